@@ -60,7 +60,8 @@ bool ActionGroup::isBusy() const {
 
 size_t ActionGroup::childCount() const {
   size_t n = 0;
-  for (const auto& e : children_) n += isCurrent(e) ? 1 : 0;
+  for (const auto& e : children_)
+    n += isCurrent(e) ? 1 : 0;
   return n;
 }
 
@@ -93,7 +94,9 @@ void ActionGroup::compact() {
   std::erase_if(children_, [this](const Entry& e) { return !isCurrent(e); });
 }
 
-void ActionGroup::onEnd(bool) { stopChildren(); }
+void ActionGroup::onEnd(bool) {
+  stopChildren();
+}
 
 void ActionGroup::stopChildren() {
   auto copy = children_;

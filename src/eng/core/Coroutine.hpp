@@ -45,7 +45,9 @@ struct NextFrame {
   void await_suspend(Task::Handle) const noexcept {}
   void await_resume() const noexcept {}
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+  return {};
+}
 
 struct WaitFor {
   std::shared_ptr<Action> action;
@@ -53,7 +55,9 @@ struct WaitFor {
   void await_suspend(Task::Handle h) const noexcept { h.promise().waiting = action; }
   void await_resume() const noexcept {}
 };
-inline WaitFor waitFor(std::shared_ptr<Action> action) { return {std::move(action)}; }
+inline WaitFor waitFor(std::shared_ptr<Action> action) {
+  return {std::move(action)};
+}
 
 struct WaitSeconds {
   double seconds;
@@ -61,7 +65,9 @@ struct WaitSeconds {
   void await_suspend(Task::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
   void await_resume() const noexcept {}
 };
-inline WaitSeconds waitSeconds(double seconds) { return {seconds}; }
+inline WaitSeconds waitSeconds(double seconds) {
+  return {seconds};
+}
 
 class Coroutine : public Action {
  public:

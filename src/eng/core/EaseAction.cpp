@@ -22,8 +22,8 @@ std::shared_ptr<ValueTween> ValueTween::move(Getter get, Setter set, double delt
   return std::make_shared<ValueTween>(std::move(get), std::move(set), delta, false, seconds, ease);
 }
 
-std::shared_ptr<ValueTween> ValueTween::seek(Getter get, Setter set, double target,
-                                             double seconds, Ease ease) {
+std::shared_ptr<ValueTween> ValueTween::seek(Getter get, Setter set, double target, double seconds,
+                                             Ease ease) {
   return std::make_shared<ValueTween>(std::move(get), std::move(set), target, true, seconds, ease);
 }
 

@@ -36,7 +36,8 @@ void Engine::setRoot(std::shared_ptr<ActionGroup> root) {
 void Engine::step(int n) {
   for (int i = 0; i < n; ++i) {
     auto hooks = hooks_;
-    for (auto& [id, hook] : hooks) hook();
+    for (auto& [id, hook] : hooks)
+      hook();
     ++steps_;
     ++updateSerial_;
     updating_ = true;

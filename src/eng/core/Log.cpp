@@ -22,7 +22,9 @@ LogCapture::LogCapture() : previous_(sink()) {
   sink() = [this](const std::string& line) { lines_.push_back(line); };
 }
 
-LogCapture::~LogCapture() { sink() = previous_; }
+LogCapture::~LogCapture() {
+  sink() = previous_;
+}
 
 bool LogCapture::contains(const std::string& text) const {
   for (const auto& line : lines_) {

@@ -33,7 +33,9 @@ int Random::range(int lo, int hi) {
   return static_cast<int>(lo + static_cast<int64_t>(draw % span));
 }
 
-double Random::unit() { return next() / 4294967296.0; }
+double Random::unit() {
+  return next() / 4294967296.0;
+}
 
 Random& random(Stream stream) {
   return stream == Stream::Rules ? Engine::get().rulesRandom() : Engine::get().cosmeticRandom();

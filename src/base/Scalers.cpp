@@ -1,0 +1,94 @@
+#include "base/Scalers.hpp"
+
+#include "base/DeviceClass.hpp"
+#include "base/WLP.hpp"
+
+namespace {
+bool phoneFamily() {
+  return isGfx_3_2_320() || isGfx_3_2_640() || isGfx_16_9_640();
+}
+double gfxRule(double v) {
+  if (is4xGfx()) return 4 * v;
+  if (is2xGfx()) return GLOBAL_SCALE_X() == 2 ? v : 2 * v;
+  return v;
+}
+}  // namespace
+
+double iPhoneAdjust(double v) {
+  return phoneFamily() ? v / 2 : v;
+}
+double adjust(double v) {
+  return phoneFamily() ? v : 2 * v;
+}
+
+double setAttrLinkAdjust(double v) {
+  if (isGfx_16_9_720() || isGfx_16_10_800() || isGfx_3_2_640() || isGfx_16_9_640() ||
+      isGfx_4_3_768()) {
+    return v;
+  }
+  if (isGfx_16_9_1440() || isGfx_16_10_1600() || isGfx_4_3_1536()) return 2 * v;
+  if (isGfx_3_2_320()) return v / 2;
+  return v;
+}
+
+double adjustGfxWidth(double v) {
+  return gfxRule(v);
+}
+double adjustGfxHeight(double v) {
+  return gfxRule(v);
+}
+Size2 adjustGfxSize(double w, double h) {
+  return {adjustGfxWidth(w), adjustGfxHeight(h)};
+}
+
+double x2(double v) {
+  return is2xGfx() ? 2 * v : v;
+}
+Size2 x2Size(double w, double h) {
+  return {x2(w), x2(h)};
+}
+Size2 x2Position(double x, double y) {
+  return {x2(x), x2(y)};
+}
+double x4(double v) {
+  return is4xGfx() ? 2 * v : v;
+}
+Size2 x4Size(double w, double h) {
+  return {x4(w), x4(h)};
+}
+Size2 x4Position(double x, double y) {
+  return {x4(x), x4(y)};
+}
+double adjustSpeed(double v) {
+  return adjust(v);
+}
+double adjustWidth(double v) {
+  return adjust(v);
+}
+double adjustFontSize(double v) {
+  return adjust(v);
+}
+Size2 adjustSize(double w, double h) {
+  return {adjust(w), adjust(h)};
+}
+Size2 adjustPosition(double x, double y) {
+  return {adjust(x), adjust(y)};
+}
+double adjustPosXAndroid(double v) {
+  return v;
+}
+double adjustPosYAndroid(double v) {
+  return v;
+}
+double adjustWidthAndroid(double v) {
+  return v;
+}
+double adjustHeightAndroid(double v) {
+  return v;
+}
+Size2 adjustSizeAndroid(double w, double h) {
+  return {w, h};
+}
+Size2 adjustPositionAndroid(double x, double y) {
+  return {x, y};
+}

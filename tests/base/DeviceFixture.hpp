@@ -1,0 +1,27 @@
+#pragma once
+// A fresh engine and base context with an injected device.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "base/BaseGlobals.hpp"
+#include "base/WLP.hpp"
+#include "eng/core/Engine.hpp"
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Engine::reset();
+    resetBaseGlobals();
+  }
+  // Simulates a device and runs the profile.
+  void boot(const std::string& os, int w, int h, std::optional<std::string> apk = std::nullopt) {
+    auto& env = eng::Engine::get().env();
+    env.osBrand = os;
+    env.screenWidth = w;
+    env.screenHeight = h;
+    buildSettings().OVERRIDE_ANDROID_BUILD_APK = std::move(apk);
+    WLP::init();
+  }
+};

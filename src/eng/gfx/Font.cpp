@@ -1,0 +1,150 @@
+#include "eng/gfx/Font.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "eng/core/Log.hpp"
+#include "eng/sdl/SurfacePixels.hpp"
+
+namespace eng {
+namespace {
+
+bool ensureTtf() {
+  if (TTF_WasInit() > 0) return true;
+  if (TTF_Init() != 0) {
+    log("Font: SDL_ttf does not start: ", TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+std::string encodeUtf8(uint32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(const std::string& s) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = s[i];
+    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    uint32_t cp = n <= 0 ? c : c & (0x3F >> n);
+    bool ok = n >= 0 && i + n < s.size();
+    for (int k = 1; ok && k <= n; ++k) {
+      unsigned char cc = s[i + k];
+      ok = (cc >> 6) == 2;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok) {
+      out += U'\uFFFD';
+      ++i;
+      continue;
+    }
+    out += static_cast<char32_t>(cp);
+    i += n + 1;
+  }
+  return out;
+}
+
+struct FontFace::Impl {
+  TTF_Font* font = nullptr;
+  ~Impl() {
+    if (font) TTF_CloseFont(font);
+  }
+};
+
+FontFace::FontFace(std::unique_ptr<Impl> impl, int pixelSize)
+    : impl_(std::move(impl)), pixelSize_(pixelSize) {
+  height_ = TTF_FontHeight(impl_->font);
+  lineSkip_ = TTF_FontLineSkip(impl_->font);
+  ascent_ = TTF_FontAscent(impl_->font);
+}
+
+FontFace::~FontFace() = default;
+
+const Glyph& FontFace::glyph(uint32_t cp) {
+  auto it = glyphs_.find(cp);
+  if (it != glyphs_.end()) return it->second;
+  Glyph g;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(impl_->font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+    g.advance = advance;
+  bool blank = cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r';
+  if (!blank) {
+    // A one-character line gives the glyph at its pen offset with the line's vertical placement.
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(impl_->font, encodeUtf8(cp).c_str(), SDL_Color{255, 255, 255, 255});
+    auto rgba = sdl::surfacePixels(s);
+    if (s) SDL_FreeSurface(s);
+    if (rgba && rgba->width > 0 && rgba->height > 0) {
+      g.width = rgba->width;
+      g.height = rgba->height;
+      g.texture = Texture::fromPixels(rgba->width, rgba->height, std::move(rgba->bytes));
+    }
+  }
+  return glyphs_.emplace(cp, std::move(g)).first->second;
+}
+
+std::shared_ptr<Font> Font::load(const std::string& path) {
+  if (!ensureTtf()) return nullptr;
+  // Opening once checks that the file is a font at all.
+  TTF_Font* probe = TTF_OpenFont(path.c_str(), 12);
+  if (!probe) {
+    log("Font: cannot open ", path, ": ", TTF_GetError());
+    return nullptr;
+  }
+  TTF_CloseFont(probe);
+  return std::make_shared<Font>(path);
+}
+
+int Font::pixelSize(double points, std::optional<double> dpi) {
+  double px = points * dpi.value_or(72.0) / 72.0;
+  return std::max(1, static_cast<int>(std::lround(px)));
+}
+
+void Font::preload(const std::string& charcodes, double points, std::optional<double> dpi) {
+  FontFace* f = face(pixelSize(points, dpi));
+  if (!f) return;
+  for (char32_t cp : decodeUtf8(charcodes))
+    f->glyph(cp);
+}
+
+FontFace* Font::face(int pixelSize) {
+  if (pixelSize < 1) return nullptr;
+  auto it = faces_.find(pixelSize);
+  if (it != faces_.end()) return it->second.get();
+  if (!ensureTtf()) return nullptr;
+  auto impl = std::make_unique<FontFace::Impl>();
+  impl->font = TTF_OpenFont(path_.c_str(), pixelSize);
+  if (!impl->font) {
+    log("Font: cannot open ", path_, " at ", pixelSize, " px: ", TTF_GetError());
+    return nullptr;
+  }
+  auto* raw = new FontFace(std::move(impl), pixelSize);
+  faces_.emplace(pixelSize, std::unique_ptr<FontFace>(raw));
+  return raw;
+}
+
+}  // namespace eng

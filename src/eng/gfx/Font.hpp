@@ -1,0 +1,66 @@
+#pragma once
+// A TrueType font file with one face per pixel size, each with its own glyph cache. Glyphs are
+// white pictures tinted when drawn; anything not preloaded renders on first use.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "eng/gfx/Texture.hpp"
+
+namespace eng {
+
+struct Glyph {
+  std::shared_ptr<Texture> texture;  // null for blanks
+  int width = 0, height = 0;         // of the picture, drawn at the pen position, line top
+  int advance = 0;
+};
+
+class FontFace {
+ public:
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+  int pixelSize() const { return pixelSize_; }
+  int height() const { return height_; }      // of one line's glyph pictures
+  int lineSkip() const { return lineSkip_; }  // from one baseline to the next
+  int ascent() const { return ascent_; }
+  // The glyph for a code point (cached after the first request).
+  const Glyph& glyph(uint32_t codepoint);
+  size_t cachedGlyphs() const { return glyphs_.size(); }
+
+ private:
+  friend class Font;
+  struct Impl;
+  FontFace(std::unique_ptr<Impl> impl, int pixelSize);
+  std::unique_ptr<Impl> impl_;
+  int pixelSize_;
+  int height_ = 0, lineSkip_ = 0, ascent_ = 0;
+  std::unordered_map<uint32_t, Glyph> glyphs_;
+};
+
+class Font {
+ public:
+  // Null when the file does not open as a font (the reason is logged).
+  static std::shared_ptr<Font> load(const std::string& path);
+  explicit Font(std::string path) : path_(std::move(path)) {}
+  const std::string& path() const { return path_; }
+  // pixels = points × dpi / 72 (dpi 72 when absent), at least 1.
+  static int pixelSize(double points, std::optional<double> dpi = std::nullopt);
+  // Renders the UTF-8 characters into the cache of that size.
+  void preload(const std::string& charcodes, double points,
+               std::optional<double> dpi = std::nullopt);
+  // The face of a pixel size; null when the font cannot be opened at it.
+  FontFace* face(int pixelSize);
+
+ private:
+  std::string path_;
+  std::map<int, std::unique_ptr<FontFace>> faces_;
+};
+
+// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
+std::u32string decodeUtf8(const std::string& s);
+
+}  // namespace eng

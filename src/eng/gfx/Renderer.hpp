@@ -1,0 +1,14 @@
+#pragma once
+// Walks the render list and draws every visible prop of every visible layer in order, with its
+// world transform, colour, blend mode and clip.
+#include "eng/gfx/Display.hpp"
+#include "eng/gfx/RenderBackend.hpp"
+
+namespace eng {
+
+void renderFrame(const Display& display, RenderBackend& backend);
+
+// Draws one layer's props (begin/end are the caller's).
+void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend);
+
+}  // namespace eng

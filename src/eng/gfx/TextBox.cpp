@@ -1,0 +1,194 @@
+#include "eng/gfx/TextBox.hpp"
+
+#include <cmath>
+
+#include "eng/gfx/TextMarkup.hpp"
+
+namespace eng {
+namespace {
+
+constexpr double kFitEpsilon = 1e-6;
+
+bool isSpace(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
+
+struct LineChar {
+  int charIndex;
+  char32_t cp;
+  Color color;
+  const Glyph* glyph;
+};
+
+struct Line {
+  std::vector<LineChar> chars;
+  double width = 0;  // with trailing blanks
+  void push(const LineChar& c) {
+    chars.push_back(c);
+    width += c.glyph->advance;
+  }
+  void trimTrailingBlanks() {
+    while (!chars.empty() && isSpace(chars.back().cp)) {
+      width -= chars.back().glyph->advance;
+      chars.pop_back();
+    }
+  }
+};
+
+}  // namespace
+
+void TextBox::setRect(const Rect& r) {
+  rect_ = r.normalized();
+  invalidate();
+}
+
+void TextBox::setFont(std::shared_ptr<Font> font) {
+  font_ = std::move(font);
+  invalidate();
+}
+
+void TextBox::setTextSize(double points, std::optional<double> dpi) {
+  pixelSize_ = Font::pixelSize(points, dpi);
+  invalidate();
+}
+
+void TextBox::setString(const std::string& text) {
+  text_ = text;
+  invalidate();
+}
+
+void TextBox::setAlignment(HAlign h, VAlign v) {
+  hAlign_ = h;
+  vAlign_ = v;
+  invalidate();
+}
+
+void TextBox::setWordWrap(bool wrap) {
+  wrap_ = wrap;
+  invalidate();
+}
+
+const std::vector<TextBox::PlacedChar>& TextBox::layout() const {
+  if (dirty_) relayout();
+  return placed_;
+}
+
+int TextBox::shownLines() const {
+  layout();
+  return shownLines_;
+}
+
+void TextBox::relayout() const {
+  dirty_ = false;
+  placed_.clear();
+  shownLines_ = 0;
+  FontFace* face = font_ ? font_->face(pixelSize_) : nullptr;
+  if (!face) return;
+  lineHeight_ = face->height();
+  auto chars = parseTextMarkup(text_);
+  double maxW = wrap_ ? rect_.width() + kFitEpsilon : INFINITY;
+
+  std::vector<Line> lines(1);
+  auto breakLine = [&] {
+    lines.back().trimTrailingBlanks();
+    lines.emplace_back();
+  };
+  size_t i = 0;
+  while (i < chars.size()) {
+    char32_t cp = chars[i].codepoint;
+    if (cp == U'\n') {
+      lines.emplace_back();
+      ++i;
+      continue;
+    }
+    if (cp == U'\r') {
+      ++i;
+      continue;
+    }
+    if (isSpace(cp)) {
+      // Blanks at the start of a wrapped line are dropped; after a hard break they stay.
+      lines.back().push({static_cast<int>(i), cp, chars[i].color, &face->glyph(cp)});
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    double wordW = 0;
+    while (end < chars.size() && chars[end].codepoint != U'\n' && chars[end].codepoint != U'\r' &&
+           !isSpace(chars[end].codepoint)) {
+      wordW += face->glyph(chars[end].codepoint).advance;
+      ++end;
+    }
+    Line* line = &lines.back();
+    bool hasWord = false;
+    for (auto& c : line->chars)
+      hasWord = hasWord || !isSpace(c.cp);
+    if (hasWord && line->width + wordW > maxW) {
+      breakLine();
+      line = &lines.back();
+    }
+    for (size_t k = i; k < end; ++k) {
+      const Glyph& g = face->glyph(chars[k].codepoint);
+      // A word wider than the box goes on per character.
+      if (!line->chars.empty() && line->width + g.advance > maxW) {
+        breakLine();
+        line = &lines.back();
+      }
+      line->push({static_cast<int>(k), chars[k].codepoint, chars[k].color, &g});
+    }
+    i = end;
+  }
+
+  int skip = std::max(face->lineSkip(), 1);
+  int height = face->height();
+  int fit = 0;
+  while (fit < static_cast<int>(lines.size()) &&
+         fit * skip + height <= rect_.height() + kFitEpsilon)
+    ++fit;
+  shownLines_ = fit;
+  if (fit == 0) return;
+  double blockH = (fit - 1) * skip + height;
+  double top = rect_.yMin;
+  if (vAlign_ == VAlign::Center) top += std::floor((rect_.height() - blockH) / 2);
+  if (vAlign_ == VAlign::Bottom) top = rect_.yMax - blockH;
+  for (int l = 0; l < fit; ++l) {
+    Line& line = lines[l];
+    double shownW = line.width;
+    for (auto it = line.chars.rbegin(); it != line.chars.rend() && isSpace(it->cp); ++it)
+      shownW -= it->glyph->advance;
+    double x = rect_.xMin;
+    if (hAlign_ == HAlign::Center) x += std::floor((rect_.width() - shownW) / 2);
+    if (hAlign_ == HAlign::Right) x = rect_.xMax - shownW;
+    double y = top + l * skip;
+    for (auto& c : line.chars) {
+      placed_.push_back({c.charIndex, c.cp, x, y, c.glyph, c.color, l});
+      x += c.glyph->advance;
+    }
+  }
+}
+
+std::optional<Rect> TextBox::getTextBounds(int first, std::optional<int> length) const {
+  const auto& chars = layout();
+  int from = first - 1;
+  long to = length ? static_cast<long>(from) + *length : static_cast<long>(INT32_MAX);
+  std::optional<Rect> out;
+  for (auto& c : chars) {
+    if (c.charIndex < from || c.charIndex >= to) continue;
+    Rect box{c.x, c.y, c.x + c.glyph->advance, c.y + lineHeight_};
+    out = out ? out->united(box) : box;
+  }
+  return out;
+}
+
+void TextBox::drawContent(const Color& color, DrawSink& sink) const {
+  for (auto& c : layout()) {
+    const Glyph& g = *c.glyph;
+    if (!g.texture) continue;
+    Color tint = c.color * color;
+    double x0 = c.x, y0 = c.y, x1 = c.x + g.width, y1 = c.y + g.height;
+    const Vertex q[4] = {
+        {x0, y0, 0, 0, tint}, {x1, y0, 1, 0, tint}, {x1, y1, 1, 1, tint}, {x0, y1, 0, 1, tint}};
+    emitQuad(sink, g.texture, q);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#include "eng/gfx/Texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+
+#include "eng/core/Log.hpp"
+#include "eng/sdl/SurfacePixels.hpp"
+
+namespace eng {
+namespace {
+std::atomic<uint64_t> nextTextureId{1};
+
+void quantize16(std::vector<uint8_t>& px) {
+  // Keep the top 4 bits, replicated into the low ones (what a 4444 texture shows).
+  for (auto& v : px)
+    v = static_cast<uint8_t>((v & 0xF0) | (v >> 4));
+}
+
+void premultiply(std::vector<uint8_t>& px) {
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    unsigned a = px[i + 3];
+    for (int k = 0; k < 3; ++k)
+      px[i + k] = static_cast<uint8_t>((px[i + k] * a + 127) / 255);
+  }
+}
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, bool premultiplied)
+    : width_(width),
+      height_(height),
+      pixels_(std::move(rgba)),
+      premultiplied_(premultiplied),
+      id_(nextTextureId++) {}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                             bool premultiplied) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+    log("Texture: pixel data does not match ", width, "x", height);
+    return nullptr;
+  }
+  return std::make_shared<Texture>(width, height, std::move(rgba), premultiplied);
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    log("Texture: cannot load ", path, ": ", IMG_GetError());
+    return nullptr;
+  }
+  auto rgba = sdl::surfacePixels(loaded);
+  SDL_FreeSurface(loaded);
+  if (!rgba || rgba->width <= 0 || rgba->height <= 0) {
+    log("Texture: cannot convert ", path, ": ", SDL_GetError());
+    return nullptr;
+  }
+  auto& px = rgba->bytes;
+  int w = rgba->width, h = rgba->height;
+  if (options.quantize16) quantize16(px);
+  if (options.premultiply) premultiply(px);
+  auto tex = std::make_shared<Texture>(w, h, std::move(px), options.premultiply);
+  tex->path_ = path;
+  return tex;
+}
+
+void Texture::release() {
+  released_ = true;
+  std::vector<uint8_t>().swap(pixels_);
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+// A picture held as RGBA8 pixels in memory; backends upload it on first draw. Loading needs no GPU,
+// so tests know every texture's size headless.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Texture {
+ public:
+  struct LoadOptions {
+    bool quantize16 = false;   // reduce to 16-bit colour (4 bits per channel)
+    bool premultiply = false;  // multiply colour by alpha; drawn with premultiplied blending
+  };
+  enum class Filter { Linear, Nearest };
+
+  // PNG, WebP or JPEG; null when the file does not open or decode (the reason is logged).
+  static std::shared_ptr<Texture> load(const std::string& path, LoadOptions options);
+  static std::shared_ptr<Texture> load(const std::string& path) { return load(path, {}); }
+  // From RGBA8 bytes in memory order (r, g, b, a), rows top to bottom.
+  static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                             bool premultiplied = false);
+
+  Texture(int width, int height, std::vector<uint8_t> rgba, bool premultiplied);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& path() const { return path_; }
+  void setFilter(Filter filter) { filter_ = filter; }
+  Filter filter() const { return filter_; }
+  bool premultiplied() const { return premultiplied_; }
+  // Frees the pixels; the object stays valid (its size too) and draws nothing from then on.
+  void release();
+  bool isReleased() const { return released_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Unique per texture for the whole run, so backends can cache uploads safely.
+  uint64_t id() const { return id_; }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  bool premultiplied_;
+  bool released_ = false;
+  Filter filter_ = Filter::Linear;
+  std::string path_;
+  uint64_t id_;
+};
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#include "eng/headless/DrawRecorder.hpp"
+
+namespace eng::headless {
+
+void DrawRecorder::begin(int width, int height, const Color& clear) {
+  draws_.clear();
+  width_ = width;
+  height_ = height;
+  clear_ = clear;
+}
+
+std::vector<const DrawCommand*> DrawRecorder::drawsOf(const Prop* prop) const {
+  std::vector<const DrawCommand*> out;
+  for (auto& d : draws_)
+    if (d.prop.get() == prop) out.push_back(&d);
+  return out;
+}
+
+}  // namespace eng::headless

@@ -1,0 +1,31 @@
+#pragma once
+// A backend that keeps every draw of the last frame (layer, prop, vertices, uvs, colour, blend,
+// clip), for tests that read what would be on screen.
+#include <vector>
+
+#include "eng/gfx/RenderBackend.hpp"
+
+namespace eng::headless {
+
+class DrawRecorder : public RenderBackend {
+ public:
+  void begin(int width, int height, const Color& clear) override;
+  void draw(const DrawCommand& command) override { draws_.push_back(command); }
+  void end() override { ++frames_; }
+
+  const std::vector<DrawCommand>& draws() const { return draws_; }
+  // The draws of one prop, in order.
+  std::vector<const DrawCommand*> drawsOf(const Prop* prop) const;
+  int frames() const { return frames_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const Color& clearColor() const { return clear_; }
+
+ private:
+  std::vector<DrawCommand> draws_;
+  int frames_ = 0;
+  int width_ = 0, height_ = 0;
+  Color clear_;
+};
+
+}  // namespace eng::headless

@@ -1,0 +1,97 @@
+#include "eng/sdl/Host.hpp"
+
+#include "eng/core/Engine.hpp"
+#include "eng/gfx/Display.hpp"
+#include "eng/gfx/Renderer.hpp"
+#include "eng/sdl/SdlRenderBackend.hpp"
+
+namespace eng::sdl {
+
+Host::Host() = default;
+
+Host::~Host() {
+  backend_.reset();
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<std::string> Host::open(const Config& config) {
+  config_ = config;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
+  videoStarted_ = true;
+  // Touch and mouse stay apart: the input layer maps each itself.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config.width, config.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) return std::string("cannot open the window: ") + SDL_GetError();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) return std::string("cannot make a renderer: ") + SDL_GetError();
+  SDL_RendererInfo info{};
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  SDL_RenderSetLogicalSize(renderer_, config.logicalWidth, config.logicalHeight);
+  // An RGBA target of the logical size, so blend modes see a destination alpha.
+  if (SDL_RenderTargetSupported(renderer_)) {
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                config.logicalWidth, config.logicalHeight);
+  }
+  backend_ = std::make_unique<SdlRenderBackend>(renderer_);
+  Display::get().setSize(config.logicalWidth, config.logicalHeight);
+  return std::nullopt;
+}
+
+void Host::handle(const SDL_Event& e) {
+  if (onEvent_) onEvent_(e);
+  if (e.type == SDL_QUIT) {
+    if (onQuit_) onQuit_();
+    running_ = false;
+  } else if (e.type == SDL_WINDOWEVENT) {
+    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && onMinimise_) onMinimise_(true);
+    if (e.window.event == SDL_WINDOWEVENT_RESTORED && onMinimise_) onMinimise_(false);
+  } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    // Uploaded textures may be lost: start over with a fresh backend.
+    backend_ = std::make_unique<SdlRenderBackend>(renderer_);
+  }
+}
+
+void Host::renderFrame() {
+  if (target_) {
+    SDL_SetRenderTarget(renderer_, target_);
+    eng::renderFrame(Display::get(), *backend_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  } else {
+    eng::renderFrame(Display::get(), *backend_);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void Host::run() {
+  if (!renderer_) return;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 origin = SDL_GetPerformanceCounter();
+  Engine::get().setDeviceClock(
+      [origin, freq] { return static_cast<double>(SDL_GetPerformanceCounter() - origin) / freq; });
+  running_ = true;
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (running_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      handle(e);
+    if (!running_) break;
+    Uint64 now = SDL_GetPerformanceCounter();
+    Engine::get().advance(static_cast<double>(now - last) / freq);
+    last = now;
+    renderFrame();
+    // Without vsync (or while hidden) the loop would spin: yield a little.
+    if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_Delay(vsync_ ? 10 : 1);
+  }
+}
+
+}  // namespace eng::sdl

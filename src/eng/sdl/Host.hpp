@@ -1,0 +1,64 @@
+#pragma once
+// The desktop window: opens a resizable window scaled to the logical size, then runs the fixed-step
+// loop (advance by real time, one render after the last step of each frame) until it is closed.
+// Input code receives every SDL event through the event handler.
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng::sdl {
+
+class SdlRenderBackend;
+
+class Host {
+ public:
+  struct Config {
+    std::string title;
+    int width = 768;  // window pixels
+    int height = 1024;
+    int logicalWidth = 768;  // what layers and input see
+    int logicalHeight = 1024;
+  };
+
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The reason in one line when there is no display or the window cannot be made.
+  std::optional<std::string> open(const Config& config);
+  // Runs until the window is closed or quit() is called.
+  void run();
+  void quit() { running_ = false; }
+
+  // Every SDL event, before the host looks at it.
+  void setEventHandler(std::function<void(const SDL_Event&)> h) { onEvent_ = std::move(h); }
+  // The window is closing (after it, the loop ends).
+  void setQuitHandler(std::function<void()> h) { onQuit_ = std::move(h); }
+  // The window was minimised (true) or restored (false).
+  void setMinimiseHandler(std::function<void(bool)> h) { onMinimise_ = std::move(h); }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  void handle(const SDL_Event& e);
+  void renderFrame();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  std::unique_ptr<SdlRenderBackend> backend_;
+  Config config_;
+  bool running_ = false;
+  bool videoStarted_ = false;
+  bool vsync_ = false;
+  std::function<void(const SDL_Event&)> onEvent_;
+  std::function<void()> onQuit_;
+  std::function<void(bool)> onMinimise_;
+};
+
+}  // namespace eng::sdl

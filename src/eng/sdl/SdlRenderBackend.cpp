@@ -1,0 +1,144 @@
+#include "eng/sdl/SdlRenderBackend.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/core/Log.hpp"
+#include "eng/gfx/Texture.hpp"
+
+namespace eng::sdl {
+namespace {
+
+SDL_BlendFactor factor(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero:
+      return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One:
+      return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcColor:
+      return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::OneMinusSrcColor:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha:
+      return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstColor:
+      return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    case BlendFactor::DstAlpha:
+      return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+  }
+  return SDL_BLENDFACTOR_ONE;
+}
+
+Uint8 byte(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+// SDL_RenderGeometry draws nothing at all when any coordinate lies outside [0, 1].
+float uv(double v) {
+  return static_cast<float>(std::clamp(v, 0.0, 1.0));
+}
+
+}  // namespace
+
+SdlRenderBackend::~SdlRenderBackend() {
+  for (auto& [id, up] : textures_)
+    SDL_DestroyTexture(up.texture);
+}
+
+SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
+  if (mode == BlendMode::normal()) return SDL_BLENDMODE_BLEND;
+  // Alpha accumulates like straight alpha over, so the target's alpha stays meaningful.
+  return SDL_ComposeCustomBlendMode(factor(mode.src), factor(mode.dst), SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
+  auto it = textures_.find(tex->id());
+  if (it != textures_.end()) return it->second.texture;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     tex->width(), tex->height());
+  if (!t) {
+    log("Renderer: cannot make a ", tex->width(), "x", tex->height(), " texture: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, tex->pixels().data(), tex->width() * 4);
+  SDL_SetTextureScaleMode(
+      t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  textures_[tex->id()] = {tex, t};
+  return t;
+}
+
+void SdlRenderBackend::begin(int /*width*/, int /*height*/, const Color& clear) {
+  // Uploads of textures that no longer exist are dropped.
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    auto owner = it->second.owner.lock();
+    if (!owner || owner->isReleased()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::draw(const DrawCommand& cmd) {
+  if (cmd.vertices.empty()) return;
+  SDL_Texture* tex = nullptr;
+  if (cmd.texture) {
+    if (cmd.texture->isReleased()) return;
+    tex = textureFor(cmd.texture);
+    if (!tex) return;
+  }
+  int x0 = static_cast<int>(std::floor(cmd.clip.xMin)),
+      y0 = static_cast<int>(std::floor(cmd.clip.yMin));
+  int x1 = static_cast<int>(std::ceil(cmd.clip.xMax)),
+      y1 = static_cast<int>(std::ceil(cmd.clip.yMax));
+  if (x1 <= x0 || y1 <= y0) return;
+  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  SDL_BlendMode blend = sdlBlend(cmd.blend);
+  int rc = tex ? SDL_SetTextureBlendMode(tex, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+  if (rc != 0) {
+    // Software renderers know only the fixed modes: take the nearest one.
+    SDL_BlendMode fallback = SDL_BLENDMODE_BLEND;
+    if (cmd.blend.dst == BlendFactor::One) fallback = SDL_BLENDMODE_ADD;
+    if (cmd.blend.src == BlendFactor::DstColor && cmd.blend.dst == BlendFactor::Zero)
+      fallback = SDL_BLENDMODE_MOD;
+    if (!customBlendWarned_) {
+      log("Renderer: custom blend modes are not supported here; using the nearest fixed mode");
+      customBlendWarned_ = true;
+    }
+    if (tex)
+      SDL_SetTextureBlendMode(tex, fallback);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, fallback);
+  }
+
+  scratch_.resize(cmd.vertices.size());
+  for (size_t i = 0; i < cmd.vertices.size(); ++i) {
+    const Vertex& v = cmd.vertices[i];
+    scratch_[i].position = {static_cast<float>(v.x), static_cast<float>(v.y)};
+    scratch_[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
+    scratch_[i].tex_coord = {uv(v.u), uv(v.v)};
+  }
+  if (SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
+                         nullptr, 0) != 0)
+    log("Renderer: draw failed: ", SDL_GetError());
+}
+
+void SdlRenderBackend::end() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,38 @@
+#pragma once
+// Draws render commands on an SDL renderer with SDL_RenderGeometry. Textures are uploaded on first
+// use and dropped when their texture object is gone.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "eng/gfx/RenderBackend.hpp"
+
+namespace eng::sdl {
+
+class SdlRenderBackend : public RenderBackend {
+ public:
+  explicit SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlRenderBackend() override;
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  void begin(int width, int height, const Color& clear) override;
+  void draw(const DrawCommand& command) override;
+  void end() override;
+
+ private:
+  struct Uploaded {
+    std::weak_ptr<Texture> owner;
+    SDL_Texture* texture;
+  };
+  SDL_Texture* textureFor(const std::shared_ptr<Texture>& texture);
+  SDL_BlendMode sdlBlend(const BlendMode& mode);
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, Uploaded> textures_;
+  std::vector<SDL_Vertex> scratch_;
+  bool customBlendWarned_ = false;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "eng/gfx/QuadDeck.hpp"
+#include "eng/gfx/TextBox.hpp"
+#include "eng/gfx/Texture.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
+#include "support/GfxFixture.hpp"
+
+namespace {
+
+using eng::headless::rgba;
+
+class SoftwareRender : public vt::GfxFixture {
+ protected:
+  // A 2x1 picture: red on the left, blue on the right.
+  std::string writeTestPng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    const uint8_t data[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::copy(data, data + 8, px);
+    auto path = (tempDir() / "two.png").string();
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    return path;
+  }
+  static uint32_t pixelOf(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return rgba(p[0], p[1], p[2], p[3]);
+  }
+  std::shared_ptr<eng::Prop> sprite(const std::shared_ptr<eng::Texture>& tex, double x, double y) {
+    auto deck = eng::QuadDeck::make();
+    deck->setTexture(tex);
+    deck->setRect({-20, -10, 20, 10});
+    auto p = eng::Prop::make();
+    p->setDeck(deck);
+    p->setLoc(x, y);
+    return p;
+  }
+};
+
+TEST_F(SoftwareRender, SpritesTextAndAScissoredQuadLandInThePng) {
+  display().setSize(200, 100);
+  display().setClearColor({0, 0, 0, 1});
+  auto layer = addLayer();  // world origin at the centre, 1 unit per pixel
+
+  auto tex = eng::Texture::load(writeTestPng());
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 2);
+  tex->setFilter(eng::Texture::Filter::Nearest);
+  EXPECT_EQ(eng::Texture::load((tempDir() / "missing.png").string()), nullptr);
+
+  auto upright = sprite(tex, -60, -30);  // window (20..60, 10..30)
+  auto dimmed = sprite(tex, -60, 20);    // window (20..60, 60..80), half alpha
+  dimmed->setColor(1, 1, 1, 0.5);
+  auto clipped = sprite(tex, 40, -30);  // window (120..160, 10..30), only its right half shows
+  clipped->setScissorRect(eng::ScissorRect::make({40, -100, 100, 100}));
+  for (auto& p : {upright, dimmed, clipped})
+    layer->insertProp(p);
+
+  auto font = eng::Font::load(vt::kTestFontPath);
+  ASSERT_TRUE(font);
+  auto text = eng::TextBox::make();
+  text->setFont(font);
+  text->setTextSize(30);
+  text->setSize(80, 40);
+  text->setLoc(50, 25);  // window (110..190, 55..95)
+  text->setString("<c:00FF00>HH</>");
+  layer->insertProp(text);
+
+  auto path = renderToPng("frame.png");
+  ASSERT_FALSE(path.empty());
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_TRUE(loaded);
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(img->w, 200);
+  ASSERT_EQ(img->h, 100);
+
+  EXPECT_EQ(pixelOf(img, 5, 5), rgba(0, 0, 0));
+  EXPECT_EQ(pixelOf(img, 25, 20), rgba(255, 0, 0));  // left texel
+  EXPECT_EQ(pixelOf(img, 55, 20), rgba(0, 0, 255));  // right texel
+  uint32_t half = pixelOf(img, 25, 70);
+  EXPECT_NEAR(static_cast<int>(half >> 24), 128, 2);  // half red over black
+  EXPECT_EQ(pixelOf(img, 125, 20), rgba(0, 0, 0));    // left of the scissor
+  EXPECT_EQ(pixelOf(img, 155, 20), rgba(0, 0, 255));
+
+  int green = 0, other = 0;
+  for (int y = 55; y < 95; ++y)
+    for (int x = 110; x < 190; ++x) {
+      uint32_t p = pixelOf(img, x, y);
+      if (p == rgba(0, 255, 0))
+        ++green;
+      else if (((p >> 24) & 0xFF) > 8 || ((p >> 8) & 0xFF) > 8)
+        ++other;
+    }
+  EXPECT_GT(green, 40);  // the solid stems of "HH"
+  EXPECT_EQ(other, 0);   // no red or blue in the text
+  SDL_FreeSurface(img);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// A fresh engine and display per test, with helpers to record the draws of a frame or render it to
+// a PNG file in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "eng/core/Engine.hpp"
+#include "eng/gfx/Display.hpp"
+#include "eng/headless/DrawRecorder.hpp"
+
+namespace vt {
+
+class GfxFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  eng::Engine& engine() { return eng::Engine::get(); }
+  eng::Display& display() { return eng::Display::get(); }
+  // A layer of the display's size (world = pixels, origin at the centre) added to the render list.
+  std::shared_ptr<eng::Layer> addLayer();
+  // Draws the display once into the recorder and returns it.
+  const eng::headless::DrawRecorder& recordFrame();
+  // Renders the display to tempDir()/name; returns the path (empty on failure).
+  std::string renderToPng(const std::string& name);
+  const std::filesystem::path& tempDir() const { return tempDir_; }
+
+ private:
+  eng::headless::DrawRecorder recorder_;
+  std::filesystem::path tempDir_;
+};
+
+// The font every text test uses.
+inline const char* kTestFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+}  // namespace vt

@@ -1,0 +1,24 @@
+#pragma once
+// The order of piece-art groups and backgrounds per game, and when the game steps to the next
+// group.
+#include <array>
+
+#include "puzzle/rules/PieceValues.hpp"
+
+namespace vantor {
+
+const std::array<int, 7>& pieceGroupList(EngineType engine);
+const std::array<int, 7>& backgroundList(EngineType engine);
+
+// Where the game stands in its art-group order: `pieceGroupIndex` 1-7 into the list.
+struct PieceGroupState {
+  int pieceGroupIndex = 1;
+  int piecesGroup = 1;
+};
+
+// One step of the group rotation at level `levelNo` (0 when a game starts, before its first level):
+// zen advances on every call; the other modes advance at level 0 and at every multiple of 5.
+// Answers whether the group changed.
+bool calcPiecesGroup(PieceGroupState& state, EngineType engine, int levelNo, bool zenMode);
+
+}  // namespace vantor

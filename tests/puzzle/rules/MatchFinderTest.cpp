@@ -1,0 +1,224 @@
+#include "puzzle/rules/MatchFinder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.hpp"
+
+namespace vantor {
+namespace {
+
+using testing::board;
+
+struct Slots {
+  int count[4];
+  int val[4];
+};
+
+void expectSlots(const MatchedObject& m, Slots s) {
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(m.directionCount[i], s.count[i]) << "slot " << i;
+    EXPECT_EQ(m.directionVal[i], s.val[i]) << "slot " << i;
+  }
+}
+
+constexpr int R = RED_PIECE, B = BLUE_PIECE, G = STONE_GREY_PIECE;
+
+TEST(MatchFinder, RowEndingAtTheCentre) {
+  auto v = board({"RRR"});
+  auto m = checkMatch(v, {0, 2}, 3);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->indexList.size(), 3u);
+  expectSlots(*m, {{3, 0, 0, 0}, {R, 0, 0, 0}});
+  EXPECT_EQ(m->colorValue, R);
+  auto f = findMatch(v, {0, 2}, 3);
+  EXPECT_TRUE(f->left);
+  EXPECT_FALSE(f->right);
+}
+
+TEST(MatchFinder, WildcardJoinsTwoColours) {
+  // R R W B B in column 0, the wildcard at row 2.
+  auto v = board({"R", "R", "W", "B", "B"});
+  auto m = checkMatch(v, {2, 0}, 3);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->indexList.size(), 5u);
+  expectSlots(*m, {{3, 3, 0, 0}, {R, B, 0, 0}});
+  EXPECT_EQ(m->colorValue, B);
+}
+
+TEST(MatchFinder, WildcardAtTheFarEnd) {
+  auto v = board({"RRW"});
+  auto fromRed = checkMatch(v, {0, 0}, 3);
+  ASSERT_TRUE(fromRed);
+  expectSlots(*fromRed, {{3, 0, 0, 0}, {R, 0, 0, 0}});
+  auto fromWild = checkMatch(v, {0, 2}, 3);
+  ASSERT_TRUE(fromWild);
+  expectSlots(*fromWild, {{0, 0, 3, 0}, {0, 0, R, 0}});
+}
+
+TEST(MatchFinder, WildcardColumnWithNothingBelow) {
+  auto m = checkMatch(board({"R", "R", "W"}), {2, 0}, 3);
+  ASSERT_TRUE(m);
+  expectSlots(*m, {{3, 0, 0, 0}, {R, 0, 0, 0}});
+}
+
+TEST(MatchFinder, BorrowingTheNearWildcardAbove) {
+  // R W W(C) B: the upper ray lends its wildcard to the lower one.
+  auto v = board({"R", "W", "W", "B"});
+  auto m = checkMatch(v, {2, 0}, 3);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->indexList.size(), 5u);  // the shared wildcard twice
+  expectSlots(*m, {{3, 3, 0, 0}, {R, B, 0, 0}});
+  int shared = 0;
+  for (CellIndex i : m->indexList)
+    shared += i == CellIndex(1, 0);
+  EXPECT_EQ(shared, 2);
+}
+
+// The mirror image of the case above does not borrow: the lower ray matched already, so it
+// lends nothing upwards and the blue piece above stays.
+TEST(MatchFinder, BorrowingIsNotMirrorSymmetric) {
+  auto v = board({"B", "W", "W", "R"});
+  auto m = checkMatch(v, {1, 0}, 3);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->indexList.size(), 3u);
+  expectSlots(*m, {{0, 3, 0, 0}, {0, R, 0, 0}});
+  for (CellIndex i : m->indexList)
+    EXPECT_NE(i, CellIndex(0, 0));
+  auto f = findMatch(v, {1, 0}, 3);
+  EXPECT_FALSE(f->up);
+  EXPECT_TRUE(f->down);
+}
+
+TEST(MatchFinder, WildcardPairWithOneColour) {
+  auto v = board({"W", "W", "B"});
+  auto m = checkMatch(v, {1, 0}, 3);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->indexList.size(), 4u);
+  expectSlots(*m, {{0, 3, 0, 0}, {0, B, 0, 0}});
+  EXPECT_EQ(m->colorValue, B);
+}
+
+TEST(MatchFinder, PowerupCentreTakesWildcardsOnly) {
+  auto m = checkMatch(board({"XWW"}), {0, 0}, 3);
+  ASSERT_TRUE(m);
+  expectSlots(*m, {{3, 0, 0, 0}, {BOMB_PIECE_VALUE, 0, 0, 0}});
+  auto f = findMatch(board({"WXW"}), {0, 1}, 3);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->left && f->right);
+  EXPECT_FALSE(findMatch(board({"WXW"}), {0, 0}, 3));
+}
+
+TEST(MatchFinder, StonesAfterTheWildcard) {
+  auto v = board({"WRG"});
+  auto f = findMatch(v, {0, 0}, 3);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->rVal, G);
+  EXPECT_EQ(f->r.size(), 2u);
+  auto closed = findMatch(board({"WGR"}), {0, 0}, 3);
+  EXPECT_FALSE(closed);
+  auto stones = checkMatch(board({"GGW"}), {0, 0}, 3);
+  ASSERT_TRUE(stones);
+  expectSlots(*stones, {{3, 0, 0, 0}, {G, 0, 0, 0}});
+  EXPECT_FALSE(findMatch(board({"GGR"}), {0, 0}, 3));
+}
+
+TEST(MatchFinder, PairSearchWithMatchMinTwo) {
+  auto one = findMatch(board({"RRB"}), {0, 1}, 2);
+  ASSERT_TRUE(one);
+  EXPECT_TRUE(one->left);
+  EXPECT_FALSE(one->right);
+  EXPECT_EQ(one->hCount, 1);
+  auto two = findMatch(board({"RRR"}), {0, 1}, 2);
+  EXPECT_TRUE(two->left && two->right);
+  EXPECT_EQ(two->hCount, 2);
+}
+
+TEST(MatchFinder, BusyNeighbourClosesTheRay) {
+  auto v = board({"RRR"});
+  v.at(0, 1).busy = true;
+  EXPECT_FALSE(findMatch(v, {0, 2}, 3));
+  // The centre itself may be busy (it was just swapped).
+  auto w = board({"RRR"});
+  w.at(0, 2).busy = true;
+  EXPECT_TRUE(findMatch(w, {0, 2}, 3));
+  EXPECT_FALSE(findMatch(board({"R.R"}), {0, 1}, 3));
+}
+
+TEST(MatchFinder, ThreeWildcardsCountNothing) {
+  auto v = board({"WWW"});
+  for (int c = 0; c < 3; ++c) {
+    auto m = checkMatch(v, {0, c}, 3);
+    ASSERT_TRUE(m) << c;
+    expectSlots(*m, {{0, 0, 0, 0}, {0, 0, 0, 0}});
+  }
+}
+
+TEST(MatchFinder, CrossThroughTheCentreIsOneSlotOfFive) {
+  auto v = board({"R..", "R..", "RRR"});
+  auto m = checkMatch(v, {2, 0}, 3);
+  ASSERT_TRUE(m);
+  expectSlots(*m, {{5, 0, 0, 0}, {R, 0, 0, 0}});
+  auto arm = checkMatch(v, {0, 0}, 3);
+  EXPECT_EQ(arm->directionCount[0], 3);
+}
+
+TEST(MatchFinder, IgnoredSides) {
+  auto v = board({"RRR"});
+  auto f = findMatch(v, {0, 2}, 3, IgnoreRays{.left = true});
+  EXPECT_FALSE(f);
+  auto g = findMatch(board({"RRRB"}), {0, 1}, 2, IgnoreRays{.left = true});
+  ASSERT_TRUE(g);
+  EXPECT_TRUE(g->l.empty());
+  EXPECT_EQ(g->lVal, 0);
+  IgnoreRays s = sideToward({3, 3}, {3, 4});
+  EXPECT_TRUE(s.right && !s.left && !s.up && !s.down);
+  s = sideToward({3, 3}, {2, 3});
+  EXPECT_TRUE(s.up && !s.down);
+}
+
+TEST(MatchFinder, Merging) {
+  auto v = board({"RRR", "R", "R"});
+  std::optional<MatchedObject> none;
+  auto row = checkMatch(v, {0, 1}, 3);
+  auto fresh = mergeMatchedObjects(v, none, row);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->indexList.size(), 3u);
+  EXPECT_EQ(fresh->directionCount[0], 3);
+  EXPECT_TRUE(row->indexList.empty());
+
+  auto m = checkMatch(v, {0, 1}, 3);
+  std::optional<MatchedObject> nothing;
+  auto kept = *m;
+  EXPECT_FALSE(mergeMatchedObjects(v, m, nothing));
+  EXPECT_EQ(m->indexList.size(), kept.indexList.size());
+
+  auto col = checkMatch(v, {2, 0}, 3);  // (0,0) is shared
+  auto merged = mergeMatchedObjects(v, m, col);
+  EXPECT_EQ(merged->indexList.size(), 5u);
+  EXPECT_EQ(merged->directionCount[0], 5);
+  EXPECT_EQ(merged->directionVal[0], R);
+
+  auto blue = board({"BBB"});
+  auto b = checkMatch(blue, {0, 0}, 3);
+  auto mixed = mergeMatchedObjects(v, checkMatch(v, {2, 0}, 3), b);  // counted by the red board
+  EXPECT_EQ(mixed->directionCount[0], 5);
+}
+
+TEST(MatchFinder, SweepConsumesEachMatchOnce) {
+  auto v = board({"RRRB", "...B", "...B"});
+  int consumed = 0;
+  bool found = checkMatches(v, 3, [&](BoardView& b, const MatchedObject& m) {
+    ++consumed;
+    for (CellIndex i : m.indexList)
+      b.at(i) = {};
+  });
+  EXPECT_TRUE(found);
+  EXPECT_EQ(consumed, 2);
+  auto settled = board({"RBR", "BRB"});
+  auto copy = settled;
+  EXPECT_FALSE(checkMatches(settled, 3, [](BoardView&, const MatchedObject&) {}));
+  EXPECT_EQ(settled, copy);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,67 @@
+#include "eng/audio/SoundSystem.hpp"
+
+#include "eng/audio/RecordingSoundBackend.hpp"
+#include "eng/audio/SdlMixerBackend.hpp"
+#include "eng/core/Log.hpp"
+
+namespace eng {
+namespace {
+std::unique_ptr<SoundSystem>& instance() {
+  static std::unique_ptr<SoundSystem> system;
+  return system;
+}
+}  // namespace
+
+SoundClip::~SoundClip() {
+  if (auto b = backend.lock()) b->releaseClip(id);
+}
+
+SoundSystem::SoundSystem(std::shared_ptr<SoundBackend> backend, bool silent)
+    : backend_(std::move(backend)), silent_(silent) {}
+
+SoundSystem& SoundSystem::start(double volume, std::shared_ptr<SoundBackend> backend) {
+  auto& system = instance();
+  if (!system) {
+    bool silent = false;
+    if (!backend) backend = SdlMixerBackend::open();
+    if (!backend) {
+      log("sound runs silent");
+      silent = true;
+      backend = std::make_shared<RecordingSoundBackend>(
+          RecordingSoundBackend::Options{.keepEvents = false, .requireFiles = true});
+    }
+    system = std::make_unique<SoundSystem>(std::move(backend), silent);
+  }
+  system->setVolume(volume);
+  return *system;
+}
+
+SoundSystem* SoundSystem::current() {
+  return instance().get();
+}
+
+void SoundSystem::shutdown() {
+  instance().reset();
+}
+
+void SoundSystem::setVolume(double volume) {
+  volume_ = volume;
+  backend_->setOverallVolume(volume);
+}
+
+std::shared_ptr<SoundClip> SoundSystem::clip(const std::string& path) {
+  if (auto held = clips_[path].lock()) return held;
+  int id = backend_->loadClip(path);
+  if (id == 0) {
+    clips_.erase(path);
+    return nullptr;
+  }
+  auto clip = std::make_shared<SoundClip>();
+  clip->backend = backend_;
+  clip->id = id;
+  clip->length = backend_->clipLength(id);
+  clips_[path] = clip;
+  return clip;
+}
+
+}  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "eng/gfx/DrawingDeck.hpp"
 #include "eng/gfx/IndexedQuadDeck.hpp"
 #include "eng/gfx/Layer.hpp"
 #include "eng/gfx/QuadDeck.hpp"
@@ -146,6 +147,54 @@ TEST_F(Layers, ReleasedTextureAndDetachedIndexedDeckDrawNothing) {
   frame->setIndex(2);
   deck->setTexture(nullptr);
   EXPECT_TRUE(recordFrame().draws().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class DrawnContent : public vt::GfxFixture {};
+
+TEST_F(DrawnContent, DrawingDeckUsesPenColourTimesPropColour) {
+  auto layer = addLayer();
+  auto deck = eng::DrawingDeck::make();
+  deck->setRect({0, 0, 10, 10});
+  deck->setCallback([](eng::DrawContext& dc) {
+    dc.setPenColor({1, 0, 0, 1});
+    dc.fillRect(0, 0, 10, 10);
+    dc.setPenColor({0, 0, 1, 0.5});
+    dc.fillFan({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    dc.drawLine({{0, 0}, {10, 0}});
+  });
+  auto p = eng::Prop::make();
+  p->setDeck(deck);
+  p->setColor(0.5, 1, 1, 1);
+  layer->insertProp(p);
+  auto& rec = recordFrame();
+  ASSERT_EQ(rec.draws().size(), 3u);
+  EXPECT_EQ(rec.draws()[0].texture, nullptr);
+  EXPECT_EQ(rec.draws()[0].vertices[0].color, (eng::Color{0.5, 0, 0, 1}));
+  EXPECT_EQ(rec.draws()[1].vertices.size(), 6u);  // a fan of 4 points: 2 triangles
+  EXPECT_EQ(rec.draws()[2].vertices[0].color, (eng::Color{0, 0, 1, 0.5}));
+  EXPECT_TRUE(p->inside(10, 10));
+}
+
+TEST_F(DrawnContent, PremultipliedTextureDrawsWithPremultipliedBlend) {
+  auto layer = addLayer();
+  auto deck = eng::QuadDeck::make();
+  deck->setTexture(eng::Texture::fromPixels(1, 1, {128, 128, 128, 128}, true));
+  auto p = eng::Prop::make();
+  p->setDeck(deck);
+  p->setColor(1, 1, 1, 0.5);
+  layer->insertProp(p);
+  auto& rec = recordFrame();
+  ASSERT_EQ(rec.draws().size(), 1u);
+  EXPECT_EQ(rec.draws()[0].blend, eng::BlendMode::premultiplied());
+  EXPECT_EQ(rec.draws()[0].vertices[0].color, (eng::Color{0.5, 0.5, 0.5, 0.5}));
+  // A custom pair is passed through as it stands.
+  eng::BlendMode tutorial{eng::BlendFactor::OneMinusDstAlpha, eng::BlendFactor::OneMinusSrcColor};
+  p->setBlendMode(tutorial);
+  EXPECT_EQ(recordFrame().draws()[0].blend, tutorial);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-// The game's entry: the start-up sequence grows here as the shell lands.
-#include <cstdio>
+#include "common/DesktopMain.hpp"
 
 int main() {
-  std::printf("%s: the window comes with the engine's SDL backend\n", VANTOR_ENGINE_TYPE);
-  return 0;
+  return runDesktopGame("swap", "Tilmora");
 }

@@ -1,0 +1,133 @@
+// Speed of the puzzle rules on the hot paths: match tests, the whole-board sweep, the fill, the
+// move tests on boards without a move (their worst case) and the hint searches.
+#include <benchmark/benchmark.h>
+
+#include "puzzle/rules/BoardFill.hpp"
+#include "puzzle/rules/MatchFinder.hpp"
+#include "puzzle/rules/SliderRules.hpp"
+#include "puzzle/rules/SwapRules.hpp"
+
+using namespace vantor;
+
+namespace {
+
+BoardView fromRows(const char* const rows[8]) {
+  BoardView b;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      char ch = rows[r][c];
+      b.at(r, c).value = static_cast<int16_t>(ch == 'W' ? MULTI_COLOR_PIECE_VALUE : ch - '0');
+    }
+  return b;
+}
+
+BoardView settledBoard() {
+  eng::Random source(42);
+  StreamRandom rng(source);
+  BoardView b;
+  fillBoard(b, rng);
+  return b;
+}
+
+BoardView wildcardDense() {
+  const char* rows[8] = {"1W2W3W4W", "W5W6W7W1", "2W3W4W5W", "W6W7W1W2",
+                         "3W4W5W6W", "W7W1W2W3", "4W5W6W7W", "W1W2W3W4"};
+  return fromRows(rows);
+}
+
+BoardView swapNoMove() {
+  const char* rows[8] = {"12341234", "34123412", "12341234", "34123412",
+                         "12341234", "34123412", "12341234", "34123412"};
+  return fromRows(rows);
+}
+
+BoardView sliderNoMove(int locks) {
+  const char* rows[8] = {"12345671", "34567123", "56712345", "71234567",
+                         "12345671", "34567123", "56712345", "71234567"};
+  BoardView b = fromRows(rows);
+  for (int i = 0; i < locks; ++i)
+    b.at((i * 3) % 8, (i * 5 + i / 8) % 8).locked = true;
+  return b;
+}
+
+void BM_findMatch(benchmark::State& state, BoardView b) {
+  int i = 0;
+  for (auto _ : state) {
+    auto f = findMatch(b, CellIndex((i >> 3) & 7, i & 7), 3);
+    benchmark::DoNotOptimize(f);
+    ++i;
+  }
+}
+void BM_checkMatch(benchmark::State& state, BoardView b) {
+  int i = 0;
+  for (auto _ : state) {
+    auto m = checkMatch(b, CellIndex((i >> 3) & 7, i & 7), 3);
+    benchmark::DoNotOptimize(m);
+    ++i;
+  }
+}
+BENCHMARK_CAPTURE(BM_findMatch, plain, settledBoard());
+BENCHMARK_CAPTURE(BM_findMatch, wildcardDense, wildcardDense());
+BENCHMARK_CAPTURE(BM_checkMatch, plain, settledBoard());
+BENCHMARK_CAPTURE(BM_checkMatch, wildcardDense, wildcardDense());
+
+void BM_checkMatchesSweep(benchmark::State& state) {
+  BoardView b = settledBoard();
+  for (auto _ : state) {
+    bool found = checkMatches(b, 3, [](BoardView&, const MatchedObject&) {});
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_checkMatchesSweep);
+
+void BM_fillBoard(benchmark::State& state) {
+  eng::Random source(7);
+  StreamRandom rng(source);
+  BoardView b;
+  for (auto _ : state) {
+    fillBoard(b, rng);
+    benchmark::DoNotOptimize(b);
+  }
+}
+BENCHMARK(BM_fillBoard);
+
+void BM_swapMoveTestNoMove(benchmark::State& state) {
+  BoardView b = swapNoMove();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(swap::checkAvailableMoves(b));
+}
+BENCHMARK(BM_swapMoveTestNoMove);
+
+void BM_sliderMoveTestNoMove(benchmark::State& state) {
+  BoardView b = sliderNoMove(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(slider::checkAvailableMoves(b));
+}
+BENCHMARK(BM_sliderMoveTestNoMove)->Arg(0)->Arg(5)->Arg(30);
+
+void BM_swapHint(benchmark::State& state) {
+  BoardView b = settledBoard();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(swap::findHint(b));
+}
+void BM_swapHintNoMove(benchmark::State& state) {
+  BoardView b = swapNoMove();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(swap::findHint(b));
+}
+void BM_sliderHint(benchmark::State& state) {
+  BoardView b = settledBoard();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(slider::showSlideModeHint(b));
+}
+void BM_sliderHintNoMove(benchmark::State& state) {
+  BoardView b = sliderNoMove(0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(slider::showSlideModeHint(b));
+}
+BENCHMARK(BM_swapHint);
+BENCHMARK(BM_swapHintNoMove);
+BENCHMARK(BM_sliderHint);
+BENCHMARK(BM_sliderHintNoMove);
+
+}  // namespace

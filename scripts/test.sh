@@ -8,3 +8,15 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIOD
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON >/dev/null
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+# Fuzz targets (clang only): a separate build of just the targets, each run briefly on its corpus.
+if command -v clang++ >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz -j "$(nproc)"
+  for corpus in fuzz/corpus/*/; do
+    target="build-fuzz/fuzz_$(basename "$corpus")"
+    scratch="$(mktemp -d)"  # new inputs go here, so the seed corpus stays as committed
+    "$target" -runs=20000 -max_total_time=10 "$scratch" "$corpus" 2>&1 | tail -n 2
+    rm -rf "$scratch"
+  done
+fi

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/BindArgs.hpp"
 #include "eng/core/Timer.hpp"
 
 // The handle startTimer returns; held only to cancel it.

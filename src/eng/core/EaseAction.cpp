@@ -1,5 +1,8 @@
 #include "eng/core/EaseAction.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "eng/core/Timer.hpp"
 
 namespace eng {
@@ -28,7 +31,9 @@ std::shared_ptr<ValueTween> ValueTween::seek(Getter get, Setter set, double targ
 }
 
 void ValueTween::begin() {
-  delta_ = seek_ ? amount_ - get_() : amount_;
+  double start = get_();
+  delta_ = seek_ ? amount_ - start : amount_;
+  target_ = start + delta_;
   applied_ = 0;
 }
 
@@ -36,7 +41,13 @@ void ValueTween::apply(double e0, double e1, bool last) {
   // The final step adds what is left, so a lone seek lands on its target.
   double step = last ? delta_ - applied_ : (e1 - e0) * delta_;
   applied_ += step;
-  set_(get_() + step);
+  double value = get_() + step;
+  // Rounding of the summed increments must not leave a lone seek a hair off its target (a fade
+  // to 0 must reach 0); other changes running at once keep their own share.
+  if (last && seek_ && std::abs(value - target_) <= 1e-9 * std::max(1.0, std::abs(target_))) {
+    value = target_;
+  }
+  set_(value);
 }
 
 }  // namespace eng

@@ -58,6 +58,7 @@ class ValueTween : public EaseAction {
   bool seek_;
   double delta_ = 0;
   double applied_ = 0;
+  double target_ = 0;
 };
 
 }  // namespace eng

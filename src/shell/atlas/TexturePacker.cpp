@@ -1,0 +1,15 @@
+#include "shell/atlas/TexturePacker.hpp"
+
+void loadTexturePackerFiles(const std::string& id, const std::string& imagePath,
+                            const std::string& descriptionPath) {
+  atlasRegistry().load(id, imagePath, descriptionPath);
+}
+
+void removeTPTexture(const std::optional<std::string>& id) {
+  if (id) atlasRegistry().remove(*id);
+}
+
+std::optional<AtlasDeckFrame> getTextureDeckFromTP(const std::string& image,
+                                                   const std::string& tpId) {
+  return atlasRegistry().find(image, tpId);
+}

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "base/BaseGlobals.hpp"
@@ -13,26 +12,21 @@
 #include "shell/atlas/AtlasRegistry.hpp"
 
 void AtlasFixture::SetUp() {
-  eng::Engine::reset();
+  vt::GfxFixture::SetUp();
   resetBaseGlobals();
   resetAtlasRegistry();
   resetAssetCatalogue();
-  std::random_device rd;
-  dir_ = std::filesystem::temp_directory_path() /
-         ("vantor-atlas-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-  std::filesystem::create_directories(dir_);
-  eng::Engine::get().env().resourceDir = dir_.string();
+  engine().env().resourceDir = tempDir().string();
 }
 
 void AtlasFixture::TearDown() {
   resetAtlasRegistry();
   resetAssetCatalogue();
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  vt::GfxFixture::TearDown();
 }
 
 void AtlasFixture::boot(const std::string& os, int w, int h) {
-  auto& env = eng::Engine::get().env();
+  auto& env = engine().env();
   env.osBrand = os;
   env.screenWidth = w;
   env.screenHeight = h;
@@ -40,13 +34,13 @@ void AtlasFixture::boot(const std::string& os, int w, int h) {
 }
 
 void AtlasFixture::writeResource(const std::string& relative, const std::string& text) {
-  auto path = dir_ / relative;
+  auto path = tempDir() / relative;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
 
 void AtlasFixture::writeImage(const std::string& relative, int w, int h) {
-  auto path = dir_ / relative;
+  auto path = tempDir() / relative;
   std::filesystem::create_directories(path.parent_path());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(s, nullptr);

@@ -1,14 +1,14 @@
 #pragma once
-// A fresh engine, device profile, atlas registry and catalogue per test, with a temporary resource
-// folder to write atlas files into.
+// A fresh engine, display, device profile, atlas registry and catalogue per test, with the
+// fixture's temporary folder as the resource folder to write atlas files into.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "eng/core/Engine.hpp"
+#include "support/GfxFixture.hpp"
 
-class AtlasFixture : public ::testing::Test {
+class AtlasFixture : public vt::GfxFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -18,10 +18,6 @@ class AtlasFixture : public ::testing::Test {
   void writeResource(const std::string& relative, const std::string& text);
   // A plain opaque PNG of that size under the resource folder.
   void writeImage(const std::string& relative, int w, int h);
-  const std::filesystem::path& resourceDir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
 };
 
 // A description of the given frame rows, in the shipped files' form.

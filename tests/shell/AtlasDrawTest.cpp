@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "AtlasFixture.hpp"
+#include "eng/core/Log.hpp"
 #include "eng/gfx/Layer.hpp"
 #include "eng/gfx/Prop.hpp"
 #include "shell/atlas/TexturePacker.hpp"
@@ -83,6 +84,17 @@ TEST_F(AtlasDraw, UnloadedAtlasDrawsNothingAlsoAfterAReload) {
   const auto& frame = recordFrame();
   EXPECT_TRUE(frame.drawsOf(old.get()).empty());
   EXPECT_EQ(frame.drawsOf(fresh.get()).size(), 1u);
+}
+
+TEST_F(AtlasDraw, ReplacingTheImageSwitchesOnlyTheFrame) {
+  eng::LogCapture quiet;
+  auto prop = show("ARCADE-BUTTON.png");
+  auto deck = prop->deck();
+  replaceImageForSprite(*prop, "ARROW.png", "menu");
+  EXPECT_EQ(prop->index(), 2);
+  EXPECT_EQ(prop->deck(), deck);
+  replaceImageForSprite(*prop, "arrow.png", "menu");
+  EXPECT_EQ(prop->index(), 2);
 }
 
 }  // namespace

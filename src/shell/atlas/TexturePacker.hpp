@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "eng/gfx/Prop.hpp"
 #include "shell/atlas/AtlasRegistry.hpp"
 
 // Loads the atlas under `id` unless it is loaded already (then the files named are ignored).
@@ -14,3 +15,6 @@ void removeTPTexture(const std::optional<std::string>& id);
 // The atlas's deck and the frame's index; none when the atlas is not loaded or lacks the frame.
 std::optional<AtlasDeckFrame> getTextureDeckFromTP(const std::string& image,
                                                    const std::string& tpId);
+// Switches an atlas sprite (any prop showing an atlas deck) to frame `image` of its own atlas
+// `tpId` by its frame index; the deck stays. A name the atlas lacks keeps the current frame.
+void replaceImageForSprite(eng::Prop& sprite, const std::string& image, const std::string& tpId);

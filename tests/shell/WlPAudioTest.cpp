@@ -2,12 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
 #include "ShellFixture.hpp"
 #include "eng/core/Action.hpp"
 
 namespace {
 
 using Kind = eng::SoundEvent::Kind;
+
+// A silent 8-bit mono WAV of `seconds` at 8000 Hz.
+void writeWav(const std::filesystem::path& path, double seconds) {
+  const uint32_t samples = static_cast<uint32_t>(seconds * 8000);
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + samples);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);
+  u32(8000);
+  u32(8000);
+  u16(1);
+  u16(8);
+  out << "data";
+  u32(samples);
+  out << std::string(samples, '\x80');
+}
 
 class WlPAudioTest : public ShellTest {
  protected:
@@ -34,6 +59,31 @@ class WlPAudioTest : public ShellTest {
 TEST_F(WlPAudioTest, InitStartsTheSoundSystemOnTheDesktop) {
   EXPECT_NE(eng::SoundSystem::current(), nullptr);
   EXPECT_EQ(backend->overallVolume(), 1);
+}
+
+TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
+  eng::SoundSystem::shutdown();
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  WlPAudio::init();
+  if (previous) {
+    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_NE(eng::SoundSystem::current(), nullptr);
+  EXPECT_TRUE(eng::SoundSystem::current()->isSilent());
+
+  engine().env().resourceDir = docs.string();
+  std::filesystem::create_directories(docs / "audio");
+  writeWav(docs / "audio" / "blip.wav", 0.1);
+  EXPECT_TRUE(WlPAudio::play(sound("blip.wav")));
+  EXPECT_FALSE(WlPAudio::play(sound("missing.wav")));  // not recorded
+  EXPECT_EQ(records(), 1);
+  runFor(0.2);
+  WlPAudio::play(sound("blip.wav"));
+  EXPECT_EQ(records(), 1);  // the first one ended after its length
 }
 
 TEST_F(WlPAudioTest, VolumeIsClampedBaseTimesEffectMaster) {

@@ -1,6 +1,6 @@
 #include "shell/ShellGlobals.hpp"
 
-#include "shell/VantorAudio.hpp"
+#include "shell/audio/VantorAudio.hpp"
 
 namespace {
 std::unique_ptr<ShellGlobals>& instance() {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/WLPList.hpp"
-#include "shell/SoundNode.hpp"
-#include "shell/WhispersyncResolver.hpp"
+#include "shell/audio/SoundNode.hpp"
+#include "shell/save/WhispersyncResolver.hpp"
 
 class VantorAudio;
 

@@ -1,4 +1,4 @@
-#include "shell/VantorAudio.hpp"
+#include "shell/audio/VantorAudio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "ShellFixture.hpp"
 #include "base/BuildSettings.hpp"
-#include "shell/WlPAudio.hpp"
+#include "shell/audio/WlPAudio.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ShellFixture.hpp"
-#include "shell/WlPAudio.hpp"
+#include "shell/audio/WlPAudio.hpp"
 
 namespace {
 

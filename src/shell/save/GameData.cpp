@@ -1,4 +1,4 @@
-#include "shell/GameData.hpp"
+#include "shell/save/GameData.hpp"
 
 #include <filesystem>
 

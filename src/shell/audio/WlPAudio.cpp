@@ -1,4 +1,4 @@
-#include "shell/WlPAudio.hpp"
+#include "shell/audio/WlPAudio.hpp"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/SoundParams.hpp"
+#include "shell/audio/SoundParams.hpp"
 
 // "android.resource://" + the running game's Android application id + "/raw/".
 const std::string& ANDROID_RES_RAW_PATH();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "eng/audio/Sound.hpp"
-#include "shell/SoundNode.hpp"
-#include "shell/SoundParams.hpp"
+#include "shell/audio/SoundNode.hpp"
+#include "shell/audio/SoundParams.hpp"
 
 inline const std::string SOUND_DIR = "audio";
 inline constexpr double DEFAULT_FADE_IN_TIME = 5;

@@ -6,7 +6,7 @@
 #include "base/WLPTimer.hpp"
 #include "host/Bridges.hpp"
 #include "shell/ShellGlobals.hpp"
-#include "shell/WlPAudio.hpp"
+#include "shell/audio/WlPAudio.hpp"
 
 namespace WlPAudio {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "eng/io/TValue.hpp"
-#include "shell/WhispersyncResolver.hpp"
+#include "shell/save/WhispersyncResolver.hpp"
 
 namespace GameData {
 

@@ -1,4 +1,4 @@
-#include "shell/VantorAudio.hpp"
+#include "shell/audio/VantorAudio.hpp"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "base/WLP.hpp"
 #include "base/WLPTimer.hpp"
 #include "shell/ShellGlobals.hpp"
-#include "shell/WlPAudio.hpp"
+#include "shell/audio/WlPAudio.hpp"
 
 namespace {
 

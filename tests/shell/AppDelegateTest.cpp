@@ -1,4 +1,4 @@
-#include "shell/AppDelegate.hpp"
+#include "shell/app/AppDelegate.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/DisplayUtils.hpp"
+#include "shell/display/DisplayUtils.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/EnginePause.hpp"
+#include "shell/app/EnginePause.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,25 @@
-#include "shell/AppDelegate.hpp"
+#include "shell/app/AppDelegate.hpp"
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
 #include "host/Bridges.hpp"
+#include "shell/ShellGlobals.hpp"
 
 namespace {
-std::unique_ptr<AppDelegate>& current() {
-  static std::unique_ptr<AppDelegate> delegate = std::make_unique<AppDelegate>();
-  return delegate;
-}
 bool amazonBuild() {
   return buildSettings().ANDROID_BUILD_TARGET_AMAZON;
 }
 }  // namespace
 
 AppDelegate& appDelegate() {
-  return *current();
+  return shellGlobals().appDelegate;
 }
 
 void resetAppDelegate() {
-  current() = std::make_unique<AppDelegate>();
+  appDelegate() = AppDelegate{};
 }
 
 void AppDelegate::setup() {

@@ -1,11 +1,11 @@
-#include "shell/EnginePause.hpp"
+#include "shell/app/EnginePause.hpp"
 
 #include "eng/core/Coroutine.hpp"
 #include "eng/core/Engine.hpp"
+#include "shell/ShellGlobals.hpp"
 
 EnginePauseState& enginePauseState() {
-  static EnginePauseState state;
-  return state;
+  return shellGlobals().enginePause;
 }
 
 void resetEnginePause() {

@@ -1,4 +1,4 @@
-#include "shell/AppLinks.hpp"
+#include "shell/app/AppLinks.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/DisplayUtils.hpp"
+#include "shell/display/DisplayUtils.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/AppLinks.hpp"
+#include "shell/app/AppLinks.hpp"
 
 class AppDelegate {
  public:
@@ -69,5 +69,5 @@ class AppDelegate {
 double memTotalMegabytes(const std::string& report);
 
 AppDelegate& appDelegate();
-// A fresh delegate (tests; a restart of the app).
+// The delegate lives in the shell context; a fresh one for tests.
 void resetAppDelegate();

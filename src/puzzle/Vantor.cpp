@@ -171,7 +171,6 @@ void Vantor::startFill(bool animated, int animatedType, DealCorner corner) {
     state = VANTOR_STATE_READY;
     return;
   }
-  dealOp_ = newOp(MoveOp::Kind::Deal);  // counts from now: a stale deal can never land here
   auto self = weak_from_this();
   dealTimer_ = scope().after(1.5, [self, animatedType, corner] {
     if (auto core = self.lock()) {
@@ -238,6 +237,7 @@ SaveBoardData Vantor::getSaveBoardData() const {
 void Vantor::dealPiecesToFillBoard(DealCorner corner) {
   state = VANTOR_STATE_SETUP_BOARD;
   fillingPiecesCount = BoardView::kCells;
+  dealOp_ = newOp(MoveOp::Kind::Deal);  // landings of an earlier deal are never counted here
   const CellOrder order = dealOrderForDeal(corner, random());
   const DealSchedule schedule = dealSchedule(corner, order, env_->geometry());
   const BoardGeometry& g = env_->geometry();

@@ -129,19 +129,18 @@ void Vantor::boardShuffledPart2() {
       endEpisode();
       break;
     case ShuffleOutcome::DealAfresh: {
+      // Too many failed shuffles: the pieces take a fresh board with a move and no match.
       BoardView fresh = v;
-      do {
-        dealFreshPlayableBoard(fresh, context_->engineType, random(), matchMin);
-        for (int r = 0; r < BOARD_ROWS; ++r)
-          for (int c = 0; c < BOARD_COLS; ++c) {
-            Cell& cl = cell(r, c);
-            cl.value = fresh.value(r, c);
-            if (!cl.piece) continue;
-            cl.piece->value = cl.value;
-            cl.piece->colorValue = 0;
-            replacePieceGfx(env_, cl.piece, cl.value, d ? d->getPiecesGroup() : 1, 0);
-          }
-      } while (!checkAvailableMoves());
+      dealFreshPlayableBoard(fresh, context_->engineType, random(), matchMin);
+      for (int r = 0; r < BOARD_ROWS; ++r)
+        for (int c = 0; c < BOARD_COLS; ++c) {
+          Cell& cl = cell(r, c);
+          cl.value = fresh.value(r, c);
+          if (!cl.piece) continue;
+          cl.piece->value = cl.value;
+          cl.piece->colorValue = 0;
+          replacePieceGfx(env_, cl.piece, cl.value, d ? d->getPiecesGroup() : 1, 0);
+        }
       endEpisode();
       break;
     }

@@ -7,7 +7,6 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIOD
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON >/dev/null
 cmake --build build-test -j "$(nproc)"
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 # Fuzz targets (clang only): a separate build of just the targets, each run briefly on its corpus.
 if command -v clang++ >/dev/null 2>&1; then
@@ -20,3 +19,6 @@ if command -v clang++ >/dev/null 2>&1; then
     rm -rf "$scratch"
   done
 fi
+
+# The test runner last, so its summary closes the output.
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eng/core/Log.hpp"
+#include "eng/core/Utf8.hpp"
 #include "eng/sdl/SurfacePixels.hpp"
 
 namespace eng {
@@ -20,26 +21,6 @@ bool ensureTtf() {
     return false;
   }
   return true;
-}
-
-std::string encodeUtf8(uint32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
 }
 
 }  // namespace
@@ -94,8 +75,8 @@ const Glyph& FontFace::glyph(uint32_t cp) {
   bool blank = cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r';
   if (!blank) {
     // A one-character line gives the glyph at its pen offset with the line's vertical placement.
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended(impl_->font, encodeUtf8(cp).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(impl_->font, eng::encodeUtf8(cp).c_str(),
+                                            SDL_Color{255, 255, 255, 255});
     auto rgba = sdl::surfacePixels(s);
     if (s) SDL_FreeSurface(s);
     if (rgba && rgba->width > 0 && rgba->height > 0) {

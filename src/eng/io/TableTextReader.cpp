@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "eng/core/Utf8.hpp"
 #include "eng/io/TableText.hpp"
 #include "eng/io/TableTextNames.hpp"
 
@@ -135,24 +136,6 @@ class Reader {
     return true;
   }
 
-  static void appendUtf8(std::string& out, unsigned long cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   bool escape(std::string& out) {
     char c = peek();
     ++pos_;
@@ -215,7 +198,7 @@ class Reader {
         }
         if (digits == 0 || peek() != '}') return fail();
         ++pos_;
-        appendUtf8(out, cp);
+        eng::appendUtf8(out, static_cast<uint32_t>(cp));
         return true;
       }
       default:

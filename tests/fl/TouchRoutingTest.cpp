@@ -25,13 +25,12 @@ class TouchRouting : public flt::FlFixture {
   void SetUp() override {
     FlFixture::SetUp();
     boot();
-    scene = std::make_shared<flt::FakeScene>();
+    scene = std::make_shared<fl::Scene>();
     layer = addLayer();
     listen(*layer, "layer");
   }
   std::shared_ptr<fl::Layer> addLayer() {
-    return make<fl::Layer>(
-        Params{{"scene", std::shared_ptr<fl::LayerContainer>(scene)}, {"touchEnabled", true}});
+    return make<fl::Layer>(Params{{"scene", scene}, {"touchEnabled", true}});
   }
   // A 40 x 40 sprite centred at world (x, y) that logs what reaches it.
   std::shared_ptr<fl::Sprite> sprite(const std::string& name, double x, double y,
@@ -61,11 +60,24 @@ class TouchRouting : public flt::FlFixture {
     e.idx = idx;
     e.x = 384 + wx;
     e.y = 512 + wy;
-    scene->dispatchEvent(e);
+    switch (phase) {
+      case TouchPhase::Down:
+        scene->onTouchDown(e);
+        break;
+      case TouchPhase::Up:
+        scene->onTouchUp(e);
+        break;
+      case TouchPhase::Move:
+        scene->onTouchMove(e);
+        break;
+      case TouchPhase::Cancel:
+        scene->onTouchCancel(e);
+        break;
+    }
     return e.stoped;
   }
 
-  std::shared_ptr<flt::FakeScene> scene;
+  std::shared_ptr<fl::Scene> scene;
   std::shared_ptr<fl::Layer> layer;
   std::vector<std::string> log;
   RoutedTouchEvent last;

@@ -151,3 +151,38 @@ TEST_F(Layers, HitTestScreenNeedsALayer) {
 }
 
 }  // namespace
+
+namespace {
+
+class OnDevice : public flt::FlFixture {};
+
+TEST_F(OnDevice, ScalesDownscaledAndroidLayersAboutTheirCentreOnly) {
+  boot("Android", 480, 854);  // a downscaled phone at global scale 2
+  auto layer = fl::make<fl::Layer>();
+  layer->fixScale();
+  EXPECT_DOUBLE_EQ(layer->scl().x, 2);
+  EXPECT_DOUBLE_EQ(layer->loc().x, -240);  // (480 x 2 - 480) / 2 to the left
+  EXPECT_DOUBLE_EQ(layer->loc().y, -427);
+  auto kept = fl::make<fl::Layer>();
+  kept->fixScale(true);
+  EXPECT_DOUBLE_EQ(kept->loc().x, 0);
+
+  resetBaseGlobals();
+  fl::resetFlContext();
+  boot("iOS", 768, 1024);
+  auto tablet = fl::make<fl::Layer>();
+  tablet->fixScale();
+  EXPECT_DOUBLE_EQ(tablet->scl().x, 1);
+}
+
+TEST_F(OnDevice, HitTestObjectComparesWorldBoxes) {
+  boot();
+  auto tex = writePng("t.png", 20, 20);
+  auto a = fl::make<fl::Sprite>(fl::Params{{"texture", tex}});
+  auto b = fl::make<fl::Sprite>(fl::Params{{"texture", tex}, {"loc", fl::List{15, 15}}});
+  auto far = fl::make<fl::Sprite>(fl::Params{{"texture", tex}, {"loc", fl::List{50, 0}}});
+  EXPECT_TRUE(a->hitTestObject(*b));
+  EXPECT_FALSE(a->hitTestObject(*far));
+}
+
+}  // namespace

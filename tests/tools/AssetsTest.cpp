@@ -93,7 +93,9 @@ TEST_F(Assets, EveryAtlasImageHasItsSizeAndADescriptionOfEveryFrame) {
         int x = static_cast<int>(r["x"].number()), y = static_cast<int>(r["y"].number());
         int w = static_cast<int>(r["width"].number()), h = static_cast<int>(r["height"].number());
         EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= sw && y + h <= sh);
-        if (!spec.trimmed) EXPECT_TRUE(x == 0 && y == 0 && w == sw && h == sh);
+        if (!spec.trimmed) {
+          EXPECT_TRUE(x == 0 && y == 0 && w == sw && h == sh);
+        }
         EXPECT_EQ(f["spriteTrimmed"].boolean(true), w < sw || h < sh);
         EXPECT_TRUE(f["textureRotated"].isBoolean());
         EXPECT_FALSE(f["textureRotated"].boolean(true));

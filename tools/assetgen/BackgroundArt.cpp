@@ -81,6 +81,18 @@ void drawSky(Canvas& c, int sector) {
   double pr = 150 + 30 * (sector % 3);
   double pcx = 400 + side * 360 - ox, pcy = 260 + 90 * (sector % 4) - oy;
   Box b{0, 0, W, H};
+  // Ringed worlds draw the far half of the ring, the planet, then the near half.
+  auto ringHalf = [&](bool nearSide) {
+    if (sector % 3) return;
+    c.fill(
+        [&](double x, double y) {
+          double dx = x - pcx, dy = (y - pcy) - dx * 0.3;
+          if ((dy > 0) != nearSide) return 1e9;
+          return std::abs(std::hypot(dx / (pr * 1.7), dy / (pr * 0.35)) - 1) * pr * 0.35 - 4;
+        },
+        withAlpha(shade(look.planet, 1.3), 0.6), around(pcx, pcy, pr * 1.8));
+  };
+  ringHalf(false);
   c.glow(circle(pcx, pcy, pr), withAlpha(look.planet, 0.35), 26, b);
   c.fill(
       circle(pcx, pcy, pr),
@@ -91,14 +103,7 @@ void drawSky(Canvas& c, int sector) {
         return shade(mix(look.planet, shade(look.planet, 0.6), n), light);
       },
       around(pcx, pcy, pr));
-  if (sector % 3 == 0)
-    c.fill(intersect(ring(pcx, pcy, pr * 1.45, 6),
-                     [&](double x, double y) {
-                       double dy = (y - pcy) - (x - pcx) * 0.25;
-                       return std::abs(dy) - pr * 0.18 +
-                              (dy < 0 && std::hypot(x - pcx, y - pcy) < pr ? -1e9 : 0) * 0;
-                     }),
-           withAlpha(shade(look.planet, 1.3), 0.55), b);
+  ringHalf(true);
 }
 
 void drawSplash(Canvas& c, Game game) {

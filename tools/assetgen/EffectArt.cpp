@@ -202,8 +202,7 @@ void drawParticle(Canvas& c, const std::string& path) {
           },
           withAlpha(kMagenta, 0.6), b);
     }
-    c.fill(
-        circle(m, m, m * 0.25), [=](double, double, double d) { return withAlpha(kInk, 1.0); }, b);
+    c.fill(circle(m, m, m * 0.25), kInk, b);
   } else if (endsWith(path, "dust")) {
     for (int k = 0; k < 5; ++k)
       softDisc(c, m + (hashNoise(k, 1, 5) - 0.5) * W * 0.35,
@@ -231,24 +230,30 @@ void drawParticle(Canvas& c, const std::string& path) {
         [=](double x, double y, double) {
           double r = std::hypot(x - m, y - m) / m;
           double n = fbm(x / (W * 0.12), y / (W * 0.12), 33, 3);
-          double a = std::pow(std::max(0.0, 1 - r), 1.2) * (0.6 + 0.6 * n);
+          double a = std::pow(std::max(0.0, 1 - r), 0.7) * (0.8 + 0.5 * n);
           return withAlpha(mix(mix(kWhite, kGold, r * 2), kFire, r * 1.4 - 0.2), std::min(1.0, a));
         },
         b);
   } else if (endsWith(path, "bomb-hole")) {
-    softDisc(c, m, m, m, withAlpha(kFire, 0.8), 1.5);
-    softDisc(c, m, m, m * 0.55, withAlpha(kInk, 1), 0.6);
+    softDisc(c, m, m, m, withAlpha(kFire, 0.9), 1.2);
+    c.fill(
+        circle(m, m, m * 0.55),
+        [=](double, double, double d) {
+          return withAlpha(kInk, std::clamp(-d / (m * 0.1), 0.0, 1.0));
+        },
+        b);
     softRing(c, m, m, m * 0.55, m * 0.08, withAlpha(kGold, 0.9));
   } else if (endsWith(path, "star") || endsWith(path, "atomic-spark")) {
     sparkle(c, m, m, m * 0.95, endsWith(path, "star") ? kGold : hex(0xfff0a0));
   } else if (endsWith(path, "atomic-light")) {  // a ray rising from its bottom centre
-    c.fill(
-        [=](double x, double y) { return std::abs(x - m) - (W * 0.05 + W * 0.25 * (1 - y / H)); },
-        [=](double x, double y, double) {
-          double across = std::abs(x - m) / (W * 0.05 + W * 0.25 * (1 - y / H));
-          return withAlpha(mix(kWhite, kGold, across), (1 - across) * std::pow(y / H, 0.7));
-        },
-        b);
+    auto halfWidth = [=](double y) { return W * 0.06 + W * 0.38 * (1 - y / H); };
+    c.fill([=](double x, double y) { return std::abs(x - m) - halfWidth(y); },
+           [=](double x, double y, double) {
+             double across = std::abs(x - m) / halfWidth(y);
+             return withAlpha(mix(kWhite, kGold, across),
+                              std::pow(1 - across, 1.3) * (0.25 + 0.75 * y / H));
+           },
+           b);
   } else if (endsWith(path, "atomic-wave")) {
     softRing(c, m, m, m * 0.8, m * 0.15, withAlpha(hex(0xfff0a0), 1));
     softRing(c, m, m, m * 0.6, m * 0.08, withAlpha(kGold, 0.5));

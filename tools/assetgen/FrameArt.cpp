@@ -130,7 +130,7 @@ void drawComet(Canvas& c, int variant) {
   Vec head{w / 2, h - 22};
   Sdf tail = [=](double x, double y) {  // a cone widening toward the head
     double t = std::clamp((y - 4) / (head.y - 4), 0.0, 1.0);
-    return std::abs(x - head.x) - (2 + 15 * t * t) + (y < 4 ? 4 - y : 0);
+    return std::max(std::abs(x - head.x) - (2 + 15 * t * t), std::max(4 - y, y - head.y));
   };
   c.fill(
       tail,
@@ -240,12 +240,21 @@ void drawFrame(Canvas& c, const std::string& atlas, Game game, const std::string
     }
 
   // Menu atlas.
-  if (is("DRIVONA-TEXT.png")) {
-    c.fill(ring(W / 2, H / 2 + 30, 230, 4),
-           [=](double x, double, double) {
-             return withAlpha(accent, 0.2 + 0.6 * std::sin(std::clamp(x / W, 0.0, 1.0) * M_PI));
-           },
-           {W / 2 - 300, 0, W / 2 + 300, H});
+  if (is("DRIVONA-TEXT.png")) {  // the title over a tilted orbit with a small moon
+    auto orbit = [=](double x, double y) {
+      double dx = x - W / 2, dy = (y - H / 2 - 10) - dx * 0.12;
+      return std::abs(std::hypot(dx / 300, dy / 70) - 1) * 70 - 3;
+    };
+    c.fill(
+        orbit,
+        [=](double x, double, double) {
+          return withAlpha(mix(accent, kWhite, 0.3),
+                           0.25 + 0.6 * std::sin(std::clamp(x / W, 0.0, 1.0) * M_PI));
+        },
+        b);
+    c.glow(circle(W / 2 + 262, H / 2 + 36, 10), withAlpha(accent, 0.8), 8, b);
+    c.fill(circle(W / 2 + 262, H / 2 + 36, 11), vertical(kWhite, accent, H / 2 + 25, H / 2 + 47),
+           b);
     const char* title = slider ? "DRIVONA" : "TILMORA";
     drawText(c, title, Face::Title, W / 2, H / 2 + 6, 176, shade(accent, 0.6), W - 40, false);
     drawText(c, title, Face::Title, W / 2, H / 2, 176, kWhite, W - 40);

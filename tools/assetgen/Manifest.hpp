@@ -199,6 +199,7 @@ struct TextureSpec {
   std::string path;
   int width;
   int height;
+  bool additive = false;  // drawn adding (one, one): colour premultiplied, black where clear
 };
 
 inline const std::array<const char*, 8> kPieceSpriteNames{
@@ -210,15 +211,15 @@ inline const std::array<const char*, 4> kStoneSpriteNames{
 // Particle textures: twice the quad's half-size at @2x.
 inline std::vector<TextureSpec> particleTextures() {
   const std::string p = "images/effects/particles/";
-  std::vector<TextureSpec> t{{p + "piece-effects/destroy/black-hole", 128, 128},
-                             {p + "piece-effects/destroy/dust", 64, 64}};
+  std::vector<TextureSpec> t{{p + "piece-effects/destroy/black-hole", 128, 128, true},
+                             {p + "piece-effects/destroy/dust", 64, 64, true}};
   for (const char* n : kPieceSpriteNames)
     t.push_back({p + "piece-effects/destroy/" + n, 32, 32});
   for (const char* n : kStoneSpriteNames)
     t.push_back({p + "piece-effects/destroy-arcade-piece/" + n, 64, 64});
   for (TextureSpec s :
-       std::vector<TextureSpec>{{"piece-effects/destroy-arcade-piece/circle", 128, 128},
-                                {"piece-effects/bomb/wave002", 128, 128},
+       std::vector<TextureSpec>{{"piece-effects/destroy-arcade-piece/circle", 128, 128, true},
+                                {"piece-effects/bomb/wave002", 128, 128, true},
                                 {"piece-effects/bomb/bomb-piece", 64, 64},
                                 {"piece-effects/bomb/explosion", 256, 256},
                                 {"piece-effects/larger-bomb/bomb-hole", 256, 256},
@@ -227,7 +228,7 @@ inline std::vector<TextureSpec> particleTextures() {
                                 {"piece-effects/atomic-bomb/atomic-light", 128, 128},
                                 {"piece-effects/atomic-bomb/atomic-spark", 128, 128},
                                 {"piece-effects/atomic-bomb/atomic-wave", 256, 256},
-                                {"spread/effect-circle", 128, 128}}) {
+                                {"spread/effect-circle", 128, 128, true}}) {
     s.path = p + s.path;
     t.push_back(s);
   }

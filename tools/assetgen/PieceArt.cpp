@@ -75,7 +75,7 @@ void drawPiece(Canvas& c, int group, int colour) {
       c.fill(s, lit(col, C, C, r, 4), kAll);
       c.fill(
           offset(s, -7),
-          [=](double x, double y, double) {
+          [=](double, double y, double) {
             return withAlpha(shade(col, 1.2 - (y - 10) / 120), 0.5);
           },
           kAll);

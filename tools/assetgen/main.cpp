@@ -78,7 +78,7 @@ void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string&
       drawSplash(c, sp.game);
       writeJpeg(root + "/" + sp.file, c);
     });
-  for (const std::string& track : kMusicTracks)
+  for (std::string track : kMusicTracks)
     jobs.push_back(
         [=] { writeMp3(root + "/" + kSoundDir + track + ".mp3", synthMusic(track), kMusicRate); });
   for (const SheetSpec& sheet : effectSheets()) {
@@ -91,9 +91,9 @@ void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string&
         c.blit(frame, (i % kSheetColumns) * side, (i / kSheetColumns) * side);
       }
       if (file.ends_with(".png"))
-        writePng(file, c, Alpha::Premultiplied);
+        writePng(file, c);
       else
-        writeWebp(file, c, Alpha::Premultiplied);
+        writeWebp(file, c);
     };
     if (sheet.suffixed)
       for (const AssetSet& set : kAssetSets)
@@ -106,7 +106,8 @@ void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string&
       for (const AssetSet& set : kAssetSets) {
         Canvas c(scaledSize(t.width, set.scale), scaledSize(t.height, set.scale), set.scale);
         drawParticle(c, t.path);
-        writePng(root + "/" + t.path + set.suffix + ".png", c, Alpha::Premultiplied);
+        writePng(root + "/" + t.path + set.suffix + ".png", c,
+                 t.additive ? Alpha::Premultiplied : Alpha::Straight);
       }
   });
   jobs.push_back([=] {

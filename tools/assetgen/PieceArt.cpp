@@ -271,17 +271,20 @@ void rock(Canvas& c, Rgba col, int grade, uint32_t seed) {
   }
   // Higher grades carry more cracks; the red grade glows through them like lava.
   Rgba crackCol = grade == 3 ? hex(0xffb23a) : withAlpha(palette::kInk, 0.7);
-  const Vec cracks[4][3] = {{{22, 30}, {34, 38}, {30, 52}},
-                            {{50, 22}, {42, 34}, {54, 44}},
-                            {{36, 14}, {38, 26}, {28, 24}},
-                            {{46, 58}, {40, 48}, {52, 50}}};
+  // Each crack is a zigzag from the rim toward the centre.
+  const double starts[4] = {3.6, 0.6, 2.2, 5.0};
   for (int i = 0; i < grade + 1; ++i) {
-    if (grade == 3)
-      c.glow(capsule(cracks[i][0], cracks[i][1], 1.2), withAlpha(palette::kFire, 0.8), 3, kAll);
-    c.fill(intersect(unite(capsule(cracks[i][0], cracks[i][1], 1.2),
-                           capsule(cracks[i][1], cracks[i][2], 1.0)),
-                     offset(s, -2)),
-           crackCol, kAll);
+    Sdf crack = [](double, double) { return 1e9; };
+    Vec p{C + std::cos(starts[i]) * 30, C + std::sin(starts[i]) * 30};
+    for (int k = 0; k < 4; ++k) {
+      double a = starts[i] + M_PI + (k % 2 ? 0.5 : -0.5);
+      Vec q{p.x + std::cos(a) * 6, p.y + std::sin(a) * 6};
+      crack = unite(crack, capsule(p, q, 0.9 - k * 0.15));
+      p = q;
+    }
+    crack = intersect(crack, offset(s, -1));
+    if (grade == 3) c.glow(crack, withAlpha(palette::kFire, 0.8), 2.5, kAll);
+    c.fill(crack, crackCol, kAll);
   }
 }
 

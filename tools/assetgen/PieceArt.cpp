@@ -21,11 +21,15 @@ Paint lit(Rgba col, double cx, double cy, double r, double rimWidth = 3) {
   };
 }
 
-void highlight(Canvas& c, double cx, double cy, double r, double strength = 0.55) {
-  Sdf spot = [=](double x, double y) {
-    double dx = (x - (cx - r * 0.35)) / 1.5, dy = y - (cy - r * 0.5);
-    return std::hypot(dx, dy) - r * 0.2;
-  };
+// A soft gloss spot at the upper left, kept inside the shape it lights.
+void highlight(Canvas& c, const Sdf& shape, double cx, double cy, double r,
+               double strength = 0.55) {
+  Sdf spot = intersect(
+      [=](double x, double y) {
+        double dx = (x - (cx - r * 0.35)) / 1.5, dy = y - (cy - r * 0.5);
+        return std::hypot(dx, dy) - r * 0.2;
+      },
+      offset(shape, -2));
   c.fill(
       spot,
       [=](double x, double y, double) {
@@ -79,7 +83,7 @@ void drawPiece(Canvas& c, int group, int colour) {
             return withAlpha(shade(col, 1.2 - (y - 10) / 120), 0.5);
           },
           kAll);
-      highlight(c, C, C, r);
+      highlight(c, s, C, C, r);
       break;
     }
     case 2: {  // bold flat sticker with a white core of the same shape
@@ -185,7 +189,7 @@ void bomb(Canvas& c, double cx, double cy, double r) {
          hex(0x8a7a66), kAll);
   c.fill(roundRect(cx + r * 0.5, cy - r * 0.72, r * 0.22, r * 0.16, 2), hex(0x5a5f78), kAll);
   c.fill(circle(cx, cy, r), lit(hex(0x3a4060), cx, cy, r, 2), kAll);
-  highlight(c, cx, cy, r, 0.45);
+  highlight(c, circle(cx, cy, r), cx, cy, r, 0.45);
   Vec spark{cx + r * 0.8, cy - r * 1.1};
   c.glow(circle(spark.x, spark.y, r * 0.12), withAlpha(palette::kGold, 0.9), r * 0.3, kAll);
   c.fill(star(spark.x, spark.y, r * 0.32, r * 0.12, 6), palette::kGold, kAll);

@@ -126,6 +126,31 @@ TEST_F(Assets, TheLargerSetSharesTheTextureCoordinatesOfTheTabletSet) {
   }
 }
 
+TEST_F(Assets, EveryFrameShowsSomething) {
+  for (const AtlasSpec& a : atlases()) {
+    SDL_Surface* loaded = IMG_Load((root + "/" + a.base + "@2x" + a.imageExtension).c_str());
+    ASSERT_NE(loaded, nullptr) << a.base;
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(img, nullptr);
+    std::optional<eng::TValue> d = description(a, kAssetSets[1]);
+    ASSERT_TRUE(d);
+    for (size_t i = 1; i <= a.frames.size(); ++i) {
+      const eng::TValue& uv = (*d)["frames"][static_cast<int>(i)]["uvRect"];
+      int x0 = static_cast<int>(std::lround(uv["u0"].number() * img->w));
+      int y0 = static_cast<int>(std::lround(uv["v0"].number() * img->h));
+      int x1 = static_cast<int>(std::lround(uv["u1"].number() * img->w));
+      int y1 = static_cast<int>(std::lround(uv["v1"].number() * img->h));
+      int visible = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          visible += static_cast<const uint8_t*>(img->pixels)[y * img->pitch + x * 4 + 3] > 32;
+      EXPECT_GT(visible, (x1 - x0) * (y1 - y0) / 50) << a.base << " " << a.frames[i - 1].name;
+    }
+    SDL_FreeSurface(img);
+  }
+}
+
 // Sizes the screens rely on, stated independently of the manifest.
 TEST_F(Assets, FramesTheScreensMeasureHaveTheirStatedSizes) {
   struct Row {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "FrameArt.hpp"
+#include "ArtKit.hpp"
 #include "Palette.hpp"
 #include "TextRenderer.hpp"
 
@@ -14,9 +14,6 @@ using namespace palette;
 namespace {
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-Box whole(const Canvas& c) {
-  return {0, 0, c.unitsWide(), c.unitsHigh()};
 }
 
 // A radial light: colour fading from the centre by `power`.

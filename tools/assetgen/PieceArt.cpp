@@ -1,3 +1,4 @@
+// Pieces, special pieces and rocks: 76 by 76 design units each.
 #include "PieceArt.hpp"
 
 #include <cmath>

@@ -11,13 +11,27 @@ namespace assetgen {
 using namespace palette;
 
 bool drawDialogFrame(Canvas& c, const FrameContext& k) {
-  if (k.is("DIALOG-BOARD.png")) {
+  if (k.is("DIALOG-BOARD.png")) {  // a framed window onto deep space, lit where the title sits
     panel(c, k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, 36, kPanel);
-    for (int i = 0; i < 40; ++i) {
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24),
+           vertical(kNight, kDeep, 20, k.H - 20), k.box);
+    c.fill(
+        roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24),
+        [&](double x, double y, double) {
+          double t = std::hypot((x - k.W / 2) / 2.2, y - 105) / 120;
+          return withAlpha(k.accent, 0.35 * std::max(0.0, 1 - t));
+        },
+        k.box);
+    for (int i = 0; i < 60; ++i) {
       double x = 30 + hashNoise(i, 1, 9) * (k.W - 60), y = 30 + hashNoise(i, 2, 9) * (k.H - 60);
-      c.fill(circle(x, y, 0.6 + hashNoise(i, 3, 9) * 1.2), withAlpha(kWhite, 0.25), k.box);
+      c.fill(circle(x, y, 0.5 + hashNoise(i, 3, 9) * 1.1),
+             withAlpha(kWhite, 0.2 + 0.3 * hashNoise(i, 4, 9)), k.box);
     }
-    c.fill(roundRect(k.W / 2, 62, k.W / 2 - 40, 2, 1), withAlpha(kRim, 0.5), k.box);
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24), 1.2),
+           withAlpha(kRim, 0.6), k.box);
+    c.fill(roundRect(k.W / 2, 150, k.W / 2 - 70, 1.2, 1), withAlpha(k.accent, 0.6), k.box);
+    for (double x : {30.0, k.W - 30})
+      c.fill(star(x, 32, 9, 3.5, 4), withAlpha(kGold, 0.9), k.box);
     return true;
   }
   if (k.name.rfind("CLOSE-BUTTON", 0) == 0) {

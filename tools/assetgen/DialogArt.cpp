@@ -30,8 +30,8 @@ bool drawDialogFrame(Canvas& c, const FrameContext& k) {
     c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24), 1.2),
            withAlpha(kRim, 0.6), k.box);
     c.fill(roundRect(k.W / 2, 150, k.W / 2 - 70, 1.2, 1), withAlpha(k.accent, 0.6), k.box);
-    for (double x : {30.0, k.W - 30})
-      c.fill(star(x, 32, 9, 3.5, 4), withAlpha(kGold, 0.9), k.box);
+    for (double x : {44.0, k.W - 44})
+      c.fill(star(x, 44, 9, 3.5, 4), withAlpha(kGold, 0.9), k.box);
     return true;
   }
   if (k.name.rfind("CLOSE-BUTTON", 0) == 0) {

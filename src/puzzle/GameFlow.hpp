@@ -3,6 +3,7 @@
 // engine only declares them, so no include runs upward.
 #include <vector>
 
+#include "puzzle/rules/BoardGeometry.hpp"
 #include "puzzle/rules/BoardView.hpp"
 #include "puzzle/rules/TutorialInfo.hpp"
 
@@ -83,6 +84,8 @@ class GameHandler {
   virtual bool showedTutorial() = 0;
   // Sets the flag and saves the state.
   virtual void setShowedTutorial() = 0;
+  // The automatic-hint option of the saved state (absent reads as on).
+  virtual bool autoHint() { return true; }
 };
 
 // The first-game tutorial object.
@@ -99,6 +102,10 @@ class Tut {
   virtual bool isStep1() = 0;
   virtual bool isStep2() = 0;
   virtual bool isStep3() = 0;
+  // Steps 1 and 2: the point (touch units) lies on the step's two cells; false otherwise.
+  virtual bool isValidTouch(Point touch) = 0;
+  // Step 3: the point (board-layer units) lies on the step's power-up cell; false otherwise.
+  virtual bool isValidStep3(Point boardPoint) = 0;
   bool waiting = true;
   bool isAddedStep3 = false;
 };

@@ -146,6 +146,7 @@ void Match3::readyForGameOver() {
 
 void Match3::endGame() {
   BoardScope::cancel(timerId_);
+  BoardScope::cancel(autoHintTimer_);
   resetTouch(true);
   coreEngine->endGame();  // the board reset cancels every timer of this board
   LevelManager& lm = context_->levelManager();
@@ -282,6 +283,39 @@ bool Match3::isTutorialStep2() {
 }
 bool Match3::isTutorialStep3() {
   return context_->tutHandler && context_->tutHandler->isStep3();
+}
+
+void Match3::pauseAutoHint() {
+  BoardScope::cancel(autoHintTimer_);
+}
+
+void Match3::resumeAutoHint() {
+  BoardScope::cancel(autoHintTimer_);
+  autoHintTimer_ = coreEngine->scope().after(AUTO_HINT_DELAY, [self = weak_from_this()] {
+    if (auto m = self.lock()) {
+      m->autoHintTimer_ = nullptr;
+      m->autoHintFired();
+    }
+  });
+}
+
+bool Match3::autoHintOption() const {
+  return !context_->gameHandlerService || context_->gameHandler().autoHint();
+}
+
+void Match3::firePowerup(CellIndex /*index*/) {
+  // The core's power-ups answer here once they stand; until then a double tap fires nothing.
+}
+
+bool Match3::showTutorialRockDialog() {
+  return context_->levelManager().isInArcadeMode() && context_->arcadeManagerService &&
+         context_->arcadeManager().showDialogMessage();
+}
+
+void Match3::finishTutorialDialog(std::optional<CellIndex> tapped) {
+  doneTutorial();
+  if (tapped) firePowerup(*tapped);
+  resetTouch(true);
 }
 
 }  // namespace vantor

@@ -14,6 +14,7 @@ namespace vantor {
 constexpr int MATCH_PIECES = 3;
 constexpr int SCORE_PER_PIECE = 10;
 constexpr int SCORE_PER_COMBO = 20;
+constexpr double AUTO_HINT_DELAY = 5;
 
 class Match3 : public VantorDelegate, public std::enable_shared_from_this<Match3> {
  public:
@@ -39,7 +40,10 @@ class Match3 : public VantorDelegate, public std::enable_shared_from_this<Match3
   void prepareLevelUp() override;
   virtual void hideHint() {}
   virtual void showHint() {}
-  virtual void pauseAutoHint() {}
+  // The automatic hint: 5 s after the player's last move, in the board's time.
+  virtual void pauseAutoHint();
+  virtual void resumeAutoHint();
+  bool autoHintPending() const { return autoHintTimer_ != nullptr; }
   virtual void onArcadeDialogClosed() { boardFilledPart2(); }
   bool isStateReady() const { return coreEngine && coreEngine->isStateReady(); }
   std::optional<CellIndex> getPowerupIndexForTutorial() const {
@@ -91,11 +95,21 @@ class Match3 : public VantorDelegate, public std::enable_shared_from_this<Match3
   PuzzleContext& context() const { return *context_; }
 
  protected:
+  // The automatic hint's time has come.
+  virtual void autoHintFired() {}
+  bool autoHintOption() const;
+  // Sets off the power-up of the cell (nothing for a cell without one or not ready).
+  virtual void firePowerup(CellIndex index);
+  // Tutorial step 3 in arcade mode: the rock-phase explanation, the first time; true when shown.
+  bool showTutorialRockDialog();
+  // The rock-phase dialog of the tutorial's last step closed: the tapped power-up goes off.
+  void finishTutorialDialog(std::optional<CellIndex> tapped);
   // Arms a timer of the current board (a board reset cancels it).
   std::shared_ptr<eng::Timer> after(double seconds, void (Match3::*step)());
   std::shared_ptr<PuzzleContext> context_;
   PieceGroupState groups_;
   std::shared_ptr<eng::Timer> timerId_;  // the pending refill
+  std::shared_ptr<eng::Timer> autoHintTimer_;
 };
 
 }  // namespace vantor

@@ -7,6 +7,10 @@ class PuzzleSounds {
   virtual ~PuzzleSounds() = default;
   // `gate`: seconds within which a second call plays nothing.
   virtual void playZapSound(double volume, double gate) = 0;
+  // The controllers' sounds: a move that made nothing, a refused line, one step of a slide.
+  virtual void playMatch3WrongMoveSound() {}
+  virtual void playLockedPieceSound() {}
+  virtual void playSlideSound() {}
   virtual void playPieceDropSound() = 0;
   virtual void playPieceDestroySound() = 0;
   virtual void playStoneDestroySound() = 0;

@@ -10,6 +10,9 @@ namespace vantor {
 class RecordingPuzzleSounds : public PuzzleSounds {
  public:
   void playZapSound(double, double) override { ++played["zap"]; }
+  void playMatch3WrongMoveSound() override { ++played["wrongMove"]; }
+  void playLockedPieceSound() override { ++played["lockedPiece"]; }
+  void playSlideSound() override { ++played["slide"]; }
   void playPieceDropSound() override { ++played["drop"]; }
   void playPieceDestroySound() override { ++played["pieceDestroy"]; }
   void playStoneDestroySound() override { ++played["stoneDestroy"]; }

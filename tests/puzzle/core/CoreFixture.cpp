@@ -7,27 +7,27 @@
 
 namespace vantor::testing {
 
-void CoreFixture::setBoard(const std::vector<std::string>& rows) {
-  core->resetBoard(false);
+void layBoard(Vantor& core, const BoardGeometry& geometry, const std::vector<std::string>& rows) {
+  core.resetBoard(false);
   for (int r = 0; r < BOARD_ROWS; ++r)
     for (int c = 0; c < BOARD_COLS; ++c) {
       const int v = r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size())
                         ? cellCode(rows[r][c])
                         : 0;
       if (v <= 0) continue;
-      Cell& cl = core->cell(r, c);
-      cl.piece = createPiece(core->env(), v, 1, 0);
+      Cell& cl = core.cell(r, c);
+      cl.piece = createPiece(core.env(), v, 1, 0);
       cl.piece->index = CellIndex(r, c);
-      const Point p = ctx->geometry.getPiecePos(r, c);
+      const Point p = geometry.getPiecePos(r, c);
       cl.piece->setPosition(p.x, p.y);
       cl.value = v;
     }
-  core->state = VANTOR_STATE_READY;
+  core.state = VANTOR_STATE_READY;
 }
 
-void CoreFixture::setPlayableBoard() {
+std::vector<std::string> playableRows(EngineType engine, RuleRandom& random) {
   BoardView v;
-  dealFreshPlayableBoard(v, EngineType::Swap, *random);
+  dealFreshPlayableBoard(v, engine, random);
   std::vector<std::string> rows;
   for (int r = 0; r < BOARD_ROWS; ++r) {
     std::string row;
@@ -35,7 +35,15 @@ void CoreFixture::setPlayableBoard() {
       row += static_cast<char>('0' + v.value(r, c));
     rows.push_back(row);
   }
-  setBoard(rows);
+  return rows;
+}
+
+void CoreFixture::setBoard(const std::vector<std::string>& rows) {
+  layBoard(*core, ctx->geometry, rows);
+}
+
+void CoreFixture::setPlayableBoard() {
+  setBoard(playableRows(EngineType::Swap, *random));
 }
 
 bool CoreFixture::runUntilRest(double limit) {

@@ -45,11 +45,22 @@ class SwapTestCore : public Vantor {
   bool forceNoMoves = false;
 };
 
-class CoreFixture : public ::testing::Test {
- protected:
-  explicit CoreFixture(uint64_t seed = 7) : random(std::make_shared<QueueRandom>(seed)) {
-    eng::Engine::reset();
-    ctx = std::make_shared<PuzzleContext>();
+// Puts the values on the core's board at once, every cell at rest (rows of '1'-'7', 'W', 'G', ...).
+void layBoard(Vantor& core, const BoardGeometry& geometry, const std::vector<std::string>& rows);
+// The rows of a settled board without a match that still has a move.
+std::vector<std::string> playableRows(EngineType engine, RuleRandom& random);
+
+// The game-flow doubles, sounds and effects of one test, wired into a fresh context.
+struct FlowServices {
+  std::shared_ptr<LevelManagerDouble> level = std::make_shared<LevelManagerDouble>();
+  std::shared_ptr<PointsManagerDouble> points = std::make_shared<PointsManagerDouble>();
+  std::shared_ptr<ComboTrackerDouble> combo = std::make_shared<ComboTrackerDouble>();
+  std::shared_ptr<ArcadeManagerDouble> arcade = std::make_shared<ArcadeManagerDouble>();
+  std::shared_ptr<GameHandlerDouble> handler = std::make_shared<GameHandlerDouble>();
+  std::shared_ptr<RecordingPuzzleSounds> sounds = std::make_shared<RecordingPuzzleSounds>();
+  std::shared_ptr<RecordingBoardEffects> effects = std::make_shared<RecordingBoardEffects>();
+  std::shared_ptr<PuzzleContext> makeContext(std::shared_ptr<RuleRandom> random) const {
+    auto ctx = std::make_shared<PuzzleContext>();
     ctx->levelManagerService = level;
     ctx->pointsManagerService = points;
     ctx->comboTrackerService = combo;
@@ -58,7 +69,16 @@ class CoreFixture : public ::testing::Test {
     ctx->gameHandlerService = handler;
     ctx->sounds = sounds;
     ctx->effects = effects;
-    ctx->random = random;
+    ctx->random = std::move(random);
+    return ctx;
+  }
+};
+
+class CoreFixture : public ::testing::Test, public FlowServices {
+ protected:
+  explicit CoreFixture(uint64_t seed = 7) : random(std::make_shared<QueueRandom>(seed)) {
+    eng::Engine::reset();
+    ctx = makeContext(random);
     core = std::make_shared<SwapTestCore>(ctx);
     match3 = std::make_shared<Match3>(ctx);
     layer = eng::Layer::make();
@@ -74,13 +94,6 @@ class CoreFixture : public ::testing::Test {
   bool runUntilRest(double limit = 30);
   bool anyMatchAtRest() const;
 
-  std::shared_ptr<LevelManagerDouble> level = std::make_shared<LevelManagerDouble>();
-  std::shared_ptr<PointsManagerDouble> points = std::make_shared<PointsManagerDouble>();
-  std::shared_ptr<ComboTrackerDouble> combo = std::make_shared<ComboTrackerDouble>();
-  std::shared_ptr<ArcadeManagerDouble> arcade = std::make_shared<ArcadeManagerDouble>();
-  std::shared_ptr<GameHandlerDouble> handler = std::make_shared<GameHandlerDouble>();
-  std::shared_ptr<RecordingPuzzleSounds> sounds = std::make_shared<RecordingPuzzleSounds>();
-  std::shared_ptr<RecordingBoardEffects> effects = std::make_shared<RecordingBoardEffects>();
   std::shared_ptr<QueueRandom> random;
   std::shared_ptr<PuzzleContext> ctx;
   std::shared_ptr<SwapTestCore> core;

@@ -79,7 +79,8 @@ class ComboTrackerDouble : public ComboTracker {
   void trackCombo(int) override { steps = std::min(30, steps + 1); }
   int calculatePoints(int matchPoints) override { return steps * matchPoints; }
   int getComboCount() override { return steps; }
-  void misHit() override {}
+  void misHit() override { ++misses; }
+  int misses = 0;
 };
 
 class ArcadeManagerDouble : public ArcadeManager {
@@ -113,6 +114,8 @@ class GameHandlerDouble : public GameHandler {
   void saveGame() override { ++saves; }
   bool showedTutorial() override { return tutorialShown; }
   void setShowedTutorial() override { tutorialShown = true; }
+  bool autoHint() override { return hintOn; }
+  bool hintOn = true;
 };
 
 }  // namespace vantor::testing

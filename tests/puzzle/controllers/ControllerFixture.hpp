@@ -1,0 +1,117 @@
+#pragma once
+// A controller (swap or slider) with its own board core on a fresh headless engine, game-flow
+// doubles, a tutorial double that keeps the tutorial's touch rules, and touches in touch units.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/CoreFixture.hpp"
+#include "puzzle/SliderEngine.hpp"
+#include "puzzle/SwapEngine.hpp"
+
+namespace vantor::testing {
+
+// The first-game tutorial as the engine relies on it: steps 1-3, the touch tests of each step.
+class TutDouble : public Tut {
+ public:
+  explicit TutDouble(BoardGeometry g) : g_(g) {}
+  void init(const TutorialInfo& i) override {
+    info = i;
+    step = 0;
+    waiting = true;
+  }
+  bool start() override {
+    if (step >= 3) return false;
+    if (waiting) {
+      ++step;
+      waiting = false;
+    }
+    return true;
+  }
+  void wait() override { waiting = true; }
+  void showTutForCurrentStep() override { ++redraws; }
+  void destroy() override { destroyed = true; }
+  void hideArrow() override { ++arrowsHidden; }
+  void addInfo(const std::vector<CellIndex>& cells) override { info.indices.push_back(cells); }
+  bool isStep1() override { return step == 1; }
+  bool isStep2() override { return step == 2; }
+  bool isStep3() override { return step == 3; }
+  bool isValidTouch(Point touch) override {
+    if (waiting) return false;
+    const CellIndex c = g_.getPieceIndex(touch);
+    if (step == 1) return c == info.index1 || c == info.desIndex1;
+    if (step == 2) return c == info.index2 || c == info.desIndex2;
+    return false;
+  }
+  bool isValidStep3(Point p) override {
+    if (step != 3 || info.indices.size() < 3 || info.indices[2].empty()) return false;
+    const Point c = g_.getPiecePos(info.indices[2][0].row, info.indices[2][0].col);
+    return std::abs(p.x - c.x) <= g_.BOARD_CELL_WIDTH / 2 &&
+           std::abs(p.y - c.y) <= g_.BOARD_CELL_HEIGHT / 2;
+  }
+  TutorialInfo info;
+  int step = 0, redraws = 0, arrowsHidden = 0;
+  bool destroyed = false;
+
+ private:
+  BoardGeometry g_;
+};
+
+template <class E>
+class ControllerFixture : public ::testing::Test, public FlowServices {
+ public:
+  explicit ControllerFixture(EngineType engine, uint64_t seed = 7)
+      : random(std::make_shared<QueueRandom>(seed)) {
+    eng::Engine::reset();
+    ctx = makeContext(random);
+    ctx->engineType = engine;
+    ctx->makeTut = [this] {
+      tut = std::make_shared<TutDouble>(ctx->geometry);
+      return tut;
+    };
+    engine_ = std::make_shared<E>(ctx, 1);
+    layer = eng::Layer::make();
+    engine_->init(layer, eng::Layer::make());
+    level->level = 1;
+  }
+
+  Vantor& core() { return *engine_->coreEngine; }
+  void setBoard(const std::vector<std::string>& rows) { layBoard(core(), ctx->geometry, rows); }
+  void setPlayableBoard(EngineType e) { setBoard(playableRows(e, *random)); }
+  Point at(int r, int c) const { return ctx->geometry.getPiecePos(r, c); }
+  BoardTouch touch(int r, int c, int tapCount = 1, int idx = 1) const {
+    return BoardTouch{idx, at(r, c), tapCount};
+  }
+  BoardTouch touchAt(Point p, int idx = 1) const { return BoardTouch{idx, p, 1}; }
+  void run(double seconds) { eng::Engine::get().step(static_cast<int>(seconds * 60 + 0.5)); }
+  // Steps until the board rests (READY, every cell ready, nothing pending but the hint).
+  bool runUntilRest(double limit = 30) {
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+      eng::Engine::get().step();
+      const size_t hint = engine_->autoHintPending() ? 1 : 0;
+      if (core().isStateReady() && core().isBoardReady(true) &&
+          core().scope().pendingCount() <= hint)
+        return true;
+    }
+    return false;
+  }
+  int value(int r, int c) { return core().cell(r, c).value; }
+  size_t points_awarded() const { return level->points.size(); }
+  bool anyMatch() { return hasAnyMatch(core().view(), core().matchMin); }
+  // Starts a new game with the first-game tutorial and runs to its first step.
+  void startTutorialGame() {
+    handler->tutorialShown = false;
+    engine_->newGame();
+    ASSERT_TRUE(runUntilRest());
+    ASSERT_TRUE(tut);
+    ASSERT_EQ(tut->step, 1);
+  }
+
+  std::shared_ptr<QueueRandom> random;
+  std::shared_ptr<PuzzleContext> ctx;
+  std::shared_ptr<TutDouble> tut;
+  std::shared_ptr<E> engine_;
+  std::shared_ptr<eng::Layer> layer;
+};
+
+}  // namespace vantor::testing

@@ -56,6 +56,7 @@ struct FlowServices {
   std::shared_ptr<PointsManagerDouble> points = std::make_shared<PointsManagerDouble>();
   std::shared_ptr<ComboTrackerDouble> combo = std::make_shared<ComboTrackerDouble>();
   std::shared_ptr<ArcadeManagerDouble> arcade = std::make_shared<ArcadeManagerDouble>();
+  std::shared_ptr<EndlessDouble> endless = std::make_shared<EndlessDouble>();
   std::shared_ptr<GameHandlerDouble> handler = std::make_shared<GameHandlerDouble>();
   std::shared_ptr<RecordingPuzzleSounds> sounds = std::make_shared<RecordingPuzzleSounds>();
   std::shared_ptr<RecordingBoardEffects> effects = std::make_shared<RecordingBoardEffects>();
@@ -65,7 +66,7 @@ struct FlowServices {
     ctx->pointsManagerService = points;
     ctx->comboTrackerService = combo;
     ctx->arcadeManagerService = arcade;
-    ctx->endlessModeManagerService = std::make_shared<EndlessDouble>();
+    ctx->endlessModeManagerService = endless;
     ctx->gameHandlerService = handler;
     ctx->sounds = sounds;
     ctx->effects = effects;

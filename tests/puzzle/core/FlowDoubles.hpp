@@ -104,7 +104,8 @@ class ArcadeManagerDouble : public ArcadeManager {
 
 class EndlessDouble : public EndlessModeManager {
  public:
-  int getElapseTime() override { return 0; }
+  int getElapseTime() override { return elapsed; }
+  int elapsed = 0;
 };
 
 class GameHandlerDouble : public GameHandler {

@@ -1,0 +1,261 @@
+// The slider controller on the timed core: line choice, wrap copies, steps, locks, release with
+// and without a match, the slide-back, interrupts, the lock allowance, the hint and the tutorial.
+#include "ControllerFixture.hpp"
+
+namespace vantor::testing {
+namespace {
+
+const std::string A = "12341234", B = "34123412";
+
+class SliderEngineTest : public ControllerFixture<SliderEngine> {
+ public:
+  SliderEngineTest() : ControllerFixture(EngineType::Slider) {}
+  double cellW() const { return ctx->geometry.BOARD_CELL_WIDTH; }
+  // Row 0 slid right by one cell lines up three 5s in column 0.
+  void setMoveBoard() { setBoard({"12341235", "54123412", "52341234", B, A, B, A, B}); }
+  void setPlainBoard() { setBoard({A, B, A, B, A, B, A, B}); }
+  // Presses (r, c) and drags by (dx, dy) touch units in `steps` movements.
+  void drag(int r, int c, double dx, double dy, int steps = 4) {
+    Point p = at(r, c);
+    engine_->processTouchesDown(touchAt(p));
+    for (int i = 0; i < steps; ++i) {
+      p.x += dx / steps;
+      p.y += dy / steps;
+      engine_->processTouchesMove(touchAt(p));
+    }
+    last = p;
+  }
+  void release() { engine_->processTouchesUp(touchAt(last)); }
+  void lock(int r, int c) {
+    PiecePtr p = core().cell(r, c).piece;
+    p->isLocked = true;
+    p->lockedIn = core().lockedPieces;
+    core().lockedPieces->push_back(p);
+  }
+  Point last;
+};
+
+TEST_F(SliderEngineTest, TheFirstMovementChoosesTheLine) {
+  struct Case {
+    double dx, dy;
+    bool sliding, horizontal;
+  };
+  const Case cases[] = {
+      {10, 2, true, true}, {2, -10, true, false}, {5, 5, false, false}, {0, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dx << "," << c.dy);
+    setPlainBoard();
+    engine_->resetTouch(false);
+    drag(3, 3, c.dx, c.dy, 1);
+    EXPECT_EQ(engine_->isSliding, c.sliding);
+    EXPECT_EQ(engine_->isStateSliding(), c.sliding);
+    if (c.sliding) EXPECT_EQ(engine_->isHorizontalSliding, c.horizontal);
+    if (c.sliding) release();
+    ASSERT_TRUE(runUntilRest());
+  }
+}
+
+TEST_F(SliderEngineTest, TheDraggedRowWrapsWithACopyAndItsCellsStepEveryHalfCell) {
+  setPlainBoard();
+  drag(0, 3, cellW() / 4, 0, 1);
+  const Piece& edge = *core().cell(0, 7).piece;
+  ASSERT_TRUE(edge.fakePiece);
+  EXPECT_DOUBLE_EQ(edge.fakePiece->getPosition().x,
+                   edge.getPosition().x - ctx->geometry.SLIDE_BOARD_WIDTH);
+  EXPECT_EQ(value(0, 0), 1) << "a quarter cell does not step";
+  engine_->processTouchesMove(touchAt({last.x + cellW() / 2, last.y}));
+  EXPECT_EQ(value(0, 0), 4) << "column 7 came to column 0";
+  EXPECT_EQ(value(0, 1), 1);
+  EXPECT_EQ(sounds->played["slide"], 1);
+  // Outside the board area the line stays.
+  const double x = core().cell(0, 1).piece->getPosition().x;
+  engine_->processTouchesMove(touchAt({ctx->geometry.BOARD_TOUCH_AREA_LIMIT_MAX.x + 50, last.y}));
+  EXPECT_DOUBLE_EQ(core().cell(0, 1).piece->getPosition().x, x);
+}
+
+TEST_F(SliderEngineTest, AReleaseThatMatchesDestroysAndAwards) {
+  setMoveBoard();
+  drag(0, 3, cellW(), 0);
+  release();
+  EXPECT_FALSE(engine_->isStateSliding());
+  ASSERT_FALSE(level->points.empty());
+  EXPECT_EQ(level->points[0], std::make_pair(30, 3));
+  EXPECT_EQ(sounds->played["wrongMove"], 0);
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatch());
+  EXPECT_EQ(combo->misses, 0);
+}
+
+TEST_F(SliderEngineTest, AReleaseWithoutAMatchSlidesBackOnceAndHoldsTheBoardUntilHome) {
+  setPlainBoard();
+  level->mode = GAME_MODE_ENDLESS;
+  drag(0, 3, cellW() * 1.5, 0, 6);
+  release();
+  EXPECT_EQ(sounds->played["wrongMove"], 1);
+  EXPECT_EQ(combo->misses, 1);
+  EXPECT_TRUE(engine_->slideBackRunning());
+  EXPECT_EQ(value(0, 0), 1) << "the cells are restored at once";
+  EXPECT_FALSE(core().isBoardReady(false)) << "sliding pieces are not at rest";
+  // A level change asked for now waits for the last piece.
+  engine_->prepareLevelUp();
+  EXPECT_EQ(level->count("newLevel"), 0);
+  run(2);
+  EXPECT_FALSE(engine_->slideBackRunning());
+  EXPECT_EQ(level->count("newLevel"), 1);
+  for (int c = 0; c < BOARD_COLS; ++c) {
+    EXPECT_EQ(value(0, c), A[c] - '0');
+    EXPECT_DOUBLE_EQ(core().cell(0, c).piece->getPosition().x, at(0, c).x);
+    EXPECT_FALSE(core().cell(0, c).piece->fakePiece);
+  }
+}
+
+TEST_F(SliderEngineTest, AReleaseWhereTheDragBeganEndsAtOnce) {
+  setPlainBoard();
+  drag(0, 3, cellW() / 8, 0, 1);
+  engine_->processTouchesMove(touchAt(at(0, 3)));
+  last = at(0, 3);
+  release();
+  EXPECT_FALSE(engine_->slideBackRunning());
+  EXPECT_TRUE(core().isStateReady());
+  EXPECT_EQ(sounds->played["wrongMove"], 1);
+}
+
+TEST_F(SliderEngineTest, ALockedLineRefusesWithOneSoundAndAShakeEachTime) {
+  setPlainBoard();
+  lock(0, 5);
+  drag(0, 3, 10, 0, 1);
+  EXPECT_FALSE(engine_->isSliding);
+  EXPECT_TRUE(core().cell(0, 5).isShaking);
+  EXPECT_EQ(sounds->played["lockedPiece"], 1);
+  run(0.15);
+  EXPECT_FALSE(core().cell(0, 5).isShaking);
+  engine_->processTouchesMove(touchAt({last.x + 10, last.y}));
+  EXPECT_TRUE(core().cell(0, 5).isShaking);
+  EXPECT_EQ(sounds->played["lockedPiece"], 1);
+  run(0.15);
+  // The column of the same touch is free.
+  engine_->processTouchesMove(touchAt({last.x + 10, last.y + 30}));
+  EXPECT_TRUE(engine_->isSliding);
+  EXPECT_FALSE(engine_->isHorizontalSliding);
+}
+
+TEST_F(SliderEngineTest, TheTimeOutActsOnALineOnlyWhileItIsDragged) {
+  setPlainBoard();
+  // Touched but not sliding: nothing moves, the game is over at once.
+  engine_->processTouchesDown(touch(2, 2));
+  engine_->timerElapsed();
+  EXPECT_EQ(level->count("processGameOver"), 1);
+  EXPECT_FALSE(engine_->slideBackRunning());
+  // Dragging: the line stays on the cells it reached, unchecked, with no copies.
+  setMoveBoard();
+  drag(0, 3, cellW(), 0);
+  engine_->timerElapsed();
+  EXPECT_EQ(level->count("processGameOver"), 2);
+  EXPECT_EQ(value(0, 0), 5);
+  EXPECT_TRUE(level->points.empty());
+  EXPECT_FALSE(engine_->isStateSliding());
+  for (int c = 0; c < BOARD_COLS; ++c) {
+    EXPECT_DOUBLE_EQ(core().cell(0, c).piece->getPosition().x, at(0, c).x);
+    EXPECT_FALSE(core().cell(0, c).piece->fakePiece);
+  }
+}
+
+TEST_F(SliderEngineTest, ALevelWonDuringADragPutsTheLineDownAndRestoresTheDimming) {
+  setMoveBoard();
+  drag(0, 3, cellW(), 0);
+  EXPECT_GT(engine_->dimmedCount(), 0u);
+  engine_->prepareLevelUp();
+  EXPECT_EQ(engine_->dimmedCount(), 0u);
+  EXPECT_FALSE(engine_->isSliding);
+  EXPECT_EQ(level->count("completeLevel"), 1);
+  EXPECT_TRUE(core().isStateLevelUp() || core().isStatePreLevelUp());
+}
+
+TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
+  struct Case {
+    int mode, level, elapsed, locked;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {GAME_MODE_ARCADE, 4, 0, 0, false},       {GAME_MODE_ARCADE, 5, 0, 0, true},
+      {GAME_MODE_ARCADE, 24, 0, 3, true},       {GAME_MODE_ARCADE, 24, 0, 4, false},
+      {GAME_MODE_ARCADE, 60, 0, 4, true},       {GAME_MODE_ARCADE, 60, 0, 5, false},
+      {GAME_MODE_SCORE_PANIC, 60, 0, 0, false}, {GAME_MODE_ENDLESS, 1, 299, 0, false},
+      {GAME_MODE_ENDLESS, 1, 300, 0, true},     {GAME_MODE_ENDLESS, 1, 3600, 11, true},
+      {GAME_MODE_ENDLESS, 1, 3600, 12, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    level->mode = c.mode;
+    level->level = c.level;
+    endless->elapsed = c.elapsed;
+    EXPECT_EQ(engine_->allowCreateLockedPieceInLevel(5, 5, c.locked), c.allowed);
+  }
+}
+
+TEST_F(SliderEngineTest, TheHintFollowsASlideAndStopsWhereTheBoardIsNotAtRest) {
+  setMoveBoard();
+  // A tap without movement leaves the hint cancelled.
+  engine_->processTouchesDown(touch(5, 5));
+  engine_->processTouchesUp(touch(5, 5));
+  run(6);
+  EXPECT_FALSE(engine_->hintArrow().shown());
+  // After a slide that took hold: 5 s.
+  drag(6, 3, cellW() / 8, 0, 1);
+  engine_->processTouchesMove(touchAt(at(6, 3)));
+  last = at(6, 3);
+  release();
+  run(4.9);
+  EXPECT_FALSE(engine_->hintArrow().shown());
+  run(0.2);
+  ASSERT_TRUE(engine_->hintArrow().shown());
+  const std::optional<slider::SlideHint> hint = slider::showSlideModeHint(core().view());
+  ASSERT_TRUE(hint);
+  EXPECT_DOUBLE_EQ(engine_->hintArrow().head->loc().x,
+                   at(hint->desIndex.row, hint->desIndex.col).x);
+  EXPECT_DOUBLE_EQ(engine_->hintArrow().tail->loc().x, at(hint->index.row, hint->index.col).x);
+  // A touch-down hides it; while a line is dragged, or the option is off, no hint is drawn.
+  drag(3, 3, 10, 0, 1);
+  EXPECT_FALSE(engine_->hintArrow().shown());
+  engine_->showHint();
+  EXPECT_FALSE(engine_->hintArrow().shown());
+  release();
+  ASSERT_TRUE(runUntilRest());
+  handler->hintOn = false;
+  engine_->showHint();
+  EXPECT_FALSE(engine_->hintArrow().shown());
+}
+
+TEST_F(SliderEngineTest, TheTutorialMovesOnlyItsLines) {
+  startTutorialGame();
+  // Step 1: a touch outside column 3 is let go at its first movement.
+  drag(4, 5, 0, cellW(), 2);
+  EXPECT_FALSE(engine_->isSliding);
+  // A row drag begun in column 3 takes the row but does not move it; its release redraws.
+  const double x = core().cell(1, 5).piece->getPosition().x;
+  drag(1, 3, cellW(), 0, 2);
+  EXPECT_TRUE(engine_->isSliding);
+  EXPECT_DOUBLE_EQ(core().cell(1, 5).piece->getPosition().x, x);
+  const int redraws = tut->redraws;
+  release();
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_EQ(tut->redraws, redraws + 1);
+  EXPECT_EQ(tut->step, 1);
+  // Column 3 down by two cells lines up four reds in row 3.
+  drag(1, 3, 0, cellW() * 2, 8);
+  release();
+  EXPECT_FALSE(level->points.empty());
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_EQ(tut->step, 2);
+  // Step 2: row 4 right by three cells.
+  drag(4, 1, cellW() * 3, 0, 12);
+  release();
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_EQ(tut->step, 3);
+  // Step 3 takes no drag.
+  drag(0, 0, cellW(), 0, 2);
+  EXPECT_FALSE(engine_->isSliding);
+}
+
+}  // namespace
+}  // namespace vantor::testing

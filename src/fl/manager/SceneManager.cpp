@@ -1,0 +1,292 @@
+#include "fl/manager/SceneManager.hpp"
+
+#include <algorithm>
+
+#include "eng/gfx/Display.hpp"
+#include "fl/display/SceneAnimation.hpp"
+#include "fl/lang/ProgrammingError.hpp"
+#include "fl/util/Executors.hpp"
+#include "fl/util/Logger.hpp"
+
+namespace fl {
+namespace {
+
+std::unique_ptr<SceneManager>& instance() {
+  static std::unique_ptr<SceneManager> manager;
+  return manager;
+}
+
+bool addUnique(std::vector<std::shared_ptr<eng::Layer>>& list,
+               const std::shared_ptr<eng::Layer>& layer) {
+  if (!layer || std::find(list.begin(), list.end(), layer) != list.end()) return false;
+  list.push_back(layer);
+  return true;
+}
+
+int removeFrom(std::vector<std::shared_ptr<eng::Layer>>& list,
+               const std::shared_ptr<eng::Layer>& layer) {
+  auto it = std::find(list.begin(), list.end(), layer);
+  if (it == list.end()) return 0;
+  int position = static_cast<int>(it - list.begin()) + 1;
+  list.erase(it);
+  return position;
+}
+
+std::shared_ptr<eng::Layer> at(const std::vector<std::shared_ptr<eng::Layer>>& list, size_t i) {
+  return i >= 1 && i <= list.size() ? list[i - 1] : nullptr;
+}
+
+}  // namespace
+
+SceneManager& SceneManager::get() {
+  auto& m = instance();
+  if (!m) {
+    m = std::make_unique<SceneManager>();
+    m->startFrameLoop();
+  }
+  return *m;
+}
+
+SceneManager& SceneManager::reset() {
+  auto old = std::move(instance());
+  old.reset();
+  return get();
+}
+
+SceneManager::SceneManager() = default;
+
+SceneManager::~SceneManager() {
+  *alive_ = false;
+}
+
+void SceneManager::startFrameLoop() {
+  std::weak_ptr<bool> alive = alive_;
+  Executors::callLoop([this, alive] {
+    auto a = alive.lock();
+    if (!a || !*a) return true;
+    onFrame();
+    return false;
+  });
+}
+
+void SceneManager::onFrame() {
+  if (dirty_) {
+    dirty_ = false;
+    forceUpdateRender();
+  }
+  if (auto scene = current_; scene && !transitioning_) scene->onEnterFrame();
+}
+
+void SceneManager::onInput(Event& e) {
+  auto scene = current_;
+  if (!scene || transitioning_) return;
+  const std::string& t = e.type;
+  if (t == Event::TOUCH_DOWN)
+    scene->onTouchDown(e);
+  else if (t == Event::TOUCH_UP)
+    scene->onTouchUp(e);
+  else if (t == Event::TOUCH_MOVE)
+    scene->onTouchMove(e);
+  else if (t == Event::TOUCH_CANCEL)
+    scene->onTouchCancel(e);
+  else if (t == Event::KEY_DOWN)
+    scene->onKeyDown(e);
+  else if (t == Event::KEY_UP)
+    scene->onKeyUp(e);
+}
+
+std::shared_ptr<Scene> SceneManager::openScene(const std::string& name, SceneOpenParams params) {
+  if (transitioning_) {
+    Logger::warn("SceneManager", "openScene()", "Scene transitioning!");
+    return nullptr;
+  }
+  const bool replacing = params.currentClosing;
+  if (findSceneByName(name)) return nullptr;
+  auto previous = current_;
+  // Made before the current scene hears of it, so a bad name changes nothing.
+  auto scene = factory_->createScene(name, params);
+  if (previous) {
+    previous->onPause();
+    if (replacing) previous->onStop();
+  }
+  scene->setAnimation(params.animation);
+  scene->onCreate(params);
+  scenes_.push_back(scene);
+  if (replacing && previous) {
+    removeFromStack(previous);
+    previous->onDestroy();
+  }
+  current_ = scene;
+  scene->onStart();
+  scene->onResume();
+  forceUpdateRender();
+  updateRender();
+  return scene;
+}
+
+std::shared_ptr<Scene> SceneManager::openNextScene(const std::string& name,
+                                                   SceneOpenParams params) {
+  params.currentClosing = true;
+  return openScene(name, std::move(params));
+}
+
+std::shared_ptr<Scene> SceneManager::closeScene(SceneCloseParams params) {
+  if (transitioning_) {
+    Logger::warn("SceneManager", "closeScene()", "Scene transitioning!");
+    return nullptr;
+  }
+  if (scenes_.empty()) return nullptr;
+  std::shared_ptr<Scene> closing = current_;
+  if (std::holds_alternative<std::string>(params.closingScene)) {
+    closing = findSceneByName(std::get<std::string>(params.closingScene));
+  } else if (auto* s = std::get_if<std::shared_ptr<Scene>>(&params.closingScene)) {
+    closing = std::find(scenes_.begin(), scenes_.end(), *s) != scenes_.end() ? *s : nullptr;
+  }
+  if (!closing) return nullptr;
+
+  if (closing != current_) {
+    // A scene below the top: only it goes; the top scene keeps running.
+    closing->onStop();
+    closing->setVisible(false);
+    removeFromStack(closing);
+    closing->onDestroy();
+    updateRender();
+    return current_;
+  }
+
+  SceneTransition transition;
+  if (auto* name = std::get_if<std::string>(&params.animation)) {
+    transition = SceneAnimation::find(*name);
+    if (!transition) throw ProgrammingError("unknown scene animation: " + *name);
+  } else if (auto* f = std::get_if<SceneTransition>(&params.animation)) {
+    transition = *f;
+  }
+
+  std::shared_ptr<Scene> next = scenes_.size() > 1 ? scenes_[scenes_.size() - 2] : nullptr;
+  closing->onStop();
+  updateRender();
+  if (transition) {
+    transitioning_ = true;
+    auto action = transition(closing, next, params);
+    if (!action) {
+      finishClose(closing, next);
+      return next;
+    }
+    // onStop runs at any end, so a transition that fails still completes the close.
+    std::weak_ptr<bool> alive = alive_;
+    action->setOnStop([this, alive, closing, next] {
+      if (auto a = alive.lock(); a && *a) finishClose(closing, next);
+    });
+    action->start();
+  } else {
+    closing->setVisible(false);
+    if (next) {
+      next->setVisible(true);
+      next->resetLook();
+    }
+    finishClose(closing, next);
+    SceneAnimation::removeDimmedLayer(current_);
+  }
+  return next;
+}
+
+void SceneManager::finishClose(const std::shared_ptr<Scene>& closing,
+                               const std::shared_ptr<Scene>& next) {
+  removeFromStack(closing);
+  closing->onDestroy();
+  current_ = next && std::find(scenes_.begin(), scenes_.end(), next) != scenes_.end()
+                 ? next
+                 : (scenes_.empty() ? nullptr : scenes_.back());
+  transitioning_ = false;
+  if (current_) current_->onResume();
+  updateRender();
+}
+
+void SceneManager::removeFromStack(const std::shared_ptr<Scene>& scene) {
+  scenes_.erase(std::remove(scenes_.begin(), scenes_.end(), scene), scenes_.end());
+}
+
+std::shared_ptr<Scene> SceneManager::findSceneByName(const std::string& name) const {
+  for (const auto& s : scenes_)
+    if (s->name() == name) return s;
+  return nullptr;
+}
+
+void SceneManager::forceUpdateRender() {
+  std::vector<std::shared_ptr<eng::Layer>> list = back_;
+  auto scenes = scenes_;
+  for (const auto& scene : scenes) {
+    if (!scene->getVisible()) continue;
+    auto table = scene->getRenderTable();
+    list.insert(list.end(), table.begin(), table.end());
+  }
+  list.insert(list.end(), front_.begin(), front_.end());
+  renderList_ = list;
+  eng::Display::get().setRenderList(std::move(list));
+}
+
+bool SceneManager::addFrontLayer(const std::shared_ptr<eng::Layer>& layer) {
+  updateRender();
+  return addUnique(front_, layer);
+}
+
+int SceneManager::removeFrontLayer(const std::shared_ptr<eng::Layer>& layer) {
+  updateRender();
+  return removeFrom(front_, layer);
+}
+
+bool SceneManager::addBackgroundLayer(const std::shared_ptr<eng::Layer>& layer) {
+  updateRender();
+  return addUnique(back_, layer);
+}
+
+int SceneManager::removeBackgroundLayer(const std::shared_ptr<eng::Layer>& layer) {
+  updateRender();
+  return removeFrom(back_, layer);
+}
+
+std::shared_ptr<eng::Layer> SceneManager::getFrontLayerAt(size_t i) const {
+  return at(front_, i);
+}
+
+std::shared_ptr<eng::Layer> SceneManager::getFrontLayer() const {
+  return front_.empty() ? nullptr : front_.back();
+}
+
+std::shared_ptr<eng::Layer> SceneManager::getBackgroundLayerAt(size_t i) const {
+  return at(back_, i);
+}
+
+std::shared_ptr<Scene> SceneManager::lookUp(
+    const std::variant<std::string, std::shared_ptr<Scene>>& s) const {
+  if (auto* name = std::get_if<std::string>(&s)) return findSceneByName(*name);
+  const auto& scene = std::get<std::shared_ptr<Scene>>(s);
+  return std::find(scenes_.begin(), scenes_.end(), scene) != scenes_.end() ? scene : nullptr;
+}
+
+void SceneManager::orderToFront(const std::variant<std::string, std::shared_ptr<Scene>>& s) {
+  if (scenes_.size() < 2 || transitioning_) return;
+  auto scene = lookUp(s);
+  if (!scene) return;
+  removeFromStack(scene);
+  scenes_.push_back(scene);
+  current_ = scene;
+  updateRender();
+}
+
+void SceneManager::orderToBack(const std::variant<std::string, std::shared_ptr<Scene>>& s) {
+  if (scenes_.size() < 2 || transitioning_) return;
+  auto scene = lookUp(s);
+  if (!scene) return;
+  removeFromStack(scene);
+  scenes_.insert(scenes_.begin(), scene);
+  current_ = scenes_.back();
+  updateRender();
+}
+
+void SceneManager::setSceneFactory(std::shared_ptr<SceneFactory> factory) {
+  if (!factory) throw ProgrammingError("sceneFactory is nil!");
+  factory_ = std::move(factory);
+}
+
+}  // namespace fl

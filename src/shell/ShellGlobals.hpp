@@ -1,0 +1,34 @@
+#pragma once
+// The shell's globals in one context object: the audio manager's state, the sound catalogue, the
+// persistence's directory and conflict resolver. Tests start from a fresh one with
+// resetShellGlobals().
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/WLPList.hpp"
+#include "shell/audio/SoundNode.hpp"
+#include "shell/save/WhispersyncResolver.hpp"
+
+class VantorAudio;
+
+struct WlPAudioState {
+  WLPList<std::shared_ptr<SoundNode>> sounds;  // in start order; ids need not be unique
+  bool sfxEnabled = true;
+  bool musicEnabled = true;
+  bool ambientEnabled = true;
+  double maxMusicVolume = 1;
+  double masterSoundVolume = 1;
+  double masterMusicVolume = 1;
+  double masterAmbientVolume = 1;
+};
+
+struct ShellGlobals {
+  WlPAudioState audio;
+  std::shared_ptr<VantorAudio> vantorAudio;      // made on first use
+  std::optional<std::string> gameDataDirectory;  // fixed on first use
+  ResolveWhispersyncConflict resolveWhispersyncConflict;
+};
+
+ShellGlobals& shellGlobals();
+void resetShellGlobals();

@@ -1,0 +1,93 @@
+// A scene drawn headless to PNG: a rounded panel with a label whose words carry colour spans.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "eng/headless/SoftwareRenderer.hpp"
+#include "fl/display/Graphics.hpp"
+#include "fl/display/TextLabel.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "support/GfxFixture.hpp"
+
+namespace {
+
+using eng::headless::rgba;
+
+class PanelScene : public fl::SceneModule {
+ public:
+  void onCreate(fl::SceneOpenParams&) override {
+    auto& display = eng::Display::get();
+    layer = eng::Layer::make();
+    layer->setViewport(eng::Viewport::make(display.width(), display.height()));
+    scene()->addChild(layer);
+    panel = fl::Graphics::make(fl::Params{{"layer", layer}, {"width", 400}, {"height", 200}});
+    panel->setLoc(0, -200);
+    panel->setPenColor(0.2, 0.3, 0.8).fillRoundRect(0, 0, 400, 200, 40, 40);
+    label = fl::TextLabel::make(
+        fl::Params{{"text", std::string("Score <c:ff3030>RED</> and <c:30ff30>GREEN</>")},
+                   {"size", fl::List{380.0, 60.0}},
+                   {"align", fl::List{std::string("center"), std::string("center")}},
+                   {"textSize", 32},
+                   {"layer", layer}});
+    label->setLoc(0, -200);
+  }
+  std::shared_ptr<eng::Layer> layer;
+  std::shared_ptr<fl::Graphics> panel;
+  std::shared_ptr<fl::TextLabel> label;
+};
+
+class SceneScreenshotTest : public vt::GfxFixture {
+ protected:
+  void SetUp() override {
+    GfxFixture::SetUp();
+    fl::SceneManager::reset().sceneFactory().modules().add<PanelScene>("scripts/panel-scene");
+    fl::TextLabel::setFontRequest([](auto&&...) { return eng::Font::load(vt::kTestFontPath); });
+  }
+  void TearDown() override {
+    fl::TextLabel::setFontRequest(nullptr);
+    fl::SceneManager::reset();
+    GfxFixture::TearDown();
+  }
+};
+
+// Whether any pixel of the box is near the colour.
+bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int red, int green,
+                  int blue) {
+  for (int y = static_cast<int>(box.yMin); y < box.yMax; ++y)
+    for (int x = static_cast<int>(box.xMin); x < box.xMax; ++x) {
+      uint32_t p = r.pixel(x, y);
+      int pr = p >> 24, pg = (p >> 16) & 255, pb = (p >> 8) & 255;
+      if (std::abs(pr - red) < 40 && std::abs(pg - green) < 40 && std::abs(pb - blue) < 40)
+        return true;
+    }
+  return false;
+}
+
+TEST_F(SceneScreenshotTest, PanelAndColouredLabelReachThePicture) {
+  auto scene = fl::SceneManager::get().openScene("scripts/panel-scene");
+  ASSERT_TRUE(scene);
+  auto& module = static_cast<PanelScene&>(*scene->sceneHandler());
+  eng::headless::SoftwareRenderer renderer(display().width(), display().height());
+  ASSERT_TRUE(renderer.ok());
+  renderer.render(display());
+  // Panel: window x 184..584, y 212..412 (centred at 384, 512 - 200).
+  EXPECT_EQ(renderer.pixel(200, 250), rgba(51, 77, 204)) << "inside the panel";
+  EXPECT_EQ(renderer.pixel(186, 214), rgba(0, 0, 0)) << "outside the rounded corner";
+  EXPECT_EQ(renderer.pixel(384, 215), rgba(51, 77, 204)) << "the top edge between the corners";
+  EXPECT_EQ(renderer.pixel(384, 500), rgba(0, 0, 0)) << "below the panel";
+  auto text = module.label->textBox()->getTextBounds();
+  ASSERT_TRUE(text);
+  eng::Rect onScreen{text->xMin + 384, text->yMin + 312, text->xMax + 384, text->yMax + 312};
+  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 255, 48, 48)) << "the red span";
+  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
+  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
+
+  auto png = renderToPng("scene-panel.png");
+  ASSERT_FALSE(png.empty());
+  if (const char* keep = std::getenv("VANTOR_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / "scene-panel.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // The shell's globals in one context object: the audio manager's state, the sound catalogue, the
-// persistence's directory and conflict resolver. Tests start from a fresh one with
-// resetShellGlobals().
+// persistence's directory and conflict resolver, the app delegate and the whole-game pause. Tests
+// start from a fresh one with resetShellGlobals().
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/WLPList.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/EnginePause.hpp"
 #include "shell/audio/SoundNode.hpp"
 #include "shell/save/WhispersyncResolver.hpp"
 
@@ -28,6 +30,8 @@ struct ShellGlobals {
   std::shared_ptr<VantorAudio> vantorAudio;      // made on first use
   std::optional<std::string> gameDataDirectory;  // fixed on first use
   ResolveWhispersyncConflict resolveWhispersyncConflict;
+  AppDelegate appDelegate;
+  EnginePauseState enginePause;
 };
 
 ShellGlobals& shellGlobals();

@@ -21,7 +21,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   } else {
     props_.push_back({prop, seq});
   }
-  prop->layer_ = std::static_pointer_cast<Layer>(shared_from_this());
+  prop->layer_ = std::dynamic_pointer_cast<Layer>(shared_from_this());
   prop->layerSeq_ = seq;
 }
 

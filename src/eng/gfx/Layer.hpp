@@ -11,7 +11,7 @@
 
 namespace eng {
 
-class Layer : public Prop {
+class Layer : public virtual Prop {
  public:
   static std::shared_ptr<Layer> make() { return std::make_shared<Layer>(); }
   ~Layer() override;

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-class TextBox : public Prop {
+class TextBox : public virtual Prop {
  public:
   enum class HAlign { Left, Center, Right };
   enum class VAlign { Top, Center, Bottom };

@@ -30,6 +30,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& path() const { return path_; }
+  // The path a cache files it under (empty once the cache lets it go).
+  void setPath(std::string path) { path_ = std::move(path); }
   void setFilter(Filter filter) { filter_ = filter; }
   Filter filter() const { return filter_; }
   bool premultiplied() const { return premultiplied_; }

@@ -1,6 +1,7 @@
 #include "eng/audio/Sound.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -169,7 +170,10 @@ void writeWav(const std::string& path, int frames) {
 TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
   eng::Engine::reset();
   eng::SoundSystem::shutdown();
-  auto wav = (std::filesystem::temp_directory_path() / "vantor-sound-test.wav").string();
+  // One name per process: several test runs may share the machine's temporary folder.
+  auto wav = (std::filesystem::temp_directory_path() /
+              ("vantor-sound-test-" + std::to_string(::getpid()) + ".wav"))
+                 .string();
   writeWav(wav, 22050);
   auto& system = eng::SoundSystem::start(0.7);  // the SDL device, or silence without one
   auto s = eng::Sound::make();

@@ -1,0 +1,47 @@
+#pragma once
+// Makes and re-skins the sprites of board pieces. The atlas-backed factory of the shell
+// implements it for the game; PropPieceSpriteFactory makes bare props that carry their frame name
+// (headless runs and tests).
+#include <memory>
+#include <string>
+
+#include "eng/gfx/Prop.hpp"
+
+namespace eng {
+class Layer;
+}
+
+namespace vantor {
+
+class PieceSpriteFactory {
+ public:
+  virtual ~PieceSpriteFactory() = default;
+  // A sprite on the layer showing the piece's frame at the piece scale, priority and clip.
+  virtual std::shared_ptr<eng::Prop> createSprite(const std::shared_ptr<eng::Layer>& layer,
+                                                  int value, int pieceGroup, int colorValue) = 0;
+  virtual void replaceGfx(const std::shared_ptr<eng::Prop>& sprite, int value, int pieceGroup,
+                          int colorValue) = 0;
+  // Starts or ends the selection bounce (the piece puts the base scale back after an end).
+  virtual void bounce(const std::shared_ptr<eng::Prop>& /*sprite*/, bool /*on*/) {}
+};
+
+// A prop that remembers the frame it shows.
+class PieceProp : public eng::Prop {
+ public:
+  std::string frame;
+};
+
+class PropPieceSpriteFactory : public PieceSpriteFactory {
+ public:
+  PropPieceSpriteFactory(double globalScaleX = 1, double globalScaleY = 1)
+      : scaleX_(globalScaleX), scaleY_(globalScaleY) {}
+  std::shared_ptr<eng::Prop> createSprite(const std::shared_ptr<eng::Layer>& layer, int value,
+                                          int pieceGroup, int colorValue) override;
+  void replaceGfx(const std::shared_ptr<eng::Prop>& sprite, int value, int pieceGroup,
+                  int colorValue) override;
+
+ private:
+  double scaleX_, scaleY_;
+};
+
+}  // namespace vantor

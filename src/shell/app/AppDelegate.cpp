@@ -1,0 +1,85 @@
+#include "shell/app/AppDelegate.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "base/BuildSettings.hpp"
+#include "base/WLP.hpp"
+#include "host/Bridges.hpp"
+#include "shell/ShellGlobals.hpp"
+
+namespace {
+bool amazonBuild() {
+  return buildSettings().ANDROID_BUILD_TARGET_AMAZON;
+}
+}  // namespace
+
+AppDelegate& appDelegate() {
+  return shellGlobals().appDelegate;
+}
+
+void resetAppDelegate() {
+  appDelegate() = AppDelegate{};
+}
+
+void AppDelegate::setup() {
+  bool slider = isSliderEngine();
+  name = slider ? "Drivona" : "Tilmora";
+  isFirstRun = true;
+  links = appLinksFor(slider);
+}
+
+bool AppDelegate::openUrl(const std::string& url) const {
+  auto& b = host::bridges();
+  if (WLP::isiOS()) return b.appIOS && b.appIOS->openUrl(url);
+  if (WLP::isAndroid()) return b.helper && b.helper->openURL(url);
+  return false;
+}
+
+bool AppDelegate::openRateAppPage() const {
+  if (WLP::isiOS()) return openUrl(links.rateAppUrl);
+  if (WLP::isAndroid())
+    return openUrl(amazonBuild() ? links.rateAppUrlAmazon : links.rateAppUrlAndroid);
+  return false;
+}
+
+std::optional<std::string> AppDelegate::getAppStoreUrl() const {
+  if (WLP::isiOS()) return links.appStoreUrl;
+  if (WLP::isAndroid()) return amazonBuild() ? links.amazonUrl : links.googlePlayUrl;
+  return std::nullopt;
+}
+
+void AppDelegate::enableLoopFlags() {
+  if (!WLP::isAndroid()) return;
+  loopFlags_ = true;
+  if (auto& helper = host::bridges().helper) helper->setAutoRender(false);
+}
+
+std::optional<std::string> AppDelegate::getUserDefaultsProp(const std::string&,
+                                                            const std::string&) const {
+  return std::nullopt;
+}
+
+void AppDelegate::setUserDefaultsProp(const std::string&, const std::string&) {}
+
+const std::string& AppDelegate::getDeviceVersion() {
+  if (!deviceVersion_) deviceVersion_ = WLP::isiOS() ? WLP::getDeviceVersion() : "unknown";
+  return *deviceVersion_;
+}
+
+double memTotalMegabytes(const std::string& report) {
+  auto at = report.find("MemTotal:");
+  if (at == std::string::npos) return 0;
+  std::istringstream in(report.substr(at + 9));
+  double kb = 0;
+  if (!(in >> kb)) return 0;
+  return kb / 1024;
+}
+
+double AppDelegate::getDeviceMemoryInfo() const {
+  if (!WLP::isAndroid()) return 0;
+  std::ifstream file("/proc/meminfo");
+  std::stringstream text;
+  text << file.rdbuf();
+  return memTotalMegabytes(text.str());
+}

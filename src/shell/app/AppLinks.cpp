@@ -1,0 +1,39 @@
+#include "shell/app/AppLinks.hpp"
+
+namespace {
+
+// What differs per game: its App Store id and its Android application id. Set for each release.
+struct GameIds {
+  const char* iosStoreId;
+  const char* applicationId;
+};
+constexpr GameIds kTilmora{"100000001", "com.willowleap.tilmora"};
+constexpr GameIds kDrivona{"100000002", "com.willowleap.drivona"};
+
+constexpr const char* kMakerSite = "http://www.willowleap.com";
+constexpr const char* kMakerFacebook = "https://www.facebook.com/willowleap";
+constexpr const char* kMakerTwitter = "https://twitter.com/willowleap";
+constexpr const char* kAmazonMakerSearch =
+    "http://www.amazon.com/gp/mas/dl/android?s=willowleap&showAll=1";
+constexpr const char* kFanPageText = "facebook.com/willowleap";
+
+}  // namespace
+
+AppLinks appLinksFor(bool sliderGame) {
+  const GameIds& ids = sliderGame ? kDrivona : kTilmora;
+  const std::string store = ids.iosStoreId;
+  const std::string app = ids.applicationId;
+  AppLinks l;
+  l.willowleapUrl = kMakerSite;
+  l.fbUrl = kMakerFacebook;
+  l.twitterUrl = kMakerTwitter;
+  l.rateAppUrl = "itms-apps://itunes.apple.com/app/id" + store;
+  l.rateAppUrlAndroid = "market://details?id=" + app;
+  l.rateAppUrlAmazon = "amzn://apps/android?p=" + app;
+  l.appStoreUrl = "https://itunes.apple.com/app/id" + store;
+  l.googlePlayUrl = "https://play.google.com/store/apps/details?id=" + app;
+  l.amazonUrl = kAmazonMakerSearch;
+  l.fanPageWebUrl = kMakerFacebook;
+  l.fanPageWebUrlText = kFanPageText;
+  return l;
+}

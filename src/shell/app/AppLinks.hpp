@@ -1,0 +1,21 @@
+#pragma once
+// The link settings of each game: store, rating and social pages. Public addresses only; nothing
+// secret belongs here (the social network's keys are settings of the services, never in code).
+#include <string>
+
+struct AppLinks {
+  std::string willowleapUrl;      // the maker's web site
+  std::string fbUrl;              // the maker's page on the social network
+  std::string twitterUrl;         // the maker's page on the microblogging service
+  std::string rateAppUrl;         // rating page in the iOS App Store app
+  std::string rateAppUrlAndroid;  // the game in the Google Play app
+  std::string rateAppUrlAmazon;   // the game in the Amazon Appstore app
+  std::string appStoreUrl;        // iOS App Store web page
+  std::string googlePlayUrl;      // Google Play web page
+  std::string amazonUrl;          // Amazon store web search for the maker's apps
+  std::string fanPageWebUrl;      // web link of the game family's page on the social network
+  std::string fanPageWebUrlText;  // the text shown for it
+};
+
+// The settings of the slider game (Drivona) or of the match game (Tilmora).
+AppLinks appLinksFor(bool sliderGame);

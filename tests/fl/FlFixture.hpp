@@ -1,0 +1,90 @@
+#pragma once
+// A fresh engine, display, input, base context and framework context per test, with a simulated
+// device, the application started on it, and small PNG textures written into the temp folder
+// (which is also the resource folder).
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/BaseGlobals.hpp"
+#include "base/WLP.hpp"
+#include "base/WindowConfig.hpp"
+#include "eng/input/Input.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/display/LayerContainer.hpp"
+#include "fl/event/EventDispatcher.hpp"
+#include "support/GfxFixture.hpp"
+
+namespace flt {
+
+using Rgba = std::array<uint8_t, 4>;
+
+// Stands in for a scene: holds layers and dispatches the touches given to it.
+class FakeScene : public fl::LayerContainer {
+ public:
+  bool addChild(const std::shared_ptr<eng::Layer>& layer) override {
+    for (auto& l : layers)
+      if (l == layer) return false;
+    layers.push_back(layer);
+    return true;
+  }
+  bool removeChild(const std::shared_ptr<eng::Layer>& layer) override {
+    return std::erase(layers, layer) > 0;
+  }
+  std::vector<std::shared_ptr<eng::Layer>> layers;
+};
+
+class FlFixture : public vt::GfxFixture {
+ protected:
+  void SetUp() override {
+    vt::GfxFixture::SetUp();
+    eng::Input::reset();
+    resetBaseGlobals();
+    fl::resetFlContext();
+    fl::EventDispatcher::clearEventCache();
+    engine().env().resourceDir = tempDir().string();
+  }
+  void TearDown() override {
+    fl::resetFlContext();
+    vt::GfxFixture::TearDown();
+  }
+
+  // Simulates a device, runs the profile and starts the application on it.
+  void boot(const std::string& os = "Linux", int w = 0, int h = 0) {
+    auto& env = engine().env();
+    env.osBrand = os;
+    env.screenWidth = w;
+    env.screenHeight = h;
+    WLP::init();
+    fl::application().start(config());
+  }
+
+  // A w x h PNG of one colour under the resource folder; returns its name there.
+  std::string writePng(const std::string& name, int w, int h, Rgba c = {255, 255, 255, 255}) {
+    return writePng(name, w, h, [c](int, int) { return c; });
+  }
+  template <typename F>
+  std::string writePng(const std::string& name, int w, int h, F pixel) {
+    auto path = tempDir() / name;
+    std::filesystem::create_directories(path.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y) {
+      auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < w; ++x) {
+        Rgba c = pixel(x, y);
+        std::copy(c.begin(), c.end(), row + x * 4);
+      }
+    }
+    EXPECT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
+    SDL_FreeSurface(s);
+    return name;
+  }
+};
+
+}  // namespace flt

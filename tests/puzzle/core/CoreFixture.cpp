@@ -1,0 +1,54 @@
+#include "CoreFixture.hpp"
+
+#include "puzzle/rules/BoardFill.hpp"
+#include "puzzle/rules/BoardTestSupport.hpp"
+#include "puzzle/rules/MatchFinder.hpp"
+#include "puzzle/rules/Shuffle.hpp"
+
+namespace vantor::testing {
+
+void CoreFixture::setBoard(const std::vector<std::string>& rows) {
+  core->resetBoard(false);
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c) {
+      const int v = r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size())
+                        ? cellCode(rows[r][c])
+                        : 0;
+      if (v <= 0) continue;
+      Cell& cl = core->cell(r, c);
+      cl.piece = createPiece(core->env(), v, 1, 0);
+      cl.piece->index = CellIndex(r, c);
+      const Point p = ctx->geometry.getPiecePos(r, c);
+      cl.piece->setPosition(p.x, p.y);
+      cl.value = v;
+    }
+  core->state = VANTOR_STATE_READY;
+}
+
+void CoreFixture::setPlayableBoard() {
+  BoardView v;
+  dealFreshPlayableBoard(v, EngineType::Swap, *random);
+  std::vector<std::string> rows;
+  for (int r = 0; r < BOARD_ROWS; ++r) {
+    std::string row;
+    for (int c = 0; c < BOARD_COLS; ++c)
+      row += static_cast<char>('0' + v.value(r, c));
+    rows.push_back(row);
+  }
+  setBoard(rows);
+}
+
+bool CoreFixture::runUntilRest(double limit) {
+  for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+    eng::Engine::get().step();
+    if (core->isStateReady() && core->isBoardReady(true) && core->scope().pendingCount() == 0)
+      return true;
+  }
+  return false;
+}
+
+bool CoreFixture::anyMatchAtRest() const {
+  return hasAnyMatch(core->view(), core->matchMin);
+}
+
+}  // namespace vantor::testing

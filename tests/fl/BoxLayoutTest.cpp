@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fl/core/Make.hpp"
 #include "fl/layout/HBoxLayout.hpp"
 #include "fl/layout/VBoxLayout.hpp"
 
@@ -14,7 +15,7 @@ using fl::Params;
 using Items = std::vector<BoxLayout::Item>;
 
 TEST(BoxLayout, VerticalContentHeightSumsChildrenAndGaps) {
-  auto layout = BaseLayout::make<fl::VBoxLayout>();
+  auto layout = fl::make<fl::VBoxLayout>();
   EXPECT_EQ(layout->contentSize({{30, 40}}), (std::pair<double, double>{30, 40}));
   EXPECT_EQ(layout->contentSize({{30, 40}, {50, 40}}), (std::pair<double, double>{50, 85}));
   layout->setPadding(3, 7, 4, 2);
@@ -22,7 +23,7 @@ TEST(BoxLayout, VerticalContentHeightSumsChildrenAndGaps) {
 }
 
 TEST(BoxLayout, CenterTopPlacesChildrenDownFromTheTopOfTheBox) {
-  auto layout = BaseLayout::make<fl::VBoxLayout>(
+  auto layout = fl::make<fl::VBoxLayout>(
       Params{{"align", List{std::string("center"), std::string("top")}}, {"w", 300}, {"h", 100}});
   auto a = layout->arrange({{100, 40}, {60, 80}});
   ASSERT_TRUE(a);
@@ -47,7 +48,7 @@ TEST(BoxLayout, AlignValuesOnBothAxes) {
       {"center", "center", -50 + 39 + 10, -50 + 39 + 5},  // floor((80 + 2 - 4) / 2), (81 + 3 - 6)
   };
   for (const Case& c : cases) {
-    auto layout = BaseLayout::make<fl::VBoxLayout>(Params{
+    auto layout = fl::make<fl::VBoxLayout>(Params{
         {"align", List{std::string(c.h), std::string(c.v)}},
         {"padding", List{2, 3, 4, 6}},
         {"w", 100},
@@ -60,7 +61,7 @@ TEST(BoxLayout, AlignValuesOnBothAxes) {
 }
 
 TEST(BoxLayout, PaddingAndGapKeepWhatIsNotGiven) {
-  auto layout = BaseLayout::make<BoxLayout>();
+  auto layout = fl::make<BoxLayout>();
   layout->setPadding(std::nullopt, 7);
   EXPECT_EQ(layout->getPadding(), std::make_tuple(0.0, 7.0, 0.0, 0.0));
   layout->setGap(std::nullopt, 9);
@@ -69,7 +70,7 @@ TEST(BoxLayout, PaddingAndGapKeepWhatIsNotGiven) {
 }
 
 TEST(BoxLayout, HorizontalStacksAcross) {
-  auto layout = BaseLayout::make<fl::HBoxLayout>(
+  auto layout = fl::make<fl::HBoxLayout>(
       Params{{"align", List{std::string("left"), std::string("center")}}, {"h", 50}});
   EXPECT_EQ(layout->getDirection(), "horizotal");
   auto a = layout->arrange({{10, 20}, {30, 40}});
@@ -79,13 +80,13 @@ TEST(BoxLayout, HorizontalStacksAcross) {
   EXPECT_DOUBLE_EQ(a->centers[1].x, 10 + 5 + 15);
   EXPECT_DOUBLE_EQ(a->centers[0].y, std::floor(30 / 2.0) - 25 + 10);
   // A direction param still overrides the class's.
-  auto v = BaseLayout::make<fl::HBoxLayout>(Params{{"direction", std::string("vertical")}});
+  auto v = fl::make<fl::HBoxLayout>(Params{{"direction", std::string("vertical")}});
   EXPECT_EQ(v->getDirection(), "vertical");
 }
 
 TEST(BoxLayout, UnknownAlignRaisesAndUnknownDirectionArrangesNothing) {
-  auto layout = BaseLayout::make<fl::VBoxLayout>(
-      Params{{"align", List{std::string("middle"), std::string("top")}}});
+  auto layout =
+      fl::make<fl::VBoxLayout>(Params{{"align", List{std::string("middle"), std::string("top")}}});
   try {
     layout->arrange({{1, 1}});
     FAIL();

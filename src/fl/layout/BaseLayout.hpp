@@ -12,13 +12,9 @@ class Component;
 
 class BaseLayout : public PropertyObject {
  public:
-  template <typename T>
-  static std::shared_ptr<T> make(const Params& params = {}) {
-    auto layout = std::make_shared<T>();
-    layout->init(params);
-    return layout;
-  }
   ~BaseLayout() override = default;
+  // Made with fl::make<T>(params): the set-up hook, then the params through setters.
+  void init(const Params& params);
 
   static const PropertyRegistry& registry();
   const PropertyRegistry& propertyRegistry() const override { return registry(); }
@@ -29,9 +25,6 @@ class BaseLayout : public PropertyObject {
  protected:
   // Runs before the params are applied.
   virtual void initLayout(const Params& params);
-
- private:
-  void init(const Params& params);
 };
 
 }  // namespace fl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fl/display/DisplayObject.hpp"
+#include "fl/gui/Component.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 #include "fl/util/ValueCast.hpp"
 
@@ -107,6 +109,30 @@ std::optional<BoxLayout::Arrangement> BoxLayout::arrange(const std::vector<Item>
   if (direction_ == DIRECTION_VERTICAL) return arrangeVertical(items);
   if (direction_ == DIRECTION_HORIZOTAL) return arrangeHorizontal(items);
   return std::nullopt;
+}
+
+namespace {
+std::vector<BoxLayout::Item> itemsOf(const std::vector<std::shared_ptr<DisplayObject>>& children) {
+  std::vector<BoxLayout::Item> items;
+  for (const auto& child : children)
+    items.push_back({child->getWidth() * std::abs(child->scl().x),
+                     child->getHeight() * std::abs(child->scl().y)});
+  return items;
+}
+}  // namespace
+
+std::pair<double, double> BoxLayout::getLayoutSize(
+    const std::vector<std::shared_ptr<DisplayObject>>& children) const {
+  return contentSize(itemsOf(children));
+}
+
+void BoxLayout::update(Component& parent) {
+  const auto children = parent.getLayoutChildren();
+  auto arrangement = arrange(itemsOf(children));
+  if (!arrangement) return;
+  parent.setSize(arrangement->width, arrangement->height);
+  for (size_t i = 0; i < children.size(); ++i)
+    children[i]->setPos(arrangement->centers[i].x, arrangement->centers[i].y);
 }
 
 }  // namespace fl

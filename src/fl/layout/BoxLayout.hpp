@@ -41,6 +41,9 @@ class BoxLayout : public BaseLayout {
   static const PropertyRegistry& registry();
   const PropertyRegistry& propertyRegistry() const override { return registry(); }
 
+  // Resizes the parent to the arrangement of its layout children and places them.
+  void update(Component& parent) override;
+
   // Values not given keep their current value.
   void setPadding(std::optional<double> left, std::optional<double> top = {},
                   std::optional<double> right = {}, std::optional<double> bottom = {});
@@ -57,6 +60,9 @@ class BoxLayout : public BaseLayout {
   std::pair<double, double> getBoxSize() const { return {w_, h_}; }
   bool isParentResizable() const { return true; }
 
+  // The content size of the children, by direction.
+  std::pair<double, double> getLayoutSize(
+      const std::vector<std::shared_ptr<DisplayObject>>& children) const;
   std::pair<double, double> contentSize(const std::vector<Item>& items) const;
   // The arrangement of the items by direction; an unknown align value raises
   // "Not found direction!". Another direction arranges nothing.

@@ -32,7 +32,10 @@ void View::setScene(const std::shared_ptr<LayerContainer>& scene) {
   if (former) former->removeEventListener("destroy", &View::onSceneDestroy, this);
   scene_ = scene;
   ownLayer_->setScene(scene);
-  if (scene) scene->addEventListener("destroy", &View::onSceneDestroy, this);
+  // Held weakly: a view that goes before its scene leaves no dangling listener.
+  if (scene)
+    scene->addEventListener("destroy", &View::onSceneDestroy,
+                            std::static_pointer_cast<View>(selfComponent()));
 }
 
 void View::onSceneDestroy(Event&) {

@@ -41,4 +41,18 @@ TEST_F(ViewTest, TheViewTakesItsLayersViewSize) {
   EXPECT_TRUE(view->layer()->getTouchProcessor());
 }
 
+TEST_F(ViewTest, ItsLayerJoinsTheSceneAndTheViewGoesWithTheScenesDestroy) {
+  auto scene = std::make_shared<flt::FakeScene>();
+  auto view = fl::make<View>(fl::Params{{"scene", std::shared_ptr<fl::LayerContainer>(scene)}});
+  auto child = vt::Swatch::make(10, 10);
+  view->addChild(child);
+  ASSERT_EQ(scene->layers.size(), 1u);
+  EXPECT_EQ(scene->layers[0], view->layer());
+  EXPECT_EQ(child->getLayer(), view->layer());
+  scene->dispatchEvent("destroy");
+  EXPECT_EQ(child->getLayer(), nullptr);  // disposed with its children
+  view.reset();
+  scene->dispatchEvent("destroy");  // a view that is gone hears nothing
+}
+
 }  // namespace

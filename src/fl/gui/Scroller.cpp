@@ -3,8 +3,8 @@
 #include "base/DeviceClass.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
-#include "eng/core/Coroutine.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/Animation.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
 #include "fl/event/TouchEvents.hpp"
@@ -145,15 +145,17 @@ void Scroller::scrollTo(double x, double y, std::optional<double> sec, eng::Ease
                         std::function<void()> callback) {
   const math::Vec2 target = clipScrollPosition(x, y);
   stopAnimation();
-  auto seek =
-      seekAttrs({{eng::Attr::LOC_X, target.x}, {eng::Attr::LOC_Y, target.y}, {eng::Attr::LOC_Z, 0}},
-                sec.value_or(1), mode);
-  if (callback) seek->setOnComplete(std::move(callback));
-  scrollToAnimation_ = seek;
+  auto anim =
+      Animation::make(std::static_pointer_cast<Scroller>(selfComponent()), sec.value_or(1), mode);
+  anim->seekLoc(target.x, target.y, 0);
+  if (callback)
+    anim->addEventListener(Event::COMPLETE, Delegate([callback](Event&) { callback(); }));
+  anim->play();
+  scrollToAnimation_ = anim;
 }
 
 bool Scroller::isAnimating() const {
-  return scrollToAnimation_ && scrollToAnimation_->isBusy();
+  return scrollToAnimation_ && scrollToAnimation_->isRunning();
 }
 
 void Scroller::stopAnimation() {
@@ -219,20 +221,8 @@ void Scroller::placeBar(double x, double y, double rot) {
   bar_->setLoc(x, y);
   // A fade still running is stopped, so two fades never fight over the bar's colour.
   if (anim_) anim_->stop();
-  std::weak_ptr<Sprite> weakBar = bar_;
-  auto colorSeek = std::make_shared<std::shared_ptr<eng::Action>>();
-  auto fade = eng::Coroutine::run([weakBar, colorSeek]() -> eng::Task {
-    co_await eng::waitSeconds(1);
-    auto bar = weakBar.lock();
-    if (!bar) co_return;
-    *colorSeek = bar->seekColor({0, 0, 0, 0}, 1.5);
-    bar.reset();
-    co_await eng::waitFor(*colorSeek);
-  });
-  fade->setOnStop([colorSeek] {
-    if (*colorSeek) (*colorSeek)->stop();
-  });
-  anim_ = fade;
+  anim_ = Animation::make(bar_, 1);
+  anim_->wait(1).seekColor(0, 0, 0, 0, 1.5).play();
 }
 
 void Scroller::fadeScrollBars() {

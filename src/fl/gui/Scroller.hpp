@@ -13,12 +13,9 @@
 #include "fl/gui/Component.hpp"
 #include "fl/gui/ScrollMotion.hpp"
 
-namespace eng {
-class Action;
-}
-
 namespace fl {
 
+class Animation;
 class Sprite;
 
 class Scroller : public Component {
@@ -98,12 +95,12 @@ class Scroller : public Component {
   std::optional<int> touchDownIndex_;
   bool touchMoved_ = false;
   bool wasMoving_ = false;
-  std::shared_ptr<eng::Action> scrollToAnimation_;
+  std::shared_ptr<Animation> scrollToAnimation_;
   double fixScaleAdjustX_ = 0, fixScaleAdjustY_ = 0;
   bool scrollBarsEnabled_ = true;
   bool disposed_ = false;
   std::shared_ptr<Sprite> bar_;
-  std::shared_ptr<eng::Action> anim_;  // the bar's current fade
+  std::shared_ptr<Animation> anim_;  // the bar's current fade
 };
 
 }  // namespace fl

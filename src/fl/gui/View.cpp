@@ -2,7 +2,7 @@
 
 #include "fl/core/Make.hpp"
 #include "fl/display/Layer.hpp"
-#include "fl/display/LayerContainer.hpp"
+#include "fl/display/Scene.hpp"
 
 namespace fl {
 
@@ -10,7 +10,7 @@ const PropertyRegistry& View::registry() {
   static const PropertyRegistry r = [] {
     PropertyRegistry reg(&Component::registry());
     reg.addSetterFunction<View>("setScene", [](View& v, const std::any& value) {
-      v.setScene(std::any_cast<std::shared_ptr<LayerContainer>>(value));
+      v.setScene(std::any_cast<std::shared_ptr<Scene>>(value));
     });
     reg.addSetter("setPriorityUpdateEnabled", &View::setPriorityUpdateEnabled);
     return reg;
@@ -26,7 +26,7 @@ void View::initComponent(const Params& params) {
   Component::initComponent(params);
 }
 
-void View::setScene(const std::shared_ptr<LayerContainer>& scene) {
+void View::setScene(const std::shared_ptr<Scene>& scene) {
   auto former = scene_.lock();
   if (former == scene) return;
   if (former) former->removeEventListener("destroy", &View::onSceneDestroy, this);

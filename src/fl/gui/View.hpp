@@ -8,7 +8,7 @@
 
 namespace fl {
 
-class LayerContainer;
+class Scene;
 
 class View : public Component {
  public:
@@ -17,8 +17,8 @@ class View : public Component {
 
   const std::shared_ptr<Layer>& layer() const { return ownLayer_; }
   // Its layer joins the scene; the view disposes itself when the scene is destroyed.
-  void setScene(const std::shared_ptr<LayerContainer>& scene);
-  std::shared_ptr<LayerContainer> getScene() const { return scene_.lock(); }
+  void setScene(const std::shared_ptr<Scene>& scene);
+  std::shared_ptr<Scene> getScene() const { return scene_.lock(); }
   void updateLayout() override;
   void setPriorityUpdateEnabled(bool on) { priorityUpdate_ = on; }
   bool isPriorityUpdateEnabled() const { return priorityUpdate_; }
@@ -31,7 +31,7 @@ class View : public Component {
   void renumberPriorities();
 
   std::shared_ptr<Layer> ownLayer_;
-  std::weak_ptr<LayerContainer> scene_;
+  std::weak_ptr<Scene> scene_;
   bool priorityUpdate_ = true;
 };
 

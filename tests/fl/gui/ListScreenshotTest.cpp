@@ -8,6 +8,7 @@
 #include "WidgetFixture.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/Scene.hpp"
 #include "fl/gui/Button2.hpp"
 #include "fl/gui/Scroller.hpp"
 #include "fl/gui/View.hpp"
@@ -32,12 +33,11 @@ class ListScreenshotTest : public vt::WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     writePng(fl::Scroller::BAR_TEXTURE, 10, 60);
-    scene = std::make_shared<flt::FakeScene>();
-    view = fl::make<fl::View>(Params{{"scene", std::shared_ptr<fl::LayerContainer>(scene)}});
+    scene = std::make_shared<fl::Scene>();
+    view = fl::make<fl::View>(Params{{"scene", std::shared_ptr<fl::Scene>(scene)}});
     view->layer()->setSize(400, 600, true);
     view->layer()->setLoc(kLeft, kTop);
     view->setSize(400, 600);
-    display().setRenderList({view->layer()});
     List items;
     for (int i = 0; i < 6; ++i) {
       auto b =
@@ -69,10 +69,17 @@ class ListScreenshotTest : public vt::WidgetFixture {
     e.x = x, e.y = y;
     scene->dispatchEvent(e);
   }
+  // The scene is not on the scene manager's stack, so its draw list is set here for each picture.
+  void showList() { display().setRenderList({view->layer()}); }
   uint32_t pixelAt(double x, double y) {
+    showList();
     eng::headless::SoftwareRenderer r(display().width(), display().height());
     r.render(display());
     return r.pixel(static_cast<int>(x), static_cast<int>(y));
+  }
+  std::string picture(const std::string& name) {
+    showList();
+    return renderToPng(name);
   }
   void keep(const std::string& png, const char* name) {
     ASSERT_FALSE(png.empty());
@@ -81,7 +88,7 @@ class ListScreenshotTest : public vt::WidgetFixture {
                                  std::filesystem::copy_options::overwrite_existing);
   }
 
-  std::shared_ptr<flt::FakeScene> scene;
+  std::shared_ptr<fl::Scene> scene;
   std::shared_ptr<fl::View> view;
   std::shared_ptr<fl::Scroller> scroller;
   std::vector<std::shared_ptr<fl::Button2>> buttons;
@@ -97,7 +104,7 @@ TEST_F(ListScreenshotTest, TheListDrawsClippedScrollsUnderADragAndClicksOnlyOnAS
   EXPECT_EQ(pixelAt(cx - 160, kTop + 50), rgba(0, 0, 0)) << "beside the centred buttons";
   EXPECT_EQ(pixelAt(cx, kTop + 595), kPixels[5]) << "the last button's top";
   EXPECT_EQ(pixelAt(cx, kTop + 620), rgba(0, 0, 0)) << "clipped below the window";
-  keep(renderToPng("list-top.png"), "list-top.png");
+  keep(picture("list-top.png"), "list-top.png");
 
   // Drag up by 100 over four frames, starting on the first button, then let go.
   finger("touchDown", cx, kTop + 50);
@@ -119,7 +126,7 @@ TEST_F(ListScreenshotTest, TheListDrawsClippedScrollsUnderADragAndClicksOnlyOnAS
   finger("touchUp", cx, third);
   EXPECT_EQ(clicks, (std::vector<int>{2}));
   finger("touchDown", cx, third);  // shows the scroll bar for the picture
-  keep(renderToPng("list-scrolled.png"), "list-scrolled.png");
+  keep(picture("list-scrolled.png"), "list-scrolled.png");
   finger("touchUp", cx, third);
 }
 

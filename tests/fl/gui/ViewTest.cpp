@@ -5,6 +5,7 @@
 #include "WidgetFixture.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/Group.hpp"
+#include "fl/display/Scene.hpp"
 
 namespace {
 
@@ -42,12 +43,12 @@ TEST_F(ViewTest, TheViewTakesItsLayersViewSize) {
 }
 
 TEST_F(ViewTest, ItsLayerJoinsTheSceneAndTheViewGoesWithTheScenesDestroy) {
-  auto scene = std::make_shared<flt::FakeScene>();
-  auto view = fl::make<View>(fl::Params{{"scene", std::shared_ptr<fl::LayerContainer>(scene)}});
+  auto scene = std::make_shared<fl::Scene>();
+  auto view = fl::make<View>(fl::Params{{"scene", std::shared_ptr<fl::Scene>(scene)}});
   auto child = vt::Swatch::make(10, 10);
   view->addChild(child);
-  ASSERT_EQ(scene->layers.size(), 1u);
-  EXPECT_EQ(scene->layers[0], view->layer());
+  ASSERT_EQ(scene->children().size(), 1u);
+  EXPECT_EQ(scene->children()[0], view->layer());
   EXPECT_EQ(child->getLayer(), view->layer());
   scene->dispatchEvent("destroy");
   EXPECT_EQ(child->getLayer(), nullptr);  // disposed with its children

@@ -70,6 +70,16 @@ TEST_F(Button2Test, MovingOffCancelsAndTheReleaseThenClicksNothing) {
   EXPECT_EQ(log, (std::vector<std::string>{"buttonDown", "buttonUp", "cancel"}));
 }
 
+TEST_F(Button2Test, ASecondFingerIsIgnoredAndACancelEndsThePress) {
+  auto b = makeButton();
+  touch(*b, "touchDown", 1, 0, 0);
+  EXPECT_FALSE(touch(*b, "touchDown", 2, 0, 0));
+  EXPECT_FALSE(touch(*b, "touchUp", 2, 0, 0));  // another finger's release: not stopped, no click
+  touch(*b, "touchCancel", 2, 0, 0);  // a cancel ends the press whichever finger it comes from
+  touch(*b, "touchUp", 1, 0, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"buttonDown", "buttonUp", "cancel"}));
+}
+
 TEST_F(Button2Test, AToggleFlipsAndClicksOnEachPressAndReleasesDoNothing) {
   auto b = makeButton();
   b->setToggle(true);

@@ -6,6 +6,8 @@
 
 #include "WidgetFixture.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/Layer.hpp"
+#include "fl/display/Scene.hpp"
 #include "fl/layout/VBoxLayout.hpp"
 
 namespace {
@@ -147,6 +149,33 @@ TEST_F(ComponentTest, OneKeptListenerPerEventName) {
   c->dispatchEvent("click");
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+}
+
+TEST_F(ComponentTest, ADisabledComponentEndsTheTouchBubbling) {
+  auto scene = std::make_shared<fl::Scene>();
+  auto layer = fl::make<fl::Layer>(Params{{"touchEnabled", true}});
+  layer->setScene(scene);
+  auto outer = fl::make<Component>(Params{{"layer", layer}});
+  auto inner = fl::make<Component>();
+  auto swatch = vt::Swatch::make(50, 50);
+  outer->addChild(inner);
+  inner->addChild(swatch);
+  int reached = 0;
+  outer->addEventListener(Event::TOUCH_DOWN, fl::Delegate([&](Event&) { ++reached; }));
+  auto press = [&] {
+    fl::InputTouchEvent e(Event::TOUCH_DOWN);
+    e.idx = 1;
+    e.x = display().width() / 2.0, e.y = display().height() / 2.0;
+    scene->dispatchEvent(e);
+    fl::InputTouchEvent up(Event::TOUCH_UP);
+    up.idx = 1, up.x = e.x, up.y = e.y;
+    scene->dispatchEvent(up);
+  };
+  press();
+  EXPECT_EQ(reached, 1);
+  inner->setEnabled(false);
+  press();
+  EXPECT_EQ(reached, 1);
 }
 
 }  // namespace

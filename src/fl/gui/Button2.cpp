@@ -6,6 +6,7 @@
 #include "base/WLP.hpp"
 #include "eng/core/Engine.hpp"
 #include "fl/display/Layer.hpp"
+#include "fl/display/Sprite.hpp"
 #include "fl/event/TouchEvents.hpp"
 #include "fl/gui/ButtonSound.hpp"
 #include "fl/gui/Scroller.hpp"
@@ -52,8 +53,8 @@ void Button2::init(const Params& params) {
   if (startDisabled) {
     if (!imageDisabled_) throw ProgrammingError("Button2: a disabled button needs imageDisabled");
     setCurrentState(STATE_DISABLED);
-    hide(image_);
-    show(imageDisabled_);
+    hideImage(image_);
+    showImage(imageDisabled_);
   }
   setPos(numberParam(params, "x"), numberParam(params, "y"));
   if (const std::any* v = params.find("onClick"); v && v->has_value())
@@ -61,13 +62,13 @@ void Button2::init(const Params& params) {
   themeName_ = "Button";  // after the theme was taken: the button keeps the empty one
 }
 
-void Button2::show(const std::shared_ptr<DisplayObject>& image) {
+void Button2::showImage(const std::shared_ptr<DisplayObject>& image) {
   if (!image) return;
   addChild(image);
   image->setVisible(true);
 }
 
-void Button2::hide(const std::shared_ptr<DisplayObject>& image) {
+void Button2::hideImage(const std::shared_ptr<DisplayObject>& image) {
   if (!image) return;
   removeChild(image);
   image->setVisible(false);
@@ -82,16 +83,26 @@ void Button2::raiseOverlays() {
   }
 }
 
+Sprite* Button2::asSprite(const std::shared_ptr<DisplayObject>& image) {
+  return dynamic_cast<Sprite*>(image.get());
+}
+
 void Button2::doDownButton() {
   if (selected_) return;
   selected_ = true;
   setCurrentState(STATE_SELECTED);
   dispatchEvent(Event::BUTTON_DOWN);
   if (imagePressed_) {
-    hide(image_);
-    show(imagePressed_);
+    if (Sprite* normal = asSprite(image_)) {
+      if (bouncing_) normal->stopBounce();
+      if (colorCycling_) normal->stopAutoTransformColor();
+    }
+    hideImage(image_);
+    if (Sprite* pressed = asSprite(imagePressed_); pressed && bouncing_)
+      pressed->bounce(bounceForce_);
+    showImage(imagePressed_);
   }
-  hide(imageDisabled_);
+  hideImage(imageDisabled_);
   raiseOverlays();
 }
 
@@ -100,15 +111,21 @@ void Button2::doUpButton() {
   selected_ = false;
   setCurrentState(STATE_NORMAL);
   dispatchEvent(Event::BUTTON_UP);
-  show(image_);
-  hide(imagePressed_);
+  if (Sprite* normal = asSprite(image_)) {
+    if (bouncing_) normal->bounce(bounceForce_);
+    if (colorCycling_) normal->autoTransformColor();
+  }
+  showImage(image_);
+  if (Sprite* pressed = asSprite(imagePressed_); pressed && pressed->isBouncing())
+    pressed->stopBounce();
+  hideImage(imagePressed_);
   raiseOverlays();
 }
 
 void Button2::disable(bool permanent) {
   if (!imageDisabled_) throw ProgrammingError("Button2: disable needs imageDisabled");
-  hide(image_);
-  show(imageDisabled_);
+  hideImage(image_);
+  showImage(imageDisabled_);
   setCurrentState(STATE_DISABLED);
   if (permanent) {
     removeChild(image_);
@@ -212,11 +229,96 @@ void Button2::removeOverlayChild(const std::shared_ptr<DisplayObject>& child) {
   std::erase(overlays_, child);
 }
 
-void Button2::dispose() {
+void Button2::destroyOverlays() {
   for (const auto& overlay : overlays_)
     overlay->dispose();
   overlays_.clear();
+}
+
+void Button2::dispose() {
+  if (bouncing_) {
+    if (Sprite* normal = asSprite(image_)) normal->endBounce();
+    if (Sprite* off = asSprite(imageDisabled_)) off->endBounce();
+  } else if (colorCycling_) {
+    if (Sprite* normal = asSprite(image_)) normal->endAutoTransformColor();
+  }
+  destroyOverlays();
   Component::dispose();
+}
+
+void Button2::show(bool on) {
+  if (on) {
+    showImage(image_);
+    hideImage(imagePressed_);
+    hideImage(imageDisabled_);
+    setCurrentState(STATE_NORMAL);
+  } else {
+    setVisible(false);
+    removeChild(image_);
+    removeChild(imageDisabled_);
+    if (imagePressed_) addChild(imagePressed_);
+    setCurrentState(STATE_DISABLED);
+  }
+}
+
+void Button2::enable() {
+  show(true);
+  if (image_) image_->setColor(1, 1, 1, 1);
+  removeChild(imageDisabled_);
+  raiseOverlays();
+}
+
+void Button2::disableWithColor(const eng::Color& color) {
+  setCurrentState(STATE_DISABLED);
+  if (image_) image_->setColor(color);
+}
+
+void Button2::destroy() {
+  for (auto* image : {&image_, &imagePressed_, &imageDisabled_}) {
+    if (*image) (*image)->setLayer(nullptr);
+    image->reset();
+  }
+  destroyOverlays();
+}
+
+void Button2::bounce(int force) {
+  bounceForce_ = force;
+  if (Sprite* normal = asSprite(image_)) normal->bounce(force);
+  bouncing_ = true;
+}
+
+void Button2::autoTransformColor() {
+  if (Sprite* normal = asSprite(image_)) normal->autoTransformColor();
+  colorCycling_ = true;
+}
+
+void Button2::setButtonImage(const std::shared_ptr<DisplayObject>& image) {
+  removeChild(image_);
+  image_ = image;
+  if (image_) addChild(image_);
+}
+
+void Button2::setButtonImagePressed(const std::shared_ptr<DisplayObject>& image) {
+  removeChild(imagePressed_);
+  imagePressed_ = image;
+  if (imagePressed_) {
+    addChild(imagePressed_);
+    imagePressed_->setVisible(false);
+  }
+}
+
+void Button2::setButtonImageDisabled(const std::shared_ptr<DisplayObject>& image) {
+  removeChild(imageDisabled_);
+  imageDisabled_ = image;
+  if (imageDisabled_) {
+    addChild(imageDisabled_);
+    imageDisabled_->setVisible(false);
+  }
+}
+
+void Button2::setSkinResizable(bool on) {
+  skinResizable_ = on;
+  if (!on) invalidateDisplay();
 }
 
 }  // namespace fl

@@ -4,13 +4,16 @@
 // scrolling list (its container) only a short, still tap clicks, so a drag that scrolls does not.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "eng/gfx/Color.hpp"
 #include "fl/gui/Component.hpp"
 
 namespace fl {
 
 class Scroller;
+class Sprite;
 
 class Button2 : public Component {
  public:
@@ -58,6 +61,26 @@ class Button2 : public Component {
   void removeOverlayChild(const std::shared_ptr<DisplayObject>& child);
   void dispose() override;
 
+  // Not used by the game's screens; kept for the widget's full contract.
+  // On: the normal image shown, state "normal"; off: the whole button hidden, state "disabled".
+  void show(bool on);
+  // show(true), the normal image's colour back to white, the disabled image out.
+  void enable();
+  // State "disabled" and the normal image tinted.
+  void disableWithColor(const eng::Color& color);
+  // The three images off their layer and forgotten; overlays destroyed.
+  void destroy();
+  // Jitter or tint cycling of a sprite normal image.
+  void bounce(int force = 100);
+  void autoTransformColor();
+  void setButtonImage(const std::shared_ptr<DisplayObject>& image);
+  void setButtonImagePressed(const std::shared_ptr<DisplayObject>& image);
+  void setButtonImageDisabled(const std::shared_ptr<DisplayObject>& image);
+  void reposition(double x, double y) { setPos(x, y); }
+  void setSkinResizable(bool on);
+  void setText(std::string text) { text_ = std::move(text); }
+  const std::string& getText() const { return text_; }
+
   const std::shared_ptr<DisplayObject>& getImage() const { return image_; }
   const std::shared_ptr<DisplayObject>& getImagePressed() const { return imagePressed_; }
   const std::shared_ptr<DisplayObject>& getImageDisabled() const { return imageDisabled_; }
@@ -75,9 +98,12 @@ class Button2 : public Component {
   };
   void endPress();
   void click();
-  void show(const std::shared_ptr<DisplayObject>& image);
-  void hide(const std::shared_ptr<DisplayObject>& image);
+  void showImage(const std::shared_ptr<DisplayObject>& image);
+  void hideImage(const std::shared_ptr<DisplayObject>& image);
   void raiseOverlays();
+  // The image as a sprite, for its bounce and tint cycle; null for other display objects.
+  static Sprite* asSprite(const std::shared_ptr<DisplayObject>& image);
+  void destroyOverlays();
   bool isDisabledState() const { return getCurrentState() == STATE_DISABLED; }
 
   std::shared_ptr<DisplayObject> image_, imagePressed_, imageDisabled_;
@@ -90,6 +116,11 @@ class Button2 : public Component {
   std::weak_ptr<Scroller> container_;
   std::optional<Press> press_;
   std::vector<std::shared_ptr<DisplayObject>> overlays_;
+  int bounceForce_ = 100;
+  bool bouncing_ = false;
+  bool colorCycling_ = false;
+  bool skinResizable_ = true;
+  std::string text_;
 };
 
 }  // namespace fl

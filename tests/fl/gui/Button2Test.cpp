@@ -8,6 +8,7 @@
 #include "WidgetFixture.hpp"
 #include "base/BaseGlobals.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/Sprite.hpp"
 #include "fl/gui/ButtonSound.hpp"
 #include "fl/gui/Scroller.hpp"
 
@@ -167,6 +168,32 @@ TEST_F(Button2Test, APermanentlyDisabledButtonShowsOnlyItsDisabledImageAndIgnore
   EXPECT_FALSE(touch(*b, "touchDown", 1, 0, 0));
   touch(*b, "touchUp", 1, 0, 0);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Button2Test, EnableAfterDisableShowsTheNormalImageAgainAndTouchesWork) {
+  auto b = makeButton();
+  b->disable();
+  b->enable();
+  EXPECT_TRUE(showing(b, normal));
+  EXPECT_FALSE(showing(b, disabled));
+  touch(*b, "touchDown", 1, 0, 0);
+  touch(*b, "touchUp", 1, 0, 0);
+  EXPECT_EQ(log.back(), "click");
+}
+
+TEST_F(Button2Test, ABouncingNormalImageHandsItsBounceToThePressedImage) {
+  writePng("up.png", 20, 10);
+  writePng("down.png", 20, 10);
+  auto up = fl::make<fl::Sprite>(Params{{"texture", std::string("up.png")}});
+  auto down = fl::make<fl::Sprite>(Params{{"texture", std::string("down.png")}});
+  auto b = fl::make<Button2>(Params{{"image", Obj(up)}, {"imagePressed", Obj(down)}});
+  b->bounce();
+  EXPECT_TRUE(up->isBouncing());
+  touch(*b, "touchDown", 1, 0, 0);
+  EXPECT_TRUE(down->isBouncing());
+  touch(*b, "touchUp", 1, 0, 0);
+  b->dispose();
+  EXPECT_FALSE(up->isBouncing());
 }
 
 }  // namespace

@@ -102,12 +102,14 @@ void Scroller::ajustScrollSize() {
   if (!autoResizing_) return;
   auto parent = getParent();
   const double pw = parent ? parent->getWidth() : 0, ph = parent ? parent->getHeight() : 0;
-  const auto children = getLayoutChildren();
+  // The hit rectangle is left out: it has the scroller's own size, so the content could never
+  // shrink.
   double w = 0, h = 0;
   if (auto* box = dynamic_cast<BoxLayout*>(getLayout().get())) {
-    std::tie(w, h) = box->getLayoutSize(children);
+    std::tie(w, h) = box->getLayoutSize(getLayoutChildren());
   } else {
-    for (const auto& child : children) {
+    for (const auto& child : getChildren()) {
+      if (child == getHitRect()) continue;
       w = std::max(w, child->getRight());
       h = std::max(h, child->getBottom());
     }

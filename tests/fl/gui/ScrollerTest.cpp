@@ -61,6 +61,18 @@ TEST_F(ScrollerTest, TheContentSizeFollowsTheLayoutAndNeverFallsBelowTheWindow) 
   EXPECT_EQ(shortList->getHeight(), 100);
 }
 
+TEST_F(ScrollerTest, WithoutALayoutTheContentFollowsTheChildrensEdgesAndCanShrink) {
+  auto free = fl::make<Scroller>(Params{{"parent", std::shared_ptr<fl::DisplayObject>(window)}});
+  auto child = vt::Swatch::make(50, 100);
+  child->setPos(0, 300);
+  free->addChild(child);
+  free->ajustScrollSize();
+  EXPECT_EQ(free->getHeight(), 350);
+  child->setPos(0, 50);
+  free->ajustScrollSize();
+  EXPECT_EQ(free->getHeight(), 100);  // the window; the hit rectangle does not hold it at 350
+}
+
 TEST_F(ScrollerTest, OnlyTheFirstMovementOfAFrameMovesAndTheReleaseFlingsWithIt) {
   down();
   move(-30);

@@ -14,6 +14,7 @@
 #include "fl/event/Delegate.hpp"
 #include "fl/event/Event.hpp"
 #include "fl/manager/LayoutClient.hpp"
+#include "fl/util/Executors.hpp"
 
 namespace fl {
 
@@ -112,6 +113,12 @@ class Component : public Group, public LayoutClient {
   FocusManager& getFocusManager() const;
   bool isFocusEnabled() const { return focusEnabled_; }
   void setFocusEnabled(bool on);
+
+  // Runs func with the arguments once, later, on a new engine coroutine.
+  template <typename F, typename... Args>
+  void callLater(F func, Args... args) {
+    Executors::callLater(std::move(func), std::move(args)...);
+  }
 
   bool isComponent() const { return true; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.hpp"
+#include "base/BaseGlobals.hpp"
 #include "base/Scalers.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/Sprite.hpp"
@@ -117,10 +118,16 @@ TEST_F(ScrollerTest, APullPastTheEndSnapsBackToItInHalfASecond) {
   EXPECT_FALSE(scroller->isAnimating());
 }
 
-TEST_F(ScrollerTest, FixScaleChangesNothingAtGlobalScaleOne) {
+TEST_F(ScrollerTest, FixScaleWidensTheRangeOnlyOnScaledDevices) {
   scroller->fixScale(40);
   EXPECT_EQ(y(), 0);
   EXPECT_EQ(scroller->scrollBoundaries().maxY, 0);
+  baseGlobals().wlp.GLOBAL_SCALE_X = baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
+  scroller->fixScale(40);
+  EXPECT_EQ(y(), 40);
+  EXPECT_EQ(scroller->scrollBoundaries().maxY, 40);
+  EXPECT_EQ(scroller->scrollBoundaries().minY, -550);
+  EXPECT_EQ(scroller->scrollBoundaries().maxX, 0);
 }
 
 TEST_F(ScrollerTest, ANewBarFadeStopsTheOneStillRunning) {

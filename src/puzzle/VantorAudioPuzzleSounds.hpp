@@ -8,11 +8,20 @@ namespace vantor {
 class VantorAudioPuzzleSounds : public PuzzleSounds {
  public:
   void playZapSound(double volume, double gate) override;
+  void playBoardBlastSound(double volume, double gate) override;
+  void playShootBoltSound(double volume, double gate) override;
   void playPieceDropSound() override;
   void playPieceDestroySound() override;
   void playStoneDestroySound() override;
-  // The board rotation's "spin-pieces".
   void playSpinningSound() override;
+  void playBombExplodeSound() override;
+  void playMultiDestroySound() override;
+  void playCrossDestroySound() override;
+  void playHVBlowingSound() override;
+  void playBlowingSound() override;
+  void playWrongMoveSound() override;
+  void playLockedPieceSound() override;
+  void playSlideSound() override;
 };
 
 }  // namespace vantor

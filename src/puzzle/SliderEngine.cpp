@@ -341,7 +341,7 @@ void SliderEngine::endSlide(Point selectedTouchPos, Point /*currentTouchPos*/) {
     sliderCore_->endSlide();
     return;
   }
-  if (context_->sounds) context_->vantorAudio().playMatch3WrongMoveSound();
+  if (context_->sounds) context_->vantorAudio().playWrongMoveSound();
   resetBoardIndexPiece(isHorizontalSliding);
   resetSlide(true, selectedTouchPos);
   context_->comboTracker().misHit();

@@ -148,7 +148,7 @@ void SwapEngine::swapped(const PiecePtr& piece, bool swapBack) {
     c2.piece->swapToIndex(c2.piece->oIndex, false, listener);
     return;
   }
-  if (context_->sounds) context_->vantorAudio().playMatch3WrongMoveSound();
+  if (context_->sounds) context_->vantorAudio().playWrongMoveSound();
   // Free both cells before the test, so that a line running through both is found too.
   CellPtr keep1 = pair.cell1, keep2 = pair.cell2;
   endPair(it);

@@ -57,18 +57,25 @@ std::shared_ptr<eng::Action> slide(SceneRef current, SceneRef next, double sec, 
     double dy = current ? dirY * current->getHeight() : 0;
     std::shared_ptr<eng::Action> out, in;
     if (current) {
-      if (dirX != 0) current->setLoc(0, 0);
+      if (dirX != 0) {
+        current->setLeft(0);
+        current->setTop(0);
+      }
       out = current->prop()->moveLoc(dx, dy, sec);
     }
     if (next) {
       show(next);
-      next->setLoc(-dx, -dy);
+      next->setLeft(-dx);
+      next->setTop(-dy);
       in = next->prop()->moveLoc(dx, dy, sec);
     }
     co_await eng::waitFor(out);
     hide(current);
     co_await eng::waitFor(in);
-    if (next) next->setLoc(0, 0);
+    if (next) {
+      next->setLeft(0);
+      next->setTop(0);
+    }
   });
 }
 
@@ -168,7 +175,7 @@ SceneTransition find(std::string_view name) {
 
 void removeDimmedLayer(const std::shared_ptr<Scene>& scene) {
   if (!scene) return;
-  if (auto layer = scene->childNamed("SceneAnimationPopUpLayer")) layer->setColor(0, 0, 0, 0);
+  if (auto layer = scene->getChildByName("SceneAnimationPopUpLayer")) layer->setColor(0, 0, 0, 0);
 }
 
 }  // namespace fl::SceneAnimation

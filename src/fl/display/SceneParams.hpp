@@ -22,7 +22,7 @@ struct SceneOpenParams {
   std::optional<std::string> animation;
   // True: the new scene replaces the current one.
   bool currentClosing = false;
-  // Makes the scene object instead of a plain Scene.
+  // Makes the scene object (set up, as by fl::make) instead of a plain Scene.
   std::function<std::shared_ptr<Scene>()> sceneClass;
   // A ready module instead of one made from the registry by name.
   std::shared_ptr<SceneModule> handler;

@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "eng/gfx/Display.hpp"
+#include "fl/core/FlContext.hpp"
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
+#include "fl/manager/InputManager.hpp"
 #include "fl/util/Executors.hpp"
 #include "fl/util/Logger.hpp"
 
 namespace fl {
 namespace {
+
+constexpr const char* kInputTypes[] = {Event::TOUCH_DOWN,   Event::TOUCH_UP, Event::TOUCH_MOVE,
+                                       Event::TOUCH_CANCEL, Event::KEY_DOWN, Event::KEY_UP};
 
 std::unique_ptr<SceneManager>& instance() {
   static std::unique_ptr<SceneManager> manager;
@@ -44,6 +49,7 @@ SceneManager& SceneManager::get() {
     m = std::make_unique<SceneManager>();
     m->startFrameLoop();
   }
+  if (!m->listensToInput()) m->listenToInput();
   return *m;
 }
 
@@ -57,6 +63,28 @@ SceneManager::SceneManager() = default;
 
 SceneManager::~SceneManager() {
   *alive_ = false;
+  stopListeningToInput();
+}
+
+bool SceneManager::listensToInput() const {
+  return !inputAlive_.expired() && input_ == &inputManager();
+}
+
+void SceneManager::listenToInput() {
+  stopListeningToInput();
+  input_ = &inputManager();
+  inputAlive_ = input_->lifetime();
+  for (const char* type : kInputTypes)
+    input_->addEventListener(type, &SceneManager::onInput, this);
+}
+
+void SceneManager::stopListeningToInput() {
+  if (!inputAlive_.expired()) {
+    for (const char* type : kInputTypes)
+      input_->removeEventListener(type, &SceneManager::onInput, this);
+  }
+  input_ = nullptr;
+  inputAlive_.reset();
 }
 
 void SceneManager::startFrameLoop() {

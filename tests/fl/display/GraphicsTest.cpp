@@ -2,15 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GfxFixture.hpp"
+#include "../FlFixture.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Layer.hpp"
 
 namespace {
 
 using fl::Graphics;
 using fl::Params;
 
-class GraphicsTest : public vt::GfxFixture {
+class GraphicsTest : public flt::FlFixture {
  protected:
+  void SetUp() override {
+    FlFixture::SetUp();
+    boot();
+  }
+  // A framework layer of the desktop view, drawn alone.
+  std::shared_ptr<fl::Layer> addLayer() {
+    auto layer = fl::make<fl::Layer>();
+    display().setRenderList({layer});
+    return layer;
+  }
   // The triangles of the object's draws, in window pixels.
   std::vector<const eng::DrawCommand*> draws(const std::shared_ptr<Graphics>& g) {
     return recordFrame().drawsOf(g->prop().get());

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../FlFixture.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
+#include "fl/core/Make.hpp"
 #include "fl/display/Graphics.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/display/TextLabel.hpp"
 #include "fl/manager/SceneManager.hpp"
-#include "support/GfxFixture.hpp"
 
 namespace {
 
@@ -17,10 +19,7 @@ using eng::headless::rgba;
 class PanelScene : public fl::SceneModule {
  public:
   void onCreate(fl::SceneOpenParams&) override {
-    auto& display = eng::Display::get();
-    layer = eng::Layer::make();
-    layer->setViewport(eng::Viewport::make(display.width(), display.height()));
-    scene()->addChild(layer);
+    layer = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
     panel = fl::Graphics::make(fl::Params{{"layer", layer}, {"width", 400}, {"height", 200}});
     panel->setLoc(0, -200);
     panel->setPenColor(0.2, 0.3, 0.8).fillRoundRect(0, 0, 400, 200, 40, 40);
@@ -32,22 +31,23 @@ class PanelScene : public fl::SceneModule {
                    {"layer", layer}});
     label->setLoc(0, -200);
   }
-  std::shared_ptr<eng::Layer> layer;
+  std::shared_ptr<fl::Layer> layer;
   std::shared_ptr<fl::Graphics> panel;
   std::shared_ptr<fl::TextLabel> label;
 };
 
-class SceneScreenshotTest : public vt::GfxFixture {
+// The desktop view: window (384 + x, 512 + y) is world (x, y).
+class SceneScreenshotTest : public flt::FlFixture {
  protected:
   void SetUp() override {
-    GfxFixture::SetUp();
-    fl::SceneManager::reset().sceneFactory().modules().add<PanelScene>("scripts/panel-scene");
-    fl::TextLabel::setFontRequest([](auto&&...) { return eng::Font::load(vt::kTestFontPath); });
+    FlFixture::SetUp();
+    boot();
+    installFont(fl::TextLabel::DEFAULT_FONT);
+    fl::SceneManager::get().sceneFactory().modules().add<PanelScene>("scripts/panel-scene");
   }
   void TearDown() override {
-    fl::TextLabel::setFontRequest(nullptr);
     fl::SceneManager::reset();
-    GfxFixture::TearDown();
+    FlFixture::TearDown();
   }
 };
 

@@ -9,6 +9,9 @@
 #include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Display.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
@@ -32,8 +35,7 @@ class RecordingModule : public fl::SceneModule {
   void onCreate(SceneOpenParams&) override {
     note("onCreate");
     scaleInCreate = scene()->prop()->scl().x;
-    layer = eng::Layer::make();
-    scene()->addChild(layer);
+    layer = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
   }
   void onStart() override {
     note("onStart");
@@ -50,7 +52,7 @@ class RecordingModule : public fl::SceneModule {
   int frames = 0;
   int touchedBefore = 0;  // a member that must start over at each opening
   double scaleInCreate = -1, scaleInStart = -1;
-  std::shared_ptr<eng::Layer> layer;
+  std::shared_ptr<fl::Layer> layer;
 
  private:
   void note(const char* hook) { journal().push_back(name_ + "." + hook); }
@@ -63,6 +65,7 @@ class SceneManagerTest : public ::testing::Test {
     eng::Engine::reset();
     eng::Display::reset();
     fl::SceneAnimation::setDefaultSecond(fl::SceneAnimation::DEFAULT_SECOND);
+    fl::resetFlContext();
     sm = &SceneManager::reset();
     for (std::string name : {"a", "b", "c"})
       sm->sceneFactory().modules().add(name,

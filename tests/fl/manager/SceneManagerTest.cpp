@@ -292,3 +292,16 @@ TEST_F(SceneManagerTest, KeysSkipTheHookWhenARouterStopsThemButSensitiveTouchesD
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneManagerTest, ClosingAtOnceClearsTheDimmedLayerOfTheSceneBelowByItsName) {
+  auto b = open("b");
+  module(b).layer->setName("SceneAnimationPopUpLayer");
+  EXPECT_EQ(b->getChildByName("SceneAnimationPopUpLayer"), module(b).layer);
+  open("a");
+  sm->closeScene();
+  EXPECT_EQ(module(b).layer->color(), (eng::Color{0, 0, 0, 0}));
+}
+
+}  // namespace

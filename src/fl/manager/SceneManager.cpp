@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "eng/core/Coroutine.hpp"
 #include "eng/gfx/Display.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/display/SceneAnimation.hpp"
@@ -195,17 +196,25 @@ std::shared_ptr<Scene> SceneManager::closeScene(SceneCloseParams params) {
   updateRender();
   if (transition) {
     transitioning_ = true;
-    auto action = transition(closing, next, params);
-    if (!action) {
+    auto animation = transition(closing, next, params);
+    if (!animation) {
       finishClose(closing, next);
       return next;
     }
-    // onStop runs at any end, so a transition that fails still completes the close.
+    // The close completes at any end of the animation: a failing command stops it without a
+    // completion, and the manager must not stay transitioning. The watch runs under the same root,
+    // so it freezes with the animation under the whole-game pause.
+    animation->autoRelease();
+    auto watch = std::make_shared<eng::Coroutine>([animation]() -> eng::Task {
+      animation->play();
+      while (animation->isRunning())
+        co_await eng::nextFrame();
+    });
     std::weak_ptr<bool> alive = alive_;
-    action->setOnStop([this, alive, closing, next] {
+    watch->setOnStop([this, alive, closing, next] {
       if (auto a = alive.lock(); a && *a) finishClose(closing, next);
     });
-    action->start();
+    watch->start();
   } else {
     closing->setVisible(false);
     if (next) {

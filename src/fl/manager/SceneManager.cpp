@@ -195,12 +195,13 @@ std::shared_ptr<Scene> SceneManager::closeScene(SceneCloseParams params) {
   closing->onStop();
   updateRender();
   if (transition) {
-    transitioning_ = true;
+    // Built before the flag is set: a builder that raises leaves the manager idle.
     auto animation = transition(closing, next, params);
     if (!animation) {
       finishClose(closing, next);
       return next;
     }
+    transitioning_ = true;
     // The close completes at any end of the animation: a failing command stops it without a
     // completion, and the manager must not stay transitioning. The watch runs under the same root,
     // so it freezes with the animation under the whole-game pause.

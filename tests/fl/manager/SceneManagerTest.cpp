@@ -198,6 +198,17 @@ TEST_F(SceneManagerTest, ATransitionThatFailsStillEndsTheClose) {
   EXPECT_EQ(journal(), (Hooks{"a.onStop", "a.onDestroy", "b.onResume"}));
 }
 
+TEST_F(SceneManagerTest, ATransitionThatCannotBeBuiltLeavesTheManagerIdle) {
+  open("b");
+  open("a");
+  SceneCloseParams p;
+  p.animation = fl::SceneTransition(
+      [](auto&, auto&, auto&) -> fl::Animation::Ptr { throw std::runtime_error("no transition"); });
+  EXPECT_THROW(sm->closeScene(p), std::runtime_error);
+  EXPECT_FALSE(sm->isTransitioning());
+  EXPECT_TRUE(sm->openScene("c")) << "opens are not refused afterwards";
+}
+
 TEST_F(SceneManagerTest, ClosingASceneBelowTheTopLeavesTheTopRunning) {
   open("c");
   auto b = open("b");

@@ -10,10 +10,20 @@ namespace vantor {
 class RecordingPuzzleSounds : public PuzzleSounds {
  public:
   void playZapSound(double, double) override { ++played["zap"]; }
+  void playBoardBlastSound(double, double) override { ++played["boardBlast"]; }
+  void playShootBoltSound(double, double) override { ++played["shootBolt"]; }
   void playPieceDropSound() override { ++played["drop"]; }
   void playPieceDestroySound() override { ++played["pieceDestroy"]; }
   void playStoneDestroySound() override { ++played["stoneDestroy"]; }
   void playSpinningSound() override { ++played["spinning"]; }
+  void playBombExplodeSound() override { ++played["bombExplode"]; }
+  void playMultiDestroySound() override { ++played["multiDestroy"]; }
+  void playCrossDestroySound() override { ++played["crossDestroy"]; }
+  void playHVBlowingSound() override { ++played["hvBlowing"]; }
+  void playBlowingSound() override { ++played["blowing"]; }
+  void playWrongMoveSound() override { ++played["wrongMove"]; }
+  void playLockedPieceSound() override { ++played["lockedPiece"]; }
+  void playSlideSound() override { ++played["slide"]; }
   std::map<std::string, int> played;
 };
 

@@ -8,6 +8,7 @@
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 #include "fl/manager/InputManager.hpp"
+#include "fl/manager/LayoutManager.hpp"
 #include "fl/util/Executors.hpp"
 #include "fl/util/Logger.hpp"
 
@@ -89,6 +90,8 @@ void SceneManager::stopListeningToInput() {
 }
 
 void SceneManager::startFrameLoop() {
+  // Layouts validate first each frame, so a scene's frame hook sees earlier changes laid out.
+  LayoutManager::get().start();
   std::weak_ptr<bool> alive = alive_;
   Executors::callLoop([this, alive] {
     auto a = alive.lock();

@@ -52,6 +52,14 @@ class FlFixture : public vt::GfxFixture {
     fl::application().start(config());
   }
 
+  // Copies a font file under the resource folder as `name`; returns the name.
+  std::string installFont(const std::string& name, const std::string& from = vt::kTestFontPath) {
+    auto path = tempDir() / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+    return name;
+  }
+
   // A w x h PNG of one colour under the resource folder; returns its name there.
   std::string writePng(const std::string& name, int w, int h, Rgba c = {255, 255, 255, 255}) {
     return writePng(name, w, h, [c](int, int) { return c; });

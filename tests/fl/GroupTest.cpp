@@ -1,5 +1,6 @@
 #include "FlFixture.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/Animation.hpp"
 #include "fl/display/Group.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
@@ -124,6 +125,24 @@ TEST_F(Groups, LayerMovesEveryChildAndResizeFollowsThem) {
   EXPECT_DOUBLE_EQ(g->getHeight(), 35);
   EXPECT_TRUE(g->hitTestWorld(50, 30));
   EXPECT_FALSE(g->hitTestWorld(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// An animation given the group as a plain display object still hides and shows its children.
+TEST_F(Groups, AnAnimationOfTheGroupAsADisplayObjectPassesVisibilityOn) {
+  auto g = make<Group>(Params{{"layer", layer}});
+  auto child = named("child");
+  g->addChild(child);
+  std::shared_ptr<DisplayObject> asObject = g;
+  fl::Animation::make(asObject)->setVisible(false).play();
+  engine().step(2);
+  EXPECT_FALSE(child->visible());
+  fl::Animation::make(asObject)->setVisible(true).play();
+  engine().step(2);
+  EXPECT_TRUE(child->visible());
 }
 
 }  // namespace

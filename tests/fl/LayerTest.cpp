@@ -86,14 +86,14 @@ TEST_F(Layers, SizesKeepTheOtherSide) {
 
 TEST_F(Layers, OneRouterAttachedToTheSceneWhicheverParamComesFirst) {
   for (bool touchFirst : {true, false}) {
-    auto scene = std::make_shared<fl::Scene>();
+    auto scene = fl::make<fl::Scene>();
     Params p;
     if (touchFirst) p.set("touchEnabled", true);
     p.set("scene", scene);
     if (!touchFirst) p.set("touchEnabled", true);
     auto layer = make<Layer>(p);
     layer->setTouchEnabled(true);  // twice: nothing more
-    EXPECT_EQ(scene->children().size(), 1u);
+    EXPECT_EQ(scene->getChildren().size(), 1u);
     EXPECT_EQ(layer->parent(), scene->prop());  // scene fades and scales reach it
     ASSERT_NE(layer->getTouchProcessor(), nullptr);
     EXPECT_EQ(layer->getTouchProcessor()->eventSource(), scene);
@@ -105,21 +105,21 @@ TEST_F(Layers, OneRouterAttachedToTheSceneWhicheverParamComesFirst) {
 }
 
 TEST_F(Layers, SceneChangesMoveTheRouterAndDisposeDetachesIt) {
-  auto a = std::make_shared<fl::Scene>(), b = std::make_shared<fl::Scene>();
+  auto a = fl::make<fl::Scene>(), b = fl::make<fl::Scene>();
   auto layer = make<Layer>(Params{{"touchEnabled", true}});
   layer->setScene(a);
   EXPECT_TRUE(a->hasEventListener(fl::Event::TOUCH_UP));
   layer->setScene(b);
-  EXPECT_TRUE(a->children().empty());
+  EXPECT_TRUE(a->getChildren().empty());
   EXPECT_FALSE(a->hasEventListener(fl::Event::TOUCH_UP));
   EXPECT_TRUE(b->hasEventListener(fl::Event::TOUCH_UP));
   layer->dispose();
-  EXPECT_TRUE(b->children().empty());
+  EXPECT_TRUE(b->getChildren().empty());
   EXPECT_FALSE(b->hasEventListener(fl::Event::TOUCH_UP));
 }
 
 TEST_F(Layers, ANewRouterIsAttachedToTheScene) {
-  auto scene = std::make_shared<fl::Scene>();
+  auto scene = fl::make<fl::Scene>();
   auto layer = make<Layer>(Params{{"scene", scene}, {"touchEnabled", true}});
   auto old = layer->getTouchProcessor();
   auto router = std::make_shared<fl::TouchProcessor>(layer);

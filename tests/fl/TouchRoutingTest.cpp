@@ -25,7 +25,7 @@ class TouchRouting : public flt::FlFixture {
   void SetUp() override {
     FlFixture::SetUp();
     boot();
-    scene = std::make_shared<fl::Scene>();
+    scene = fl::make<fl::Scene>();
     layer = addLayer();
     listen(*layer, "layer");
   }

@@ -14,6 +14,13 @@ std::shared_ptr<Layer> layerFromParam(const std::any& value) {
   throw ProgrammingError("wrong value type for \"layer\"");
 }
 
+std::shared_ptr<DisplayObject> parentFromParam(const std::any& value) {
+  if (!value.has_value() || std::any_cast<std::nullptr_t>(&value)) return nullptr;
+  if (const auto* object = std::any_cast<std::shared_ptr<DisplayObject>>(&value)) return *object;
+  if (const auto* group = std::any_cast<std::shared_ptr<Group>>(&value)) return *group;
+  throw ProgrammingError("wrong value type for \"parent\"");
+}
+
 const PropertyRegistry& DisplayObject::registry() {
   static const PropertyRegistry r = [] {
     using D = DisplayObject;
@@ -23,6 +30,8 @@ const PropertyRegistry& DisplayObject::registry() {
                                                   [](D& d, auto v) { d.setName(std::move(v)); });
     reg.addSetterFunction<D>("setLayer",
                              [](D& d, const std::any& v) { d.setLayer(layerFromParam(v)); });
+    reg.addSetterFunction<D>("setParent",
+                             [](D& d, const std::any& v) { d.setParent(parentFromParam(v)); });
     addNumbersSetter<D>(reg, "loc", 2, [](D& d, Numbers n) {
       d.setLoc(n[0], n[1], numberAt(n, 2).value_or(d.loc().z));
     });

@@ -79,5 +79,8 @@ class DisplayObject : public KOVOPropUtil, public EventDispatcher, public Proper
 
 // A "layer" parameter value: a framework layer, or none.
 std::shared_ptr<Layer> layerFromParam(const std::any& value);
+// A "parent" parameter value: a display object or a group (others pass it as a DisplayObject), or
+// none.
+std::shared_ptr<DisplayObject> parentFromParam(const std::any& value);
 
 }  // namespace fl

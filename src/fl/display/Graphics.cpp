@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "fl/util/PropertyUtil.hpp"
+#include "fl/core/Make.hpp"
 
 namespace fl {
 namespace {
@@ -33,53 +33,35 @@ void append(Graphics::Points& to, const Graphics::Points& from) {
 }  // namespace
 
 std::shared_ptr<Graphics> Graphics::make(const Params& params) {
-  std::shared_ptr<Graphics> g(new Graphics());
-  g->init(params);
-  return g;
+  return fl::make<Graphics>(params);
 }
 
 void Graphics::init(const Params& params) {
-  prop_->setDeck(deck_);
-  std::weak_ptr<Graphics> weak = weak_from_this();
+  setTouchEnabled(true);
+  setDeck(deck_);
+  std::weak_ptr<Graphics> weak = std::static_pointer_cast<Graphics>(self());
   deck_->setCallback([weak](eng::DrawContext& ctx) {
     if (auto self = weak.lock()) self->draw(ctx);
   });
+  commands_.clear();
   setSize(0, 0);
-  PropertyUtil::setProperties(*this, params);
+  copyParams(params);
 }
 
 const PropertyRegistry& Graphics::registry() {
   static const PropertyRegistry r = [] {
-    PropertyRegistry reg;
-    reg.addSetter("setLayer", &Graphics::setLayer);
-    reg.addSetter("setLoc", &Graphics::setLoc);
-    reg.addSetter("setColor", &Graphics::setColor);
-    reg.addSetter("setSize", &Graphics::setSize);
-    reg.addSetter("setWidth", &Graphics::setWidth);
-    reg.addSetter("setHeight", &Graphics::setHeight);
+    PropertyRegistry reg(&DisplayObject::registry());
+    addResizableSetters<Graphics>(reg);
     return reg;
   }();
   return r;
-}
-
-const PropertyRegistry& Graphics::propertyRegistry() const {
-  return registry();
-}
-
-void Graphics::setLayer(std::shared_ptr<eng::Layer> layer) {
-  if (auto old = prop_->layer(); old && old != layer) old->removeProp(prop_);
-  if (layer) layer->insertProp(prop_);
-}
-
-void Graphics::setColor(double r, double g, double b, std::optional<double> a) {
-  prop_->setColor(r, g, b, a.value_or(1));
 }
 
 void Graphics::setSize(Opt w, Opt h) {
   width_ = w.value_or(width_);
   height_ = h.value_or(height_);
   deck_->setRect({0, 0, width_, height_});
-  prop_->setPivot(width_ / 2, height_ / 2);
+  setPivot(width_ / 2, height_ / 2);
 }
 
 void Graphics::draw(eng::DrawContext& ctx) const {

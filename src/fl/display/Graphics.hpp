@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "eng/gfx/DrawingDeck.hpp"
-#include "eng/gfx/Layer.hpp"
-#include "eng/gfx/Prop.hpp"
-#include "fl/event/EventDispatcher.hpp"
-#include "fl/util/Params.hpp"
-#include "fl/util/PropertyRegistry.hpp"
+#include "fl/display/DisplayObject.hpp"
+#include "fl/display/Resizable.hpp"
 
 namespace fl {
 
-class Graphics : public EventDispatcher,
-                 public PropertyObject,
-                 public std::enable_shared_from_this<Graphics> {
+class Graphics : public DisplayObject, public Resizable {
  public:
   static constexpr int DEFAULT_STEPS = 32;
   static constexpr double ADJUST_OFFSET = 0.01;
@@ -28,22 +23,20 @@ class Graphics : public EventDispatcher,
   using Opt = std::optional<double>;
   using Points = std::vector<eng::Vec2>;
 
+  // fl::make<Graphics>(params).
   static std::shared_ptr<Graphics> make(const Params& params = {});
-  virtual void init(const Params& params);
-  const PropertyRegistry& propertyRegistry() const override;
+  // Display-object set-up, the drawing deck with its callback, an empty list, then the params.
+  void init(const Params& params) override;
   static const PropertyRegistry& registry();
+  const PropertyRegistry& propertyRegistry() const override { return registry(); }
 
-  const std::shared_ptr<eng::Prop>& prop() const { return prop_; }
+  // The engine prop (the object itself).
+  std::shared_ptr<eng::Prop> prop() { return shared_from_this(); }
   const std::shared_ptr<eng::DrawingDeck>& deck() const { return deck_; }
-  void setLayer(std::shared_ptr<eng::Layer> layer);
-  void setLoc(double x, double y) { prop_->setLoc(x, y); }
-  void setColor(double r, double g, double b, std::optional<double> a = std::nullopt);
   // Drawing rectangle (0, 0)-(w, h), pivot at its centre; a missing value stays.
-  void setSize(Opt w, Opt h = std::nullopt);
-  void setWidth(double w) { setSize(w, std::nullopt); }
-  void setHeight(double h) { setSize(std::nullopt, h); }
-  double getWidth() const { return width_; }
-  double getHeight() const { return height_; }
+  void setSize(Opt w, Opt h = std::nullopt) override;
+  double getWidth() const override { return width_; }
+  double getHeight() const override { return height_; }
 
   // Outline circle of radius r in the square from (x, y); without them the largest circle in the
   // top-left square, in 360 segments.
@@ -81,16 +74,12 @@ class Graphics : public EventDispatcher,
   static std::vector<Points> roundRectFans(double x0, double y0, double x1, double y1, double rw,
                                            double rh, int steps);
 
- protected:
-  Graphics() = default;
-
  private:
   using Command = std::function<void(eng::DrawContext&, double w, double h)>;
   Graphics& record(Command command);
   void draw(eng::DrawContext& ctx) const;
   Graphics& ellipse(bool fill, Opt x, Opt y, Opt rx, Opt ry, int steps);
 
-  std::shared_ptr<eng::Prop> prop_ = eng::Prop::make();
   std::shared_ptr<eng::DrawingDeck> deck_ = eng::DrawingDeck::make();
   std::vector<Command> commands_;
   double width_ = 0;

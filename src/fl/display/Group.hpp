@@ -39,7 +39,8 @@ class Group : public DisplayObject, public Resizable {
   void setChildren(const Children& children);
   // Depth first, the child before its descendants.
   std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
-  // False when already a child.
+  // False when already a child. Virtual so a parent link made from the child's side reaches the
+  // container's own bookkeeping (scenes rebuild their draw list).
   virtual bool addChild(const std::shared_ptr<DisplayObject>& child);
   void addChildren(const Children& children);
   // False when not a child.

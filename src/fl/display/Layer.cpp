@@ -84,8 +84,9 @@ void Layer::setScene(const std::shared_ptr<Scene>& scene) {
   auto former = scene_.lock();
   if (former == scene) return;
   auto me = getLayer();
-  if (former) former->removeChild(me);
+  // Recorded first: the scenes' own add and remove see the move as done and do not call back.
   scene_ = scene;
+  if (former) former->removeChild(me);
   if (scene) scene->addChild(me);
   if (touch_) touch_->setEventSource(scene);
 }

@@ -1,18 +1,13 @@
 #include "fl/display/Scene.hpp"
 
-#include <algorithm>
-
-#include "eng/gfx/Display.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/manager/SceneManager.hpp"
 
 namespace fl {
 
 Scene::Scene() {
-  const auto& display = eng::Display::get();
-  width_ = display.width();
-  height_ = display.height();
-  prop_->setPivot(width_ / 2, height_ / 2);
-  setLoc(0, 0);
   actions_->start();
 }
 
@@ -20,17 +15,20 @@ Scene::~Scene() {
   actions_->stop();
 }
 
-void Scene::setLoc(double x, double y) {
-  prop_->setLoc(x + width_ / 2, y + height_ / 2, prop_->loc().z);
-}
-
-eng::Vec2 Scene::getLoc() const {
-  return {prop_->loc().x - width_ / 2, prop_->loc().y - height_ / 2};
+void Scene::init(const Params& params) {
+  Group::init({});
+  const Application& app = application();
+  setSize(app.screenWidth, app.screenHeight);
+  setPivot(getWidth() / 2, getHeight() / 2);
+  setLeft(0);
+  setTop(0);
+  copyParams(params);
 }
 
 void Scene::resetLook() {
   setColor(1, 1, 1, 1);
-  setLoc(0, 0);
+  setLeft(0);
+  setTop(0);
   setScl(1, 1, 1);
   setRot(0, 0, 0);
 }
@@ -63,14 +61,10 @@ void Scene::onStop() {
 }
 
 void Scene::onDestroy() {
-  auto keep = shared_from_this();
+  auto keep = self();
   if (handler_) handler_->onDestroy();
   dispatchEvent(EVENT_DESTROY);
-  auto layers = children_;
-  for (const auto& layer : layers) {
-    removeChild(layer);
-    layer->clear();
-  }
+  dispose();
   actions_->stop();
 }
 
@@ -80,7 +74,7 @@ void Scene::onEnterFrame() {
 }
 
 void Scene::routeInput(Event& e, void (SceneModule::*hook)(Event&), bool touch) {
-  auto keep = shared_from_this();
+  auto keep = self();
   EventDispatcher* target = e.target;
   dispatchEvent(e);
   e.target = target;
@@ -106,34 +100,34 @@ void Scene::onKeyUp(Event& e) {
   routeInput(e, &SceneModule::onKeyUp, false);
 }
 
-bool Scene::addChild(const std::shared_ptr<eng::Layer>& layer, std::string name) {
-  if (!layer || std::find(children_.begin(), children_.end(), layer) != children_.end())
-    return false;
-  children_.push_back(layer);
-  childNames_.push_back(std::move(name));
-  layer->setParent(prop_);
+bool Scene::addChild(const std::shared_ptr<DisplayObject>& child) {
+  if (!Group::addChild(child)) return false;
+  auto me = sceneSelf();
+  if (auto layer = std::dynamic_pointer_cast<Layer>(child); layer && layer->getScene() != me)
+    layer->setScene(me);
   SceneManager::get().updateRender();
   return true;
 }
 
-bool Scene::removeChild(const std::shared_ptr<eng::Layer>& layer) {
-  auto it = std::find(children_.begin(), children_.end(), layer);
-  if (it == children_.end()) return false;
-  childNames_.erase(childNames_.begin() + (it - children_.begin()));
-  children_.erase(it);
-  if (layer->parent() == prop_) layer->setParent(nullptr);
+bool Scene::removeChild(const std::shared_ptr<DisplayObject>& child) {
+  if (!Group::removeChild(child)) return false;
+  if (auto layer = std::dynamic_pointer_cast<Layer>(child);
+      layer && layer->getScene() == sceneSelf())
+    layer->setScene(nullptr);
   SceneManager::get().updateRender();
   return true;
-}
-
-std::shared_ptr<eng::Layer> Scene::childNamed(const std::string& name) const {
-  for (size_t i = 0; i < children_.size(); ++i)
-    if (childNames_[i] == name) return children_[i];
-  return nullptr;
 }
 
 std::vector<std::shared_ptr<eng::Layer>> Scene::getRenderTable() {
-  auto table = children_;
+  std::vector<std::shared_ptr<eng::Layer>> table;
+  for (const auto& child : getChildren()) {
+    if (auto nested = std::dynamic_pointer_cast<Scene>(child)) {
+      auto inner = nested->getRenderTable();
+      table.insert(table.end(), inner.begin(), inner.end());
+    } else if (auto layer = std::dynamic_pointer_cast<eng::Layer>(child)) {
+      table.push_back(layer);
+    }
+  }
   if (handler_) handler_->onRender();
   return table;
 }
@@ -145,11 +139,11 @@ void Scene::setVisible(bool visible) {
 }
 
 void Scene::orderToFront() {
-  SceneManager::get().orderToFront(shared_from_this());
+  SceneManager::get().orderToFront(sceneSelf());
 }
 
 void Scene::orderToBack() {
-  SceneManager::get().orderToBack(shared_from_this());
+  SceneManager::get().orderToBack(sceneSelf());
 }
 
 }  // namespace fl

@@ -3,8 +3,6 @@
 #include <map>
 #include <string>
 
-#include "eng/core/Coroutine.hpp"
-
 namespace fl::SceneAnimation {
 namespace {
 
@@ -18,58 +16,46 @@ double secOf(const SceneCloseParams& p) {
 }
 
 using SceneRef = std::shared_ptr<Scene>;
+using Anim = Animation::Ptr;
 
-void show(const SceneRef& scene) {
-  if (!scene) return;
-  scene->resetLook();
-  scene->setVisible(true);
+// Colour (1, 1, 1, 1), visible, edges at 0, scale (1, 1, 1), rotation (0, 0, 0).
+Animation& show(Animation& a) {
+  return a.setColor(1, 1, 1, 1)
+      .setVisible(true)
+      .setLeft(0)
+      .setTop(0)
+      .setScl(1, 1, 1)
+      .setRot(0, 0, 0);
 }
 
-void hide(const SceneRef& scene) {
-  if (scene) scene->setVisible(false);
+// One scene's part of a transition (no commands act on a missing scene).
+Anim on(const SceneRef& scene, double sec) {
+  return Animation::make(scene, sec);
 }
 
-std::shared_ptr<eng::Action> coroutine(eng::Coroutine::Body body) {
-  return std::make_shared<eng::Coroutine>(std::move(body));
+Anim together(std::vector<Anim> parts) {
+  auto a = Animation::make();
+  a->parallel(std::move(parts));
+  return a;
 }
 
-const eng::Color kClear{0, 0, 0, 0};
-const eng::Color kOpaque{1, 1, 1, 1};
-
-std::shared_ptr<eng::Action> startFadeOut(const SceneRef& scene, double sec) {
-  return scene ? scene->prop()->seekColor(kClear, sec) : nullptr;
+Anim inTurn(std::vector<Anim> parts) {
+  auto a = Animation::make();
+  a->sequence(std::move(parts));
+  return a;
 }
 
-// Shows the scene transparent and starts fading it in.
-std::shared_ptr<eng::Action> startShowAndFadeIn(const SceneRef& scene, double sec) {
-  if (!scene) return nullptr;
-  show(scene);
-  scene->setColor(0, 0, 0, 0);
-  return scene->prop()->seekColor(kOpaque, sec);
-}
-
-// Both scenes move by (dx, dy) together: the current one from where it is (then hidden), the next
-// one from (dx, dy) away back to the origin.
-std::shared_ptr<eng::Action> slide(SceneRef current, SceneRef next, double sec, double dirX,
-                                   double dirY) {
-  return coroutine([current, next, sec, dirX, dirY]() -> eng::Task {
-    double dx = current ? dirX * current->getWidth() : 0;
-    double dy = current ? dirY * current->getHeight() : 0;
-    std::shared_ptr<eng::Action> out, in;
-    if (current) {
-      if (dirX != 0) current->setLoc(0, 0);
-      out = current->prop()->moveLoc(dx, dy, sec);
-    }
-    if (next) {
-      show(next);
-      next->setLoc(-dx, -dy);
-      in = next->prop()->moveLoc(dx, dy, sec);
-    }
-    co_await eng::waitFor(out);
-    hide(current);
-    co_await eng::waitFor(in);
-    if (next) next->setLoc(0, 0);
-  });
+// Both scenes move by (dirX x width, dirY x height) together: the current one from where it is
+// (then hidden), the next one from that far away back to the origin.
+Anim slide(const SceneRef& current, const SceneRef& next, double sec, double dirX, double dirY) {
+  double dx = current ? dirX * current->getWidth() : 0;
+  double dy = current ? dirY * current->getHeight() : 0;
+  auto out = on(current, sec);
+  if (dirX != 0) out->setLeft(0).setTop(0);
+  out->moveLoc(dx, dy).setVisible(false);
+  auto in = on(next, sec);
+  show(*in).setLeft(-dx).setTop(-dy).moveLoc(dx, dy).setLeft(0).setTop(0);
+  return together({out, in});
 }
 
 }  // namespace
@@ -82,72 +68,60 @@ double defaultSecond() {
   return defaultSec();
 }
 
-std::shared_ptr<eng::Action> changeNow(Scenes current, Scenes next, const SceneCloseParams&) {
-  return coroutine([current, next]() -> eng::Task {
-    hide(current);
-    show(next);
-    co_return;
-  });
+Anim changeNow(Scenes current, Scenes next, const SceneCloseParams& p) {
+  auto out = on(current, secOf(p));
+  out->setVisible(false);
+  auto in = on(next, secOf(p));
+  show(*in);
+  return inTurn({out, in});
 }
 
-std::shared_ptr<eng::Action> popIn(Scenes, Scenes next, const SceneCloseParams& p) {
-  double sec = secOf(p);
-  return coroutine([next, sec]() -> eng::Task {
-    if (!next) co_return;
-    show(next);
-    next->setColor(0, 0, 0, 0);
-    next->setScl(0.5, 0.5, 1);
-    auto scale = next->prop()->seekScl(1, 1, sec);
-    co_await eng::waitFor(next->prop()->seekColor(kOpaque, sec));
-    co_await eng::waitFor(scale);
-  });
+Anim popIn(Scenes, Scenes next, const SceneCloseParams& p) {
+  auto in = on(next, secOf(p));
+  show(*in).setColor(0, 0, 0, 0).setScl(0.5, 0.5, 1);
+  auto colour = on(next, secOf(p));
+  colour->seekColor(1, 1, 1, 1);
+  auto scale = on(next, secOf(p));
+  scale->seekScl(1, 1, 1);
+  return inTurn({in, together({colour, scale})});
 }
 
-std::shared_ptr<eng::Action> popOut(Scenes current, Scenes, const SceneCloseParams& p) {
-  double sec = secOf(p);
-  return coroutine([current, sec]() -> eng::Task {
-    if (!current) co_return;
-    auto scale = current->prop()->seekScl(0.5, 0.5, sec);
-    co_await eng::waitFor(startFadeOut(current, sec));
-    hide(current);
-    co_await eng::waitFor(scale);
-  });
+Anim popOut(Scenes current, Scenes, const SceneCloseParams& p) {
+  auto fadeOut = on(current, secOf(p));
+  fadeOut->seekColor(0, 0, 0, 0).setVisible(false);
+  auto shrink = on(current, secOf(p));
+  shrink->seekScl(0.5, 0.5, 1);
+  return together({fadeOut, shrink});
 }
 
-std::shared_ptr<eng::Action> fade(Scenes current, Scenes next, const SceneCloseParams& p) {
-  double sec = secOf(p);
-  return coroutine([current, next, sec]() -> eng::Task {
-    if (next) next->setColor(0, 0, 0, 0);
-    if (current) {
-      current->setVisible(true);
-      current->setColor(1, 1, 1, 1);
-    }
-    co_await eng::waitFor(startFadeOut(current, sec));
-    hide(current);
-    co_await eng::waitFor(startShowAndFadeIn(next, sec));
-  });
+Anim fade(Scenes current, Scenes next, const SceneCloseParams& p) {
+  auto waiting = on(next, secOf(p));
+  waiting->setColor(0, 0, 0, 0);
+  auto out = on(current, secOf(p));
+  out->setVisible(true).setColor(1, 1, 1, 1).seekColor(0, 0, 0, 0).setVisible(false);
+  auto in = on(next, secOf(p));
+  show(*in).setColor(0, 0, 0, 0).seekColor(1, 1, 1, 1);
+  return inTurn({waiting, out, in});
 }
 
-std::shared_ptr<eng::Action> crossFade(Scenes current, Scenes next, const SceneCloseParams& p) {
-  double sec = secOf(p);
-  return coroutine([current, next, sec]() -> eng::Task {
-    auto out = startFadeOut(current, sec);
-    co_await eng::waitFor(startShowAndFadeIn(next, sec));
-    co_await eng::waitFor(out);
-    hide(current);
-  });
+Anim crossFade(Scenes current, Scenes next, const SceneCloseParams& p) {
+  auto out = on(current, secOf(p));
+  out->seekColor(0, 0, 0, 0).setVisible(false);
+  auto in = on(next, secOf(p));
+  show(*in).setColor(0, 0, 0, 0).seekColor(1, 1, 1, 1);
+  return together({out, in});
 }
 
-std::shared_ptr<eng::Action> slideToTop(Scenes current, Scenes next, const SceneCloseParams& p) {
+Anim slideToTop(Scenes current, Scenes next, const SceneCloseParams& p) {
   return slide(current, next, secOf(p), 0, -1);
 }
-std::shared_ptr<eng::Action> slideToBottom(Scenes current, Scenes next, const SceneCloseParams& p) {
+Anim slideToBottom(Scenes current, Scenes next, const SceneCloseParams& p) {
   return slide(current, next, secOf(p), 0, 1);
 }
-std::shared_ptr<eng::Action> slideToLeft(Scenes current, Scenes next, const SceneCloseParams& p) {
+Anim slideToLeft(Scenes current, Scenes next, const SceneCloseParams& p) {
   return slide(current, next, secOf(p), -1, 0);
 }
-std::shared_ptr<eng::Action> slideToRight(Scenes current, Scenes next, const SceneCloseParams& p) {
+Anim slideToRight(Scenes current, Scenes next, const SceneCloseParams& p) {
   return slide(current, next, secOf(p), 1, 0);
 }
 
@@ -168,7 +142,7 @@ SceneTransition find(std::string_view name) {
 
 void removeDimmedLayer(const std::shared_ptr<Scene>& scene) {
   if (!scene) return;
-  if (auto layer = scene->childNamed("SceneAnimationPopUpLayer")) layer->setColor(0, 0, 0, 0);
+  if (auto layer = scene->getChildByName("SceneAnimationPopUpLayer")) layer->setColor(0, 0, 0, 0);
 }
 
 }  // namespace fl::SceneAnimation

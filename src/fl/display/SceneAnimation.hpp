@@ -1,9 +1,11 @@
 #pragma once
 // The named close transitions. Each takes (current scene, next scene or none, params) and gives an
-// engine action, not yet started, that ends when the transition is over.
+// animation, not yet played, that ends when the transition is over. Timed steps take the default
+// ease.
 #include <memory>
 #include <string_view>
 
+#include "fl/display/Animation.hpp"
 #include "fl/display/Scene.hpp"
 #include "fl/display/SceneParams.hpp"
 
@@ -19,15 +21,15 @@ double defaultSecond();
 SceneTransition find(std::string_view name);
 
 using Scenes = const std::shared_ptr<Scene>&;
-std::shared_ptr<eng::Action> changeNow(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> popIn(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> popOut(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> fade(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> crossFade(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> slideToTop(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> slideToBottom(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> slideToLeft(Scenes current, Scenes next, const SceneCloseParams& p);
-std::shared_ptr<eng::Action> slideToRight(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr changeNow(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr popIn(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr popOut(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr fade(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr crossFade(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr slideToTop(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr slideToBottom(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr slideToLeft(Scenes current, Scenes next, const SceneCloseParams& p);
+Animation::Ptr slideToRight(Scenes current, Scenes next, const SceneCloseParams& p);
 
 // The scene's child named "SceneAnimationPopUpLayer" goes transparent; nothing for none.
 void removeDimmedLayer(const std::shared_ptr<Scene>& scene);

@@ -7,12 +7,9 @@
 #include <string>
 #include <variant>
 
-namespace eng {
-class Action;
-}
-
 namespace fl {
 
+class Animation;
 class Scene;
 class SceneModule;
 struct SceneCloseParams;
@@ -22,7 +19,7 @@ struct SceneOpenParams {
   std::optional<std::string> animation;
   // True: the new scene replaces the current one.
   bool currentClosing = false;
-  // Makes the scene object instead of a plain Scene.
+  // Makes the scene object (set up, as by fl::make) instead of a plain Scene.
   std::function<std::shared_ptr<Scene>()> sceneClass;
   // A ready module instead of one made from the registry by name.
   std::shared_ptr<SceneModule> handler;
@@ -32,9 +29,9 @@ struct SceneOpenParams {
   std::any data;
 };
 
-// A transition: (current scene, next scene or none, params) -> an action not yet started, which
-// ends when the transition is over.
-using SceneTransition = std::function<std::shared_ptr<eng::Action>(
+// A transition: (current scene, next scene or none, params) -> an animation not yet played, which
+// ends when the transition is over (completed or stopped).
+using SceneTransition = std::function<std::shared_ptr<Animation>(
     const std::shared_ptr<Scene>&, const std::shared_ptr<Scene>&, const SceneCloseParams&)>;
 
 struct SceneCloseParams {

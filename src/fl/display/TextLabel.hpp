@@ -2,22 +2,19 @@
 // A text shown in a rectangle centred on the label's location, over the engine's text box (font,
 // size, alignment, word wrap, "<c:RRGGBB>...</>" colour spans). Labels can fit their rectangle to
 // their text and render their glyphs at the device's resolution (fixScale).
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "eng/gfx/Font.hpp"
-#include "eng/gfx/Layer.hpp"
 #include "eng/gfx/TextBox.hpp"
-#include "fl/event/EventDispatcher.hpp"
-#include "fl/util/Params.hpp"
-#include "fl/util/PropertyRegistry.hpp"
+#include "fl/display/DisplayObject.hpp"
+#include "fl/display/Resizable.hpp"
 
 namespace fl {
 
-class TextLabel : public EventDispatcher, public PropertyObject {
+class TextLabel : public eng::TextBox, public DisplayObject, public Resizable {
  public:
   static constexpr const char* DEFAULT_FONT = "fonts/VL-PGothic.ttf";
   static constexpr const char* DEFAULT_CHARCODES =
@@ -27,36 +24,31 @@ class TextLabel : public EventDispatcher, public PropertyObject {
   static constexpr double MAX_FIT_HEIGHT = 10000000;
   static constexpr int DEFAULT_FIT_LENGTH = 1000000;
 
-  // How a font name becomes a font: (name, points, charcodes, dpi) -> font, or null when no file.
-  using FontRequest = std::function<std::shared_ptr<eng::Font>(
-      const std::string&, double, const std::string&, std::optional<double>)>;
-  // The font cache's request; by default the file is loaded from the resource folder.
-  static void setFontRequest(FontRequest request);
-
-  // Default font at 24 points, white, then the params.
+  // fl::make<TextLabel>(params), or a label of that text.
   static std::shared_ptr<TextLabel> make(const Params& params = {});
   static std::shared_ptr<TextLabel> make(const std::string& text);
-  virtual void init(const Params& params);
+  // Display-object set-up, the default font at 24 points, white, then the params.
+  void init(const Params& params) override;
 
-  const PropertyRegistry& propertyRegistry() const override;
   static const PropertyRegistry& registry();
+  const PropertyRegistry& propertyRegistry() const override { return registry(); }
 
-  const std::shared_ptr<eng::TextBox>& textBox() const { return box_; }
-  const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
-  void setLayer(std::shared_ptr<eng::Layer> layer);
-  std::shared_ptr<eng::Layer> getLayer() const { return box_->layer(); }
-  void setLoc(double x, double y) { box_->setLoc(x, y); }
-  void setColor(double r, double g, double b, std::optional<double> a = std::nullopt);
+  // The engine text box (the label itself).
+  std::shared_ptr<eng::TextBox> textBox() {
+    return std::dynamic_pointer_cast<eng::TextBox>(shared_from_this());
+  }
+  std::shared_ptr<const eng::TextBox> textBox() const {
+    return std::dynamic_pointer_cast<const eng::TextBox>(shared_from_this());
+  }
 
   // A w x h rectangle centred on the location; a missing value keeps the current one.
-  void setSize(std::optional<double> w, std::optional<double> h = std::nullopt);
+  void setSize(std::optional<double> w, std::optional<double> h = std::nullopt) override;
   void setTextSize(double points, std::optional<double> dpi = std::nullopt);
   std::pair<double, std::optional<double>> getTextSize() const { return {points_, dpi_}; }
   void setText(const std::string& text);
   const std::string& getText() const { return text_; }
-  // A font path or short name, requested at the current text size; "File not found error!" when
-  // it names no file.
+  // A font path or short name, requested from the font cache at the current text size with
+  // DEFAULT_CHARCODES and the current dpi; "File not found error!" when it names no file.
   void setFont(const std::string& font);
   void setFont(std::shared_ptr<eng::Font> font);
   // "left"/"center"/"right" and "top"/"center"/"bottom"; another name leaves that axis at the
@@ -74,26 +66,21 @@ class TextLabel : public EventDispatcher, public PropertyObject {
   void fixScale();
 
   std::pair<double, double> getSize() const { return {getWidth(), getHeight()}; }
-  double getWidth() const { return box_->rect().width(); }
-  double getHeight() const { return box_->rect().height(); }
+  double getWidth() const override { return rect().width(); }
+  double getHeight() const override { return rect().height(); }
   // Edges in the label's own coordinates (not moved by its location).
-  double getLeft() const { return box_->rect().xMin; }
-  double getRight() const { return box_->rect().xMax; }
-  double getTop() const { return box_->rect().yMin; }
-  double getBottom() const { return box_->rect().yMax; }
+  double getLeft() const { return rect().xMin; }
+  double getRight() const { return rect().xMax; }
+  double getTop() const { return rect().yMin; }
+  double getBottom() const { return rect().yMax; }
 
   // A measured extent plus the 2-unit margin, rounded up to an even value.
   static double fitExtent(double measured);
-
- protected:
-  TextLabel() = default;
 
  private:
   // The bounds of characters 1..length laid out in an open rectangle of width w.
   std::optional<eng::Rect> measure(double width, int length);
 
-  std::shared_ptr<eng::TextBox> box_ = eng::TextBox::make();
-  std::string name_;
   std::string text_;
   double points_ = DEFAULT_TEXT_SIZE;
   std::optional<double> dpi_;

@@ -1,5 +1,6 @@
 #include "fl/factory/SceneFactory.hpp"
 
+#include "fl/core/Make.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
 namespace fl {
@@ -7,8 +8,8 @@ namespace fl {
 std::shared_ptr<Scene> SceneFactory::createScene(const std::string& name, SceneOpenParams& params) {
   if (name.empty()) throw ProgrammingError("name is nil!");
   auto handler = params.handler ? params.handler : modules_->create(name);
-  auto scene = params.sceneClass ? params.sceneClass() : std::make_shared<Scene>();
-  if (!scene) scene = std::make_shared<Scene>();
+  auto scene = params.sceneClass ? params.sceneClass() : nullptr;
+  if (!scene) scene = make<Scene>();
   scene->setName(name);
   scene->setSceneHandler(handler);
   handler->setScene(scene);

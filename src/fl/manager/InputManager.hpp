@@ -37,6 +37,9 @@ class InputManager : public EventDispatcher {
     bool down = false;
   };
   const Pointer& pointer() const { return pointer_; }
+  // Expires when this manager goes (listeners that outlive it check it before removing themselves).
+  std::weak_ptr<void> lifetime() const { return self_; }
+
   // The stored event of a finger that is down; null for none.
   std::shared_ptr<InputTouchEvent> touchEvent(int idx) const;
 

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 
+#include "eng/core/Coroutine.hpp"
 #include "eng/gfx/Display.hpp"
+#include "fl/core/FlContext.hpp"
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
+#include "fl/manager/InputManager.hpp"
 #include "fl/manager/LayoutManager.hpp"
 #include "fl/util/Executors.hpp"
 #include "fl/util/Logger.hpp"
 
 namespace fl {
 namespace {
+
+constexpr const char* kInputTypes[] = {Event::TOUCH_DOWN,   Event::TOUCH_UP, Event::TOUCH_MOVE,
+                                       Event::TOUCH_CANCEL, Event::KEY_DOWN, Event::KEY_UP};
 
 std::unique_ptr<SceneManager>& instance() {
   static std::unique_ptr<SceneManager> manager;
@@ -45,6 +51,7 @@ SceneManager& SceneManager::get() {
     m = std::make_unique<SceneManager>();
     m->startFrameLoop();
   }
+  if (!m->listensToInput()) m->listenToInput();
   return *m;
 }
 
@@ -58,6 +65,28 @@ SceneManager::SceneManager() = default;
 
 SceneManager::~SceneManager() {
   *alive_ = false;
+  stopListeningToInput();
+}
+
+bool SceneManager::listensToInput() const {
+  return !inputAlive_.expired() && input_ == &inputManager();
+}
+
+void SceneManager::listenToInput() {
+  stopListeningToInput();
+  input_ = &inputManager();
+  inputAlive_ = input_->lifetime();
+  for (const char* type : kInputTypes)
+    input_->addEventListener(type, &SceneManager::onInput, this);
+}
+
+void SceneManager::stopListeningToInput() {
+  if (!inputAlive_.expired()) {
+    for (const char* type : kInputTypes)
+      input_->removeEventListener(type, &SceneManager::onInput, this);
+  }
+  input_ = nullptr;
+  inputAlive_.reset();
 }
 
 void SceneManager::startFrameLoop() {
@@ -169,18 +198,27 @@ std::shared_ptr<Scene> SceneManager::closeScene(SceneCloseParams params) {
   closing->onStop();
   updateRender();
   if (transition) {
-    transitioning_ = true;
-    auto action = transition(closing, next, params);
-    if (!action) {
+    // Built before the flag is set: a builder that raises leaves the manager idle.
+    auto animation = transition(closing, next, params);
+    if (!animation) {
       finishClose(closing, next);
       return next;
     }
-    // onStop runs at any end, so a transition that fails still completes the close.
+    transitioning_ = true;
+    // The close completes at any end of the animation: a failing command stops it without a
+    // completion, and the manager must not stay transitioning. The watch runs under the same root,
+    // so it freezes with the animation under the whole-game pause.
+    animation->autoRelease();
+    auto watch = std::make_shared<eng::Coroutine>([animation]() -> eng::Task {
+      animation->play();
+      while (animation->isRunning())
+        co_await eng::nextFrame();
+    });
     std::weak_ptr<bool> alive = alive_;
-    action->setOnStop([this, alive, closing, next] {
+    watch->setOnStop([this, alive, closing, next] {
       if (auto a = alive.lock(); a && *a) finishClose(closing, next);
     });
-    action->start();
+    watch->start();
   } else {
     closing->setVisible(false);
     if (next) {

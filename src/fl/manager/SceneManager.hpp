@@ -15,9 +15,12 @@
 
 namespace fl {
 
+class InputManager;
+
 class SceneManager : public EventDispatcher {
  public:
-  // The one scene manager; made on first use, which also starts its frame loop.
+  // The one scene manager; made on first use, which also starts its frame loop and registers it
+  // with the input manager (again whenever the framework context was replaced).
   static SceneManager& get();
   // A fresh scene manager (tests, and a restart of the app), with a frame loop of its own.
   static SceneManager& reset();
@@ -72,6 +75,8 @@ class SceneManager : public EventDispatcher {
 
   // The input manager's touch and key events go to the current scene, unless a transition runs.
   void onInput(Event& e);
+  // Whether it listens to the input manager of the current framework context.
+  bool listensToInput() const;
   // One turn of the frame loop: rebuild a marked draw list, then the current scene's frame.
   void onFrame();
 
@@ -80,6 +85,8 @@ class SceneManager : public EventDispatcher {
   void removeFromStack(const std::shared_ptr<Scene>& scene);
   void finishClose(const std::shared_ptr<Scene>& closing, const std::shared_ptr<Scene>& next);
   void startFrameLoop();
+  void listenToInput();
+  void stopListeningToInput();
 
   std::vector<std::shared_ptr<Scene>> scenes_;
   std::shared_ptr<Scene> current_;
@@ -88,6 +95,8 @@ class SceneManager : public EventDispatcher {
   std::vector<std::shared_ptr<eng::Layer>> renderList_;
   std::shared_ptr<SceneFactory> factory_ = std::make_shared<SceneFactory>();
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  InputManager* input_ = nullptr;  // valid while inputAlive_ has not expired
+  std::weak_ptr<void> inputAlive_;
   bool transitioning_ = false;
   bool dirty_ = false;
 };

@@ -2,15 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GfxFixture.hpp"
+#include "../FlFixture.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Group.hpp"
+#include "fl/display/Layer.hpp"
+#include "fl/display/TextLabel.hpp"
 
 namespace {
 
 using fl::Graphics;
 using fl::Params;
 
-class GraphicsTest : public vt::GfxFixture {
+class GraphicsTest : public flt::FlFixture {
  protected:
+  void SetUp() override {
+    FlFixture::SetUp();
+    boot();
+  }
+  // A framework layer of the desktop view, drawn alone.
+  std::shared_ptr<fl::Layer> addLayer() {
+    auto layer = fl::make<fl::Layer>();
+    display().setRenderList({layer});
+    return layer;
+  }
   // The triangles of the object's draws, in window pixels.
   std::vector<const eng::DrawCommand*> draws(const std::shared_ptr<Graphics>& g) {
     return recordFrame().drawsOf(g->prop().get());
@@ -95,6 +109,28 @@ TEST_F(GraphicsTest, CirclesWithoutValuesFitTheObject) {
   box = boxOf(*draws(g)[0]);
   EXPECT_NEAR(box.xMax - box.xMin, 40, 1e-6);
   EXPECT_NEAR(box.yMax - box.yMin, 20, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The GUI components' hit rectangles and texts: a "parent" group takes them into its list and its
+// layer, and its location carries them.
+TEST_F(GraphicsTest, AGraphicsAndALabelJoinTheParentGroupOfTheirParams) {
+  installFont(fl::TextLabel::DEFAULT_FONT);
+  auto layer = addLayer();
+  auto group = fl::make<fl::Group>(Params{{"layer", layer}, {"loc", fl::List{100, 0}}});
+  auto hit = Graphics::make(Params{{"parent", group}, {"width", 20}, {"height", 20}});
+  auto label = fl::TextLabel::make(
+      Params{{"parent", std::shared_ptr<fl::DisplayObject>(group)}, {"text", std::string("ok")}});
+  EXPECT_EQ(group->getChildren(), (fl::Group::Children{hit, label}));
+  EXPECT_EQ(hit->getLayer(), layer);
+  EXPECT_EQ(label->getLayer(), layer);
+  hit->fillRect();
+  auto box = boxOf(*draws(hit)[0]);
+  EXPECT_NEAR(box.xMin, display().width() / 2.0 + 100 - 10, 1e-9) << "moved with the group";
+  EXPECT_TRUE(hit->hitTestWorld(105, 5));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-// A scene drawn headless to PNG: a rounded panel with a label whose words carry colour spans.
+// Scenes drawn headless to PNG: a rounded panel with a label whose words carry colour spans, and a
+// dialog's dimming layer over it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "../FlFixture.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
+#include "fl/core/Make.hpp"
 #include "fl/display/Graphics.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/display/TextLabel.hpp"
 #include "fl/manager/SceneManager.hpp"
-#include "support/GfxFixture.hpp"
 
 namespace {
 
@@ -17,10 +20,7 @@ using eng::headless::rgba;
 class PanelScene : public fl::SceneModule {
  public:
   void onCreate(fl::SceneOpenParams&) override {
-    auto& display = eng::Display::get();
-    layer = eng::Layer::make();
-    layer->setViewport(eng::Viewport::make(display.width(), display.height()));
-    scene()->addChild(layer);
+    layer = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
     panel = fl::Graphics::make(fl::Params{{"layer", layer}, {"width", 400}, {"height", 200}});
     panel->setLoc(0, -200);
     panel->setPenColor(0.2, 0.3, 0.8).fillRoundRect(0, 0, 400, 200, 40, 40);
@@ -32,22 +32,51 @@ class PanelScene : public fl::SceneModule {
                    {"layer", layer}});
     label->setLoc(0, -200);
   }
-  std::shared_ptr<eng::Layer> layer;
+  std::shared_ptr<fl::Layer> layer;
   std::shared_ptr<fl::Graphics> panel;
   std::shared_ptr<fl::TextLabel> label;
 };
 
-class SceneScreenshotTest : public vt::GfxFixture {
+// A dialog's dimming: a black rectangle one unit larger than the view on a layer coloured
+// half-transparent black, with a white 200 x 100 box in the middle of a second layer.
+class DimScene : public fl::SceneModule {
+ public:
+  void onCreate(fl::SceneOpenParams&) override {
+    dim = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"color", fl::List{0, 0, 0, 0.5}}});
+    fl::Graphics::make(fl::Params{{"layer", dim},
+                                  {"width", dim->getViewWidth() + 1},
+                                  {"height", dim->getViewHeight() + 1}})
+        ->setPenColor(0, 0, 0, 1)
+        .fillRect();
+    auto front = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
+    fl::Graphics::make(
+        fl::Params{{"layer", front}, {"width", 200}, {"height", 100}, {"loc", fl::List{0, 200}}})
+        ->fillRect();
+  }
+  std::shared_ptr<fl::Layer> dim;
+};
+
+// The desktop view: window (384 + x, 512 + y) is world (x, y).
+class SceneScreenshotTest : public flt::FlFixture {
  protected:
   void SetUp() override {
-    GfxFixture::SetUp();
-    fl::SceneManager::reset().sceneFactory().modules().add<PanelScene>("scripts/panel-scene");
-    fl::TextLabel::setFontRequest([](auto&&...) { return eng::Font::load(vt::kTestFontPath); });
+    FlFixture::SetUp();
+    boot();
+    installFont(fl::TextLabel::DEFAULT_FONT);
+    fl::SceneManager::get().sceneFactory().modules().add<PanelScene>("scripts/panel-scene");
+    fl::SceneManager::get().sceneFactory().modules().add<DimScene>("scripts/dim-scene");
   }
   void TearDown() override {
-    fl::TextLabel::setFontRequest(nullptr);
     fl::SceneManager::reset();
-    GfxFixture::TearDown();
+    FlFixture::TearDown();
+  }
+  // Writes the picture; copies it to $VANTOR_SCREENSHOT_DIR when that is set.
+  void keepPng(const std::string& name) {
+    auto png = renderToPng(name);
+    ASSERT_FALSE(png.empty());
+    if (const char* keep = std::getenv("VANTOR_SCREENSHOT_DIR"))
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
   }
 };
 
@@ -83,11 +112,24 @@ TEST_F(SceneScreenshotTest, PanelAndColouredLabelReachThePicture) {
   EXPECT_TRUE(anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
   EXPECT_TRUE(anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
 
-  auto png = renderToPng("scene-panel.png");
-  ASSERT_FALSE(png.empty());
-  if (const char* keep = std::getenv("VANTOR_SCREENSHOT_DIR"))
-    std::filesystem::copy_file(png, std::filesystem::path(keep) / "scene-panel.png",
-                               std::filesystem::copy_options::overwrite_existing);
+  keepPng("scene-panel.png");
+}
+
+TEST_F(SceneScreenshotTest, ADimmingLayerDarkensTheSceneBelowByHalf) {
+  fl::SceneManager::get().openScene("scripts/panel-scene");
+  fl::SceneManager::get().openScene("scripts/dim-scene");
+  eng::headless::SoftwareRenderer renderer(display().width(), display().height());
+  ASSERT_TRUE(renderer.ok());
+  renderer.render(display());
+  auto near = [&](int x, int y, int r, int g, int b) {
+    uint32_t p = renderer.pixel(x, y);
+    int pr = p >> 24, pg = (p >> 16) & 255, pb = (p >> 8) & 255;
+    return std::abs(pr - r) <= 2 && std::abs(pg - g) <= 2 && std::abs(pb - b) <= 2;
+  };
+  EXPECT_TRUE(near(200, 250, 26, 38, 102)) << "the panel at half brightness";
+  EXPECT_TRUE(near(384, 712, 255, 255, 255)) << "the dialog's own box is not dimmed";
+  EXPECT_TRUE(near(0, 0, 0, 0, 0)) << "the dimming reaches the corners";
+  keepPng("scene-dimmed.png");
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "../FlFixture.hpp"
 #include "base/BaseGlobals.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/lang/ProgrammingError.hpp"
-#include "support/GfxFixture.hpp"
+#include "fl/manager/FontManager.hpp"
 
 namespace {
 
@@ -15,49 +16,52 @@ using fl::TextLabel;
 
 constexpr const char* kMonoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
-class TextLabelTest : public vt::GfxFixture {
+// The default font and "fonts/mono.ttf" lie in the resource folder; other names find no file.
+class TextLabelTest : public flt::FlFixture {
  protected:
   void SetUp() override {
-    GfxFixture::SetUp();
-    resetBaseGlobals();
-    // Font names resolve to the test fonts; anything else names no file.
-    TextLabel::setFontRequest([this](const std::string& name, double, const std::string&,
-                                     std::optional<double>) -> std::shared_ptr<eng::Font> {
-      requested.push_back(name);
-      if (name == TextLabel::DEFAULT_FONT) return eng::Font::load(vt::kTestFontPath);
-      if (name == "mono") return eng::Font::load(kMonoFont);
-      return nullptr;
-    });
+    FlFixture::SetUp();
+    boot();
+    installFont(TextLabel::DEFAULT_FONT);
+    installFont("fonts/mono.ttf", kMonoFont);
   }
-  void TearDown() override {
-    TextLabel::setFontRequest(nullptr);
-    resetBaseGlobals();
-    GfxFixture::TearDown();
-  }
-  std::vector<std::string> requested;
 };
 
-TEST_F(TextLabelTest, ALabelOfATextIsWhiteAt24PointsInTheDefaultFont) {
+TEST_F(TextLabelTest, ALabelOfATextIsWhiteAt24PointsInTheDefaultFontFromTheCache) {
   auto label = TextLabel::make("Score");
   EXPECT_EQ(label->getText(), "Score");
   EXPECT_EQ(label->textBox()->string(), "Score");
   EXPECT_EQ(label->getTextSize().first, 24);
   EXPECT_EQ(label->textBox()->pixelSize(), 24);
   EXPECT_EQ(label->textBox()->color(), (eng::Color{1, 1, 1, 1}));
-  EXPECT_EQ(requested, (std::vector<std::string>{TextLabel::DEFAULT_FONT}));
+  // The font is the cache's entry for the default font at 24 points, shared by later labels.
+  auto& fonts = fl::fontManager();
+  EXPECT_EQ(fonts.cachedCount(), 1u);
+  auto cached =
+      fonts.request(TextLabel::DEFAULT_FONT, 24, std::string(TextLabel::DEFAULT_CHARCODES));
+  ASSERT_TRUE(cached->font);
+  EXPECT_EQ(label->textBox()->font(), cached->font);
+  EXPECT_EQ(fonts.cachedCount(), 1u);
+  EXPECT_EQ(TextLabel::make("Level")->textBox()->font(), cached->font);
+  // A short name goes through the cache too ("VeraMono" is "fonts/VeraMono.ttf").
+  installFont("fonts/VeraMono.ttf", kMonoFont);
+  label->setFont("VeraMono");
+  EXPECT_EQ(
+      label->textBox()->font(),
+      fonts.request("fonts/VeraMono.ttf", 24, std::string(TextLabel::DEFAULT_CHARCODES))->font);
 }
 
 TEST_F(TextLabelTest, ParamsGiveFontAndSizeInEitherOrder) {
   for (bool fontFirst : {true, false}) {
     Params p;
-    if (fontFirst) p.set("font", std::string("mono"));
+    if (fontFirst) p.set("font", std::string("fonts/mono.ttf"));
     p.set("textSize", 30);
-    if (!fontFirst) p.set("font", std::string("mono"));
+    if (!fontFirst) p.set("font", std::string("fonts/mono.ttf"));
     p.set("size", fl::List{200.0, 40.0});
     p.set("align", fl::List{std::string("center"), std::string("bottom")});
     p.set("color", fl::List{1.0, 0.0, 0.0, 0.5});
     auto label = TextLabel::make(p);
-    EXPECT_EQ(label->textBox()->font()->path(), kMonoFont);
+    EXPECT_EQ(label->textBox()->font()->path(), (tempDir() / "fonts/mono.ttf").string());
     EXPECT_EQ(label->textBox()->pixelSize(), 30);
     EXPECT_EQ(label->getWidth(), 200);
     EXPECT_EQ(label->getLeft(), -100);
@@ -70,7 +74,8 @@ TEST_F(TextLabelTest, ParamsGiveFontAndSizeInEitherOrder) {
 TEST_F(TextLabelTest, AFontThatNamesNoFileRaises) {
   auto label = TextLabel::make("x");
   EXPECT_THROW(label->setFont("fonts/missing.ttf"), fl::ProgrammingError);
-  TextLabel::setFontRequest([](auto&&...) { return std::shared_ptr<eng::Font>(); });
+  std::filesystem::remove(tempDir() / TextLabel::DEFAULT_FONT);
+  fl::resetFlContext();  // a fresh cache, so the default font is looked for again
   EXPECT_THROW(TextLabel::make("x"), fl::ProgrammingError);
 }
 
@@ -92,8 +97,8 @@ TEST_F(TextLabelTest, FitExtentAddsTheMarginAndMakesItEven) {
 }
 
 TEST_F(TextLabelTest, FittingWithAFixedAdvanceFont) {
-  auto label =
-      TextLabel::make(Params{{"font", std::string("mono")}, {"text", std::string("MMMM")}});
+  auto label = TextLabel::make(
+      Params{{"font", std::string("fonts/mono.ttf")}, {"text", std::string("MMMM")}});
   label->setLoc(10, 20);
   auto* face = label->textBox()->font()->face(label->textBox()->pixelSize());
   ASSERT_TRUE(face);
@@ -163,7 +168,8 @@ TEST_F(TextLabelTest, ColourSpansTintTheirCharacters) {
   EXPECT_EQ(chars[0].color, (eng::Color{1, 1, 1, 1}));
   EXPECT_EQ(chars[1].color, (eng::Color{1, 0, 0, 1}));
   EXPECT_EQ(chars[2].color, (eng::Color{1, 1, 1, 1}));
-  auto layer = addLayer();
+  auto layer = fl::make<fl::Layer>();
+  display().setRenderList({layer});
   label->setLayer(layer);
   auto draws = recordFrame().drawsOf(label->textBox().get());
   ASSERT_EQ(draws.size(), 3u);

@@ -152,7 +152,7 @@ TEST_F(ComponentTest, OneKeptListenerPerEventName) {
 }
 
 TEST_F(ComponentTest, ADisabledComponentEndsTheTouchBubbling) {
-  auto scene = std::make_shared<fl::Scene>();
+  auto scene = fl::make<fl::Scene>();
   auto layer = fl::make<fl::Layer>(Params{{"touchEnabled", true}});
   layer->setScene(scene);
   auto outer = fl::make<Component>(Params{{"layer", layer}});

@@ -33,7 +33,7 @@ class ListScreenshotTest : public vt::WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     writePng(fl::Scroller::BAR_TEXTURE, 10, 60);
-    scene = std::make_shared<fl::Scene>();
+    scene = fl::make<fl::Scene>();
     view = fl::make<fl::View>(Params{{"scene", std::shared_ptr<fl::Scene>(scene)}});
     view->layer()->setSize(400, 600, true);
     view->layer()->setLoc(kLeft, kTop);

@@ -43,12 +43,12 @@ TEST_F(ViewTest, TheViewTakesItsLayersViewSize) {
 }
 
 TEST_F(ViewTest, ItsLayerJoinsTheSceneAndTheViewGoesWithTheScenesDestroy) {
-  auto scene = std::make_shared<fl::Scene>();
+  auto scene = fl::make<fl::Scene>();
   auto view = fl::make<View>(fl::Params{{"scene", std::shared_ptr<fl::Scene>(scene)}});
   auto child = vt::Swatch::make(10, 10);
   view->addChild(child);
-  ASSERT_EQ(scene->children().size(), 1u);
-  EXPECT_EQ(scene->children()[0], view->layer());
+  ASSERT_EQ(scene->getChildren().size(), 1u);
+  EXPECT_EQ(scene->getChildren()[0], view->layer());
   EXPECT_EQ(child->getLayer(), view->layer());
   scene->dispatchEvent("destroy");
   EXPECT_EQ(child->getLayer(), nullptr);  // disposed with its children

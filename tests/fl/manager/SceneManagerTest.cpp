@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,11 @@
 #include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Display.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Animation.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
@@ -32,8 +39,7 @@ class RecordingModule : public fl::SceneModule {
   void onCreate(SceneOpenParams&) override {
     note("onCreate");
     scaleInCreate = scene()->prop()->scl().x;
-    layer = eng::Layer::make();
-    scene()->addChild(layer);
+    layer = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
   }
   void onStart() override {
     note("onStart");
@@ -50,7 +56,7 @@ class RecordingModule : public fl::SceneModule {
   int frames = 0;
   int touchedBefore = 0;  // a member that must start over at each opening
   double scaleInCreate = -1, scaleInStart = -1;
-  std::shared_ptr<eng::Layer> layer;
+  std::shared_ptr<fl::Layer> layer;
 
  private:
   void note(const char* hook) { journal().push_back(name_ + "." + hook); }
@@ -63,6 +69,9 @@ class SceneManagerTest : public ::testing::Test {
     eng::Engine::reset();
     eng::Display::reset();
     fl::SceneAnimation::setDefaultSecond(fl::SceneAnimation::DEFAULT_SECOND);
+    fl::resetFlContext();
+    fl::application().screenWidth = 768;  // the scenes' size; no window is opened
+    fl::application().screenHeight = 1024;
     sm = &SceneManager::reset();
     for (std::string name : {"a", "b", "c"})
       sm->sceneFactory().modules().add(name,
@@ -175,19 +184,29 @@ TEST_F(SceneManagerTest, ATransitionThatFailsStillEndsTheClose) {
   auto b = open("b");
   open("a");
   SceneCloseParams p;
-  p.animation = fl::SceneTransition([](auto&, auto&, auto&) -> std::shared_ptr<eng::Action> {
-    return std::make_shared<eng::Coroutine>([]() -> eng::Task {
-      co_await eng::nextFrame();
-      throw std::runtime_error("broken transition");
-    });
+  p.animation = fl::SceneTransition([](auto& current, auto&, auto&) {
+    auto a = fl::Animation::make(current, 0.1);
+    a->wait().callFunc([](fl::Animation&) { throw std::runtime_error("broken transition"); });
+    return a;
   });
   eng::LogCapture log;
   sm->closeScene(p);
-  eng::Engine::get().step(5);
+  eng::Engine::get().step(12);
   EXPECT_TRUE(log.contains("broken transition"));
   EXPECT_FALSE(sm->isTransitioning());
   EXPECT_EQ(sm->getCurrentScene(), b);
   EXPECT_EQ(journal(), (Hooks{"a.onStop", "a.onDestroy", "b.onResume"}));
+}
+
+TEST_F(SceneManagerTest, ATransitionThatCannotBeBuiltLeavesTheManagerIdle) {
+  open("b");
+  open("a");
+  SceneCloseParams p;
+  p.animation = fl::SceneTransition(
+      [](auto&, auto&, auto&) -> fl::Animation::Ptr { throw std::runtime_error("no transition"); });
+  EXPECT_THROW(sm->closeScene(p), std::runtime_error);
+  EXPECT_FALSE(sm->isTransitioning());
+  EXPECT_TRUE(sm->openScene("c")) << "opens are not refused afterwards";
 }
 
 TEST_F(SceneManagerTest, ClosingASceneBelowTheTopLeavesTheTopRunning) {
@@ -287,5 +306,82 @@ TEST_F(SceneManagerTest, KeysSkipTheHookWhenARouterStopsThemButSensitiveTouchesD
   touch();
   EXPECT_EQ(journal(), (Hooks{"a.onTouchDown"}));
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneManagerTest, ClosingAtOnceClearsTheDimmedLayerOfTheSceneBelowByItsName) {
+  auto b = open("b");
+  module(b).layer->setName("SceneAnimationPopUpLayer");
+  EXPECT_EQ(b->getChildByName("SceneAnimationPopUpLayer"), module(b).layer);
+  open("a");
+  sm->closeScene();
+  EXPECT_EQ(module(b).layer->color(), (eng::Color{0, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every named transition ends with the scene below shown at rest and drawn alone; half-way, the
+// scene below is where the transition moves it from.
+struct TransitionCase {
+  const char* name;
+  double midLeft, midTop;  // the next scene's edges half-way (NaN: not checked)
+  bool midFading;          // the next scene's alpha strictly between 0 and 1 half-way
+};
+
+class Transitions : public SceneManagerTest,
+                    public ::testing::WithParamInterface<TransitionCase> {};
+
+TEST_P(Transitions, EndWithTheSceneBelowShownAtRest) {
+  const auto& c = GetParam();
+  auto b = open("b");
+  auto a = open("a");
+  b->setColor(0.5, 0.5, 0.5, 0.5);
+  SceneCloseParams p;
+  p.animation = std::string(c.name);
+  sm->closeScene(p);
+  eng::Engine::get().step(13);
+  EXPECT_EQ(sm->isTransitioning(), std::string(c.name) != "changeNow");
+  double w = b->getWidth(), h = b->getHeight();
+  if (!std::isnan(c.midLeft)) {
+    EXPECT_GT(std::abs(b->getLeft()), std::abs(c.midLeft * w) * 0.2) << "moving";
+    EXPECT_LT(std::abs(b->getLeft()), std::abs(c.midLeft * w)) << "moving";
+    EXPECT_EQ(b->getLeft() * c.midLeft >= 0, true) << "from that side";
+  }
+  if (!std::isnan(c.midTop)) {
+    EXPECT_GT(std::abs(b->getTop()), std::abs(c.midTop * h) * 0.2) << "moving";
+    EXPECT_LT(std::abs(b->getTop()), std::abs(c.midTop * h)) << "moving";
+    EXPECT_EQ(b->getTop() * c.midTop >= 0, true) << "from that side";
+  }
+  if (c.midFading) {
+    EXPECT_GT(b->color().a, 0);
+    EXPECT_LT(b->color().a, 1);
+  }
+  eng::Engine::get().step(60);
+  EXPECT_FALSE(sm->isTransitioning());
+  EXPECT_EQ(sm->getCurrentScene(), b);
+  EXPECT_TRUE(b->getVisible());
+  EXPECT_EQ(b->color(), (eng::Color{1, 1, 1, 1}));
+  EXPECT_NEAR(b->getLeft(), 0, 1e-9);
+  EXPECT_NEAR(b->getTop(), 0, 1e-9);
+  EXPECT_EQ(b->scl().x, 1);
+  EXPECT_EQ(eng::Display::get().renderList(),
+            (std::vector<std::shared_ptr<eng::Layer>>{module(b).layer}));
+}
+
+constexpr double kNo = std::numeric_limits<double>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(Named, Transitions,
+                         ::testing::Values(TransitionCase{"changeNow", kNo, kNo, false},
+                                           TransitionCase{"popIn", kNo, kNo, true},
+                                           TransitionCase{"crossFade", kNo, kNo, true},
+                                           TransitionCase{"fade", kNo, kNo, false},
+                                           TransitionCase{"slideToTop", kNo, 1, false},
+                                           TransitionCase{"slideToBottom", kNo, -1, false},
+                                           TransitionCase{"slideToLeft", 1, kNo, false},
+                                           TransitionCase{"slideToRight", -1, kNo, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,14 @@ class PuzzleSounds {
   virtual void playPieceDestroySound() = 0;
   virtual void playStoneDestroySound() = 0;
   virtual void playSpinningSound() = 0;
+  // The power-ups' effects.
+  virtual void playBoardBlastSound(double volume, double gate) = 0;
+  virtual void playShootBoltSound(double volume, double gate) = 0;
+  virtual void playMatch3BombExplodeSound() = 0;
+  virtual void playMatch3MultiDestroySound() = 0;
+  virtual void playMatch3CrossDestroySound() = 0;
+  virtual void playMatch3HVBlowingSound() = 0;
+  virtual void playMatch3BlowingSound() = 0;
 };
 
 }  // namespace vantor

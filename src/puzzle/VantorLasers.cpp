@@ -109,9 +109,9 @@ void Vantor::activateThreeRowBlow(CellIndex index, bool towardLeft) {
     scope().after(line.start, [self = weak_from_this(), line] {
       if (auto core = self.lock()) core->deleteHVWaveBlowingPiece(line);
     });
-  // The report follows the last destruction of all three lines, so no hole of a side line is
-  // left out of the refill that the report starts.
-  scope().after(lastAt + THREE_ROW_REPORT_AFTER, [self = weak_from_this(), count = plan.count] {
+  // Never before the last cell of any line has gone: a main line that found few ready cells must
+  // not let the refill that the report starts run while side-line cells still wait.
+  scope().after(std::max(plan.reportAt, lastAt), [self = weak_from_this(), count = plan.count] {
     if (auto core = self.lock()) core->deleteThreeRowBlowingPiece(count);
   });
 }

@@ -61,6 +61,9 @@ void Vantor::resetBoard(bool create) {
   // Everything this board had pending in time goes with it.
   env_->scope->reset();
   powerupSprites_->clear();
+  for (const PiecePtr& p : movingPieces_)
+    deletePiece(p);
+  movingPieces_.clear();
   dealTimer_ = nullptr;
   dealOp_ = clearOp_ = rotationOp_ = shuffleOp_ = MoveOp{};
   rotatingList.clear();

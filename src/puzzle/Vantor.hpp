@@ -190,6 +190,9 @@ class Vantor : public PieceMoveListener,
       std::function<void(const std::shared_ptr<eng::Prop>&)> onArrive);
   Point centreOf(CellIndex index) const;
   std::shared_ptr<PowerupSprites> powerupSprites_;
+  // Pieces on their way in a rotation or shuffle: no cell holds them until they land, so a board
+  // reset deletes them from here.
+  std::vector<PiecePtr> movingPieces_;
   bool opIsCurrent(const MoveOp& op) const;
 
   // The pending level-up or game over asked for while a deal or shuffle ran.

@@ -50,6 +50,9 @@ EffectSprite PieceSpriteFactory::createEffectSprite(const std::shared_ptr<eng::L
   if (kind == EffectSpriteKind::TargetSeeker || kind == EffectSpriteKind::Bomber)
     scale = PIECE_SCALE_X;
   prop->setScl(scale, scale);
+  if (kind == EffectSpriteKind::FireLaser || kind == EffectSpriteKind::FireLaserEnd ||
+      kind == EffectSpriteKind::CenterFireLaser)
+    prop->setBlendMode(eng::BlendMode::additive());
   prop->setPriority(PIECE_EFFECT_LAYER_LEVEL);
   if (layer) layer->insertProp(prop);
   return {prop, nullptr};

@@ -179,6 +179,7 @@ class Vantor : public PieceMoveListener,
   MoveOp newOp(MoveOp::Kind kind);
   // Power-ups.
   void reportPowerup(int count);
+  void takePowerupState();
   void blastBomb(CellIndex index, bool destroyCenter);
   void markTaken(const CellList& cells);
   void destroyTaken(CellIndex index);

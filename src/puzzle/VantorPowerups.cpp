@@ -51,6 +51,11 @@ Point Vantor::centreOf(CellIndex index) const {
   return env_->geometry().getPiecePos(index.row, index.col);
 }
 
+void Vantor::takePowerupState() {
+  // Only from the ready state: a level-up or game over already asked for is never overwritten.
+  if (state == VANTOR_STATE_READY) state = VANTOR_STATE_ACTIVATING_POWERUP;
+}
+
 void Vantor::markTaken(const CellList& cells) {
   for (CellIndex i : cells)
     cell(i).isDestroying = true;
@@ -128,7 +133,7 @@ void Vantor::activeFreezeTimePiece(CellIndex index) {
 }
 
 void Vantor::activeNukePiece(CellIndex) {
-  state = VANTOR_STATE_ACTIVATING_POWERUP;
+  takePowerupState();
   if (context_->sounds) context_->vantorAudio().playMatch3BombExplodeSound();
   if (env_->effects) {
     const Point mid = env_->geometry().BOARD_MIDDLE_POS;

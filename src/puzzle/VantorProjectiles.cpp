@@ -87,7 +87,7 @@ void Vantor::bomberReachedTarget(CellIndex target, const std::shared_ptr<eng::Pr
 }
 
 void Vantor::activateBoardBlast(CellIndex index, int value) {
-  state = VANTOR_STATE_ACTIVATING_POWERUP;
+  takePowerupState();
   if (context_->sounds) context_->vantorAudio().playShootBoltSound(1, 0);
   cell(index).destroy(*this, 0);
   launch(EffectSpriteKind::TargetSeeker, index, boardBlastTarget(value),

@@ -67,6 +67,10 @@ TEST_F(PowerupBlastsTest, MultiDestroyMarksItsColourAndReportsWhenTheMarksEnd) {
   fire(0, 0);
   EXPECT_EQ(sounds->played["multiDestroy"], 1);
   EXPECT_EQ(spritesNamed("multiDestroyMark"), colour3);  // own mark and every ready one
+  int beneath = 0;
+  for (const auto& prop : layer->sortedProps())
+    beneath += prop->priority() == PIECE_LAYER_LEVEL - 1;
+  EXPECT_EQ(beneath, colour3 - 1);  // the marked cells' marks are drawn below the pieces
   EXPECT_FALSE(core->cell(0, 0).isReady());
   run(0.78);
   EXPECT_TRUE(delegate->reports.empty());
@@ -127,6 +131,17 @@ TEST_F(PowerupBlastsTest, NukeLeavesAGameOverAskedForMeanwhile) {
   run(0.6);
   EXPECT_EQ(delegate->reports.size(), 1u);
   EXPECT_TRUE(core->isStatePreGameOver());
+}
+
+TEST_F(PowerupBlastsTest, NukeFiredAfterALevelUpWasAskedForKeepsIt) {
+  setColourBoard();
+  put(5, 5, NUKE_PIECE_VALUE);
+  core->prepareLevelUp();
+  fire(5, 5);
+  EXPECT_TRUE(core->isStatePreLevelUp());
+  run(1.1);
+  EXPECT_EQ(delegate->counts(), std::vector<int>{64});
+  EXPECT_TRUE(core->isStatePreLevelUp());
 }
 
 TEST_F(PowerupBlastsTest, BoardRotateTurnsOnlyAWhollyReadyBoard) {

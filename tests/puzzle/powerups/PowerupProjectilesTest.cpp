@@ -125,6 +125,24 @@ TEST_F(PowerupProjectilesTest, BomberLandingOnABusyCellBlastsOnlyTheReadyCellsAr
   EXPECT_TRUE(core->cell(6, 6).isEmpty());
 }
 
+TEST_F(PowerupProjectilesTest, BomberTargetIsNotCountedAsARockButStonesAroundItAre) {
+  auto arcade = std::make_shared<ArcadeManagerDouble>();
+  ctx->arcadeManagerService = arcade;
+  core->enableGenStones(true);
+  setColourBoard();
+  put(0, 0, LARGER_BOMB_PIECE_VALUE);
+  put(5, 5, STONE_GREY_PIECE);
+  put(5, 6, STONE_GREY_PIECE);
+  onlyReady({{0, 0}, {5, 5}});
+  fire(0, 0);
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      core->cell(r, c).isSpawning = false;
+  run(flight({0, 0}, {5, 5}) + 0.05);
+  EXPECT_EQ(delegate->counts(), std::vector<int>{9});
+  EXPECT_EQ(arcade->rocks, 1);  // (5,6) only: the target was a bomb when it went
+}
+
 TEST_F(PowerupProjectilesTest, LargeBombWithNoTargetReportsNothingAtOnce) {
   setColourBoard();
   put(3, 3, LARGER_BOMB_PIECE_VALUE);
@@ -143,8 +161,13 @@ TEST_F(PowerupProjectilesTest, BoardBlastsWalkTheirOrderAfterTheBlasterLands) {
   const Case cases[] = {
       {BOARD_BLAST_1_PIECE_VALUE, {6, 5}, 16},  // outside rows 3 and 4
       {BOARD_BLAST_1_PIECE_VALUE, {3, 6}, 15},  // its own cell is still empty on arrival
-      {BOARD_BLAST_1_PIECE_VALUE, {4, 0}, 15}, {BOARD_BLAST_2_PIECE_VALUE, {3, 3}, 28},
-      {BOARD_BLAST_2_PIECE_VALUE, {0, 7}, 27}, {BOARD_BLAST_3_PIECE_VALUE, {3, 4}, 48},
+      {BOARD_BLAST_1_PIECE_VALUE, {4, 0}, 15},
+      {BOARD_BLAST_1_PIECE_VALUE, {3, 0}, 15},  // at its destination: no flight
+      {BOARD_BLAST_1_PIECE_VALUE,
+       {3, 0},
+       15},  // at its destination: no flight {BOARD_BLAST_2_PIECE_VALUE, {3, 3}, 28},
+      {BOARD_BLAST_2_PIECE_VALUE, {0, 7}, 27},
+      {BOARD_BLAST_3_PIECE_VALUE, {3, 4}, 48},
       {BOARD_BLAST_3_PIECE_VALUE, {1, 1}, 47},
   };
   for (const Case& k : cases) {
@@ -172,8 +195,8 @@ TEST_F(PowerupProjectilesTest, BoardBlastsWalkTheirOrderAfterTheBlasterLands) {
     EXPECT_TRUE(core->isStateReady());
     EXPECT_EQ(static_cast<int>(destroyedCells().size()), 1 + k.count);
   }
-  EXPECT_EQ(sounds->played["boardBlast"], 7);
-  EXPECT_EQ(sounds->played["shootBolt"], 7);
+  EXPECT_EQ(sounds->played["boardBlast"], 8);
+  EXPECT_EQ(sounds->played["shootBolt"], 8);
 }
 
 TEST_F(PowerupProjectilesTest, BoardBlastPassesBusyCellsWithoutUsingAStep) {

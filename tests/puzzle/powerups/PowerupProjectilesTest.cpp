@@ -6,11 +6,14 @@ namespace {
 
 class PowerupProjectilesTest : public PowerupFixture {
  protected:
-  // Every cell busy but the listed ones (and the piece's own).
-  void onlyReady(std::initializer_list<CellIndex> ready) {
+  void setSpawning(bool busy) {
     for (int r = 0; r < BOARD_ROWS; ++r)
       for (int c = 0; c < BOARD_COLS; ++c)
-        core->cell(r, c).isSpawning = true;
+        core->cell(r, c).isSpawning = busy;
+  }
+  // Every cell busy but the listed ones.
+  void onlyReady(std::initializer_list<CellIndex> ready) {
+    setSpawning(true);
     for (CellIndex i : ready)
       core->cell(i).isSpawning = false;
   }
@@ -96,9 +99,7 @@ TEST_F(PowerupProjectilesTest, LargeBombSendsThreeBombersThatExplodeWhereTheyLan
   EXPECT_TRUE(core->cell(0, 0).isEmpty());
   EXPECT_EQ(spritesNamed("BOMB.png"), 3);
   EXPECT_EQ(sounds->played["zap"], 3);
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c)
-      core->cell(r, c).isSpawning = false;
+  setSpawning(false);
   run(flight({0, 0}, {6, 6}) + 0.05);
   // Each bomber's bomb reports itself and its 8 neighbours; (6,6) and (6,2) share none.
   EXPECT_EQ(delegate->counts(), (std::vector<int>{9, 9, 9}));
@@ -113,9 +114,7 @@ TEST_F(PowerupProjectilesTest, BomberLandingOnABusyCellBlastsOnlyTheReadyCellsAr
   put(0, 0, LARGER_BOMB_PIECE_VALUE);
   onlyReady({{0, 0}, {5, 5}});
   fire(0, 0);
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c)
-      core->cell(r, c).isSpawning = false;
+  setSpawning(false);
   core->cell(5, 5).isSwapping = true;  // the target is on the move when the bomber lands
   core->cell(4, 4).isSpawning = true;
   run(flight({0, 0}, {5, 5}) + 0.05);
@@ -135,9 +134,7 @@ TEST_F(PowerupProjectilesTest, BomberTargetIsNotCountedAsARockButStonesAroundItA
   put(5, 6, STONE_GREY_PIECE);
   onlyReady({{0, 0}, {5, 5}});
   fire(0, 0);
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c)
-      core->cell(r, c).isSpawning = false;
+  setSpawning(false);
   run(flight({0, 0}, {5, 5}) + 0.05);
   EXPECT_EQ(delegate->counts(), std::vector<int>{9});
   EXPECT_EQ(arcade->rocks, 1);  // (5,6) only: the target was a bomb when it went

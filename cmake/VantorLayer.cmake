@@ -23,4 +23,7 @@ function(vantor_tests name)
                                         GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VANTOR_ASSET_DIR=${VANTOR_ASSET_DIR}")
+  if(TARGET assets)
+    add_dependencies(${name} assets)
+  endif()
 endfunction()

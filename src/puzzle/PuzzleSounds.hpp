@@ -7,18 +7,21 @@ class PuzzleSounds {
   virtual ~PuzzleSounds() = default;
   // `gate`: seconds within which a second call plays nothing.
   virtual void playZapSound(double volume, double gate) = 0;
+  virtual void playBoardBlastSound(double volume, double gate) = 0;
+  virtual void playShootBoltSound(double volume, double gate) = 0;
   virtual void playPieceDropSound() = 0;
   virtual void playPieceDestroySound() = 0;
   virtual void playStoneDestroySound() = 0;
+  // The board rotation's "spin-pieces".
   virtual void playSpinningSound() = 0;
-  // The power-ups' effects.
-  virtual void playBoardBlastSound(double volume, double gate) = 0;
-  virtual void playShootBoltSound(double volume, double gate) = 0;
-  virtual void playMatch3BombExplodeSound() = 0;
-  virtual void playMatch3MultiDestroySound() = 0;
-  virtual void playMatch3CrossDestroySound() = 0;
-  virtual void playMatch3HVBlowingSound() = 0;
-  virtual void playMatch3BlowingSound() = 0;
+  virtual void playBombExplodeSound() = 0;   // "match3-bomb-explode"
+  virtual void playMultiDestroySound() = 0;  // "match3-multi-destroy"
+  virtual void playCrossDestroySound() = 0;  // "match3-cross-destroy"
+  virtual void playHVBlowingSound() = 0;     // "match3-HV-blowing"
+  virtual void playBlowingSound() = 0;       // "match3-blowing"
+  virtual void playWrongMoveSound() = 0;     // a swap without a match
+  virtual void playLockedPieceSound() = 0;   // a slide refused by a lock
+  virtual void playSlideSound() = 0;         // a slider line starts moving
 };
 
 }  // namespace vantor

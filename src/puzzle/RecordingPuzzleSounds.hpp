@@ -1,5 +1,5 @@
 #pragma once
-// Puzzle sounds that only count what was played, and in which order (headless runs and tests).
+// Puzzle sounds that only count what was played (headless runs and tests).
 #include <map>
 #include <string>
 #include <vector>
@@ -10,31 +10,26 @@ namespace vantor {
 
 class RecordingPuzzleSounds : public PuzzleSounds {
  public:
-  void playZapSound(double, double) override { record("zap"); }
-  void playPieceDropSound() override { record("drop"); }
-  void playPieceDestroySound() override { record("pieceDestroy"); }
-  void playStoneDestroySound() override { record("stoneDestroy"); }
-  void playSpinningSound() override { record("spinning"); }
-  void playBoardBlastSound(double, double) override { record("boardBlast"); }
+  void playZapSound(double, double) override { ++played["zap"]; }
+  void playBoardBlastSound(double, double) override { ++played["boardBlast"]; }
   void playShootBoltSound(double, double gate) override {
-    record("shootBolt");
+    ++played["shootBolt"];
     shootBoltGates.push_back(gate);
   }
-  void playMatch3BombExplodeSound() override { record("bombExplode"); }
-  void playMatch3MultiDestroySound() override { record("multiDestroy"); }
-  void playMatch3CrossDestroySound() override { record("crossDestroy"); }
-  void playMatch3HVBlowingSound() override { record("hvBlowing"); }
-  void playMatch3BlowingSound() override { record("blowing"); }
-
+  void playPieceDropSound() override { ++played["drop"]; }
+  void playPieceDestroySound() override { ++played["pieceDestroy"]; }
+  void playStoneDestroySound() override { ++played["stoneDestroy"]; }
+  void playSpinningSound() override { ++played["spinning"]; }
+  void playBombExplodeSound() override { ++played["bombExplode"]; }
+  void playMultiDestroySound() override { ++played["multiDestroy"]; }
+  void playCrossDestroySound() override { ++played["crossDestroy"]; }
+  void playHVBlowingSound() override { ++played["hvBlowing"]; }
+  void playBlowingSound() override { ++played["blowing"]; }
+  void playWrongMoveSound() override { ++played["wrongMove"]; }
+  void playLockedPieceSound() override { ++played["lockedPiece"]; }
+  void playSlideSound() override { ++played["slide"]; }
   std::map<std::string, int> played;
-  std::vector<std::string> sequence;
   std::vector<double> shootBoltGates;
-
- private:
-  void record(const std::string& name) {
-    ++played[name];
-    sequence.push_back(name);
-  }
 };
 
 }  // namespace vantor

@@ -28,7 +28,7 @@ void Vantor::showLasers(const LaserList& lasers) {
 }
 
 void Vantor::activateCrossDestroyPiece(CellIndex index) {
-  if (context_->sounds) context_->vantorAudio().playMatch3CrossDestroySound();
+  if (context_->sounds) context_->vantorAudio().playCrossDestroySound();
   BoardView v = view();
   const LaserPlan plan = planCrossDestroy(v, index);
   cell(index).isDestroying = true;
@@ -58,7 +58,7 @@ void Vantor::activateLineBlow(CellIndex index, bool horizontal) {
   BoardView v = view();
   const LaserPlan plan = planLineBlow(v, index, horizontal);
   markTaken(plan.taken);
-  if (context_->sounds) context_->vantorAudio().playMatch3HVBlowingSound();
+  if (context_->sounds) context_->vantorAudio().playHVBlowingSound();
   showLasers(plan.lasers);
   scope().after(plan.destroyAt, [self = weak_from_this(), taken = plan.taken] {
     if (auto core = self.lock()) core->deleteRowBlowingPiece(taken);
@@ -80,7 +80,7 @@ void Vantor::activateRightBlowingPiece(CellIndex index) {
 }
 
 void Vantor::activateThreeRowBlow(CellIndex index, bool towardLeft) {
-  if (context_->sounds) context_->vantorAudio().playMatch3BlowingSound();
+  if (context_->sounds) context_->vantorAudio().playBlowingSound();
   BoardView v = view();
   const ThreeRowPlan plan = planThreeRowBlow(v, index, towardLeft);
   double lastAt = 0;

@@ -78,7 +78,7 @@ void Vantor::blastBomb(CellIndex index, bool destroyCenter) {
   for (const BombEvent& e : events) {
     switch (e.kind) {
       case BombEvent::Kind::Explode:
-        if (context_->sounds) context_->vantorAudio().playMatch3BombExplodeSound();
+        if (context_->sounds) context_->vantorAudio().playBombExplodeSound();
         if (d) d->bombExploded();
         break;
       case BombEvent::Kind::Destroy:
@@ -92,7 +92,7 @@ void Vantor::blastBomb(CellIndex index, bool destroyCenter) {
 }
 
 void Vantor::activateMultiDestroyPiece(CellIndex index) {
-  if (context_->sounds) context_->vantorAudio().playMatch3MultiDestroySound();
+  if (context_->sounds) context_->vantorAudio().playMultiDestroySound();
   CellPtr own = cellPtr(index);
   const int colour = own->piece ? own->piece->colorValue : 0;
   BoardView v = view();
@@ -127,14 +127,14 @@ void Vantor::activateMultiDestroyPiece(CellIndex index) {
 void Vantor::activeFreezeTimePiece(CellIndex index) {
   Cell& c = cell(index);
   c.destroy(*this, c.value);
-  if (context_->sounds) context_->vantorAudio().playMatch3CrossDestroySound();
+  if (context_->sounds) context_->vantorAudio().playCrossDestroySound();
   reportPowerup(1);
   if (auto d = delegate.lock()) d->freezeLevelTimer(FREEZE_TIME_DURATION);
 }
 
 void Vantor::activeNukePiece(CellIndex) {
   takePowerupState();
-  if (context_->sounds) context_->vantorAudio().playMatch3BombExplodeSound();
+  if (context_->sounds) context_->vantorAudio().playBombExplodeSound();
   if (env_->effects) {
     const Point mid = env_->geometry().BOARD_MIDDLE_POS;
     env_->effects->createAtomicBombEffect(env_->layer, mid.x, mid.y);

@@ -57,7 +57,7 @@ void Vantor::seekerReachedTarget(SeekerRun& run, CellIndex target,
 }
 
 void Vantor::explodeLargeBomb(CellIndex index) {
-  if (context_->sounds) context_->vantorAudio().playMatch3BombExplodeSound();
+  if (context_->sounds) context_->vantorAudio().playBombExplodeSound();
   cell(index).destroy(*this, 0);
   const CellList targets = drawTargets(view(), index, BOMBER_COUNT, random());
   if (targets.empty()) {

@@ -17,28 +17,14 @@
 #include "eng/input/Input.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
-#include "fl/display/LayerContainer.hpp"
+#include "fl/display/Scene.hpp"
 #include "fl/event/EventDispatcher.hpp"
+#include "fl/manager/SceneManager.hpp"
 #include "support/GfxFixture.hpp"
 
 namespace flt {
 
 using Rgba = std::array<uint8_t, 4>;
-
-// Stands in for a scene: holds layers and dispatches the touches given to it.
-class FakeScene : public fl::LayerContainer {
- public:
-  bool addChild(const std::shared_ptr<eng::Layer>& layer) override {
-    for (auto& l : layers)
-      if (l == layer) return false;
-    layers.push_back(layer);
-    return true;
-  }
-  bool removeChild(const std::shared_ptr<eng::Layer>& layer) override {
-    return std::erase(layers, layer) > 0;
-  }
-  std::vector<std::shared_ptr<eng::Layer>> layers;
-};
 
 class FlFixture : public vt::GfxFixture {
  protected:
@@ -47,6 +33,7 @@ class FlFixture : public vt::GfxFixture {
     eng::Input::reset();
     resetBaseGlobals();
     fl::resetFlContext();
+    fl::SceneManager::reset();
     fl::EventDispatcher::clearEventCache();
     engine().env().resourceDir = tempDir().string();
   }

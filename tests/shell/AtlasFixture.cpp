@@ -8,6 +8,7 @@
 
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
+#include "fl/core/FlContext.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/AtlasRegistry.hpp"
 
@@ -16,12 +17,14 @@ void AtlasFixture::SetUp() {
   resetBaseGlobals();
   resetAtlasRegistry();
   resetAssetCatalogue();
+  fl::resetFlContext();
   engine().env().resourceDir = tempDir().string();
 }
 
 void AtlasFixture::TearDown() {
   resetAtlasRegistry();
   resetAssetCatalogue();
+  fl::resetFlContext();
   vt::GfxFixture::TearDown();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine, display, device profile, atlas registry and catalogue per test, with the
-// fixture's temporary folder as the resource folder to write atlas files into.
+// A fresh engine, display, device profile, framework context, atlas registry and catalogue per
+// test, with the fixture's temporary folder as the resource folder to write atlas files into.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -38,7 +38,7 @@ class DisplayObject : public KOVOPropUtil, public EventDispatcher, public Proper
   virtual std::shared_ptr<Layer> getLayer() const { return layer_.lock(); }
 
   virtual void setTouchEnabled(bool on) { touchEnabled_ = on; }
-  bool isTouchEnabled() const { return touchEnabled_; }
+  virtual bool isTouchEnabled() const { return touchEnabled_; }
 
   // Leaves its parent group, then its layer.
   virtual void dispose();

@@ -40,10 +40,10 @@ class Group : public DisplayObject, public Resizable {
   // Depth first, the child before its descendants.
   std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
   // False when already a child.
-  bool addChild(const std::shared_ptr<DisplayObject>& child);
+  virtual bool addChild(const std::shared_ptr<DisplayObject>& child);
   void addChildren(const Children& children);
   // False when not a child.
-  bool removeChild(const std::shared_ptr<DisplayObject>& child);
+  virtual bool removeChild(const std::shared_ptr<DisplayObject>& child);
   void removeChildAt(int i);
   void removeChildren();
 

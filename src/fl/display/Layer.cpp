@@ -3,7 +3,7 @@
 #include "base/WLP.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
-#include "fl/display/LayerContainer.hpp"
+#include "fl/display/Scene.hpp"
 #include "fl/display/TouchProcessor.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 #include "fl/util/ParamValues.hpp"
@@ -16,7 +16,7 @@ const PropertyRegistry& Layer::registry() {
     PropertyRegistry reg(&DisplayObject::registry());
     reg.addSetterFunction<Layer>("setScene", [](Layer& l, const std::any& v) {
       if (!v.has_value() || std::any_cast<std::nullptr_t>(&v)) return l.setScene(nullptr);
-      l.setScene(valueAs<std::shared_ptr<LayerContainer>>(v, "scene"));
+      l.setScene(valueAs<std::shared_ptr<Scene>>(v, "scene"));
     });
     using Numbers = const std::vector<double>&;
     addNumbersSetter<Layer>(reg, "screenSize", 2,
@@ -80,7 +80,7 @@ std::shared_ptr<Layer> Layer::getLayer() const {
   return std::const_pointer_cast<Layer>(std::dynamic_pointer_cast<const Layer>(shared_from_this()));
 }
 
-void Layer::setScene(const std::shared_ptr<LayerContainer>& scene) {
+void Layer::setScene(const std::shared_ptr<Scene>& scene) {
   auto former = scene_.lock();
   if (former == scene) return;
   auto me = getLayer();

@@ -13,7 +13,7 @@
 
 namespace fl {
 
-class LayerContainer;
+class Scene;
 class TouchProcessor;
 
 // A button a layer tells when its last touch is released.
@@ -62,8 +62,8 @@ class Layer : public eng::Layer, public DisplayObject, public Resizable {
   void setLayer(const std::shared_ptr<Layer>&) override {}
 
   // Leaves the former scene, joins the new one and moves the touch router along.
-  void setScene(const std::shared_ptr<LayerContainer>& scene);
-  std::shared_ptr<LayerContainer> getScene() const { return scene_.lock(); }
+  void setScene(const std::shared_ptr<Scene>& scene);
+  std::shared_ptr<Scene> getScene() const { return scene_.lock(); }
 
   // Empties the layer, then puts each element on it (display objects through their setLayer).
   void setProps(const std::vector<std::shared_ptr<eng::Prop>>& props);
@@ -98,7 +98,7 @@ class Layer : public eng::Layer, public DisplayObject, public Resizable {
   std::optional<double> screenWidth_, screenHeight_;
   std::optional<double> viewWidth_, viewHeight_;
   std::optional<eng::Vec2> offset_;
-  std::weak_ptr<LayerContainer> scene_;
+  std::weak_ptr<Scene> scene_;
   std::shared_ptr<TouchProcessor> touch_;
   int touchCount_ = 0;
   std::vector<std::weak_ptr<TouchReleaseListener>> buttons_;

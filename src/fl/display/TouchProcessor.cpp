@@ -4,7 +4,6 @@
 
 #include "fl/core/FlContext.hpp"
 #include "fl/display/Layer.hpp"
-#include "fl/display/LayerContainer.hpp"
 
 namespace fl {
 namespace {
@@ -32,7 +31,7 @@ void bubbleTouch(const std::shared_ptr<eng::Prop>& from, Event& event) {
 
 TouchProcessor::TouchProcessor(const std::shared_ptr<Layer>& layer) : layer_(layer) {}
 
-void TouchProcessor::setEventSource(const std::shared_ptr<LayerContainer>& source) {
+void TouchProcessor::setEventSource(const std::shared_ptr<EventDispatcher>& source) {
   if (auto former = source_.lock()) {
     for (const auto& [type, handler] : kHandlers)
       former->removeEventListener(type, handler, this);

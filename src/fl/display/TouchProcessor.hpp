@@ -9,8 +9,8 @@
 
 namespace fl {
 
+class EventDispatcher;
 class Layer;
-class LayerContainer;
 
 // The four routed events, one per kind, shared by every router (one touch is routed completely
 // before the next begins).
@@ -27,8 +27,8 @@ class TouchProcessor : public std::enable_shared_from_this<TouchProcessor> {
   explicit TouchProcessor(const std::shared_ptr<Layer>& layer);
 
   // Moves the four handlers from the former source to this one (none: detached).
-  void setEventSource(const std::shared_ptr<LayerContainer>& source);
-  std::shared_ptr<LayerContainer> eventSource() const { return source_.lock(); }
+  void setEventSource(const std::shared_ptr<EventDispatcher>& source);
+  std::shared_ptr<EventDispatcher> eventSource() const { return source_.lock(); }
   void dispose() { setEventSource(nullptr); }
   void setEnabled(bool on) { enabled_ = on; }
   bool isEnabled() const { return enabled_; }
@@ -50,7 +50,7 @@ class TouchProcessor : public std::enable_shared_from_this<TouchProcessor> {
   void removePoint(const std::shared_ptr<TouchPoint>& point);
 
   std::weak_ptr<Layer> layer_;
-  std::weak_ptr<LayerContainer> source_;
+  std::weak_ptr<EventDispatcher> source_;
   std::vector<std::shared_ptr<TouchPoint>> points_;
   bool enabled_ = true;
 };

@@ -5,6 +5,7 @@
 #include "eng/gfx/Display.hpp"
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
+#include "fl/manager/LayoutManager.hpp"
 #include "fl/util/Executors.hpp"
 #include "fl/util/Logger.hpp"
 
@@ -60,6 +61,8 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::startFrameLoop() {
+  // Layouts validate first each frame, so a scene's frame hook sees earlier changes laid out.
+  LayoutManager::get().start();
   std::weak_ptr<bool> alive = alive_;
   Executors::callLoop([this, alive] {
     auto a = alive.lock();

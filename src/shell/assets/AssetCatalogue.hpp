@@ -2,10 +2,12 @@
 // The one place that names the game's atlases and effect sheets: ids, files per game and asset
 // set, the sheets' frame sizes and animations. Names are fixed when the catalogue loads (after the
 // device profile); loadAssetCatalogue() does that, and the first use does it otherwise.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Scalers.hpp"
+#include "eng/gfx/Texture.hpp"
 
 // The atlas descriptions' extension (table text beside the image).
 inline constexpr const char* ATLAS_DESCRIPTION_EXTENSION = ".txt";
@@ -53,6 +55,8 @@ class AssetCatalogue {
   const std::vector<EffectSheet>& playEffectSheets() const { return playSheets_; }
   const EffectSheet& scorePanicSheet() const { return scorePanicSheet_; }
   const EffectSheet* sheetForAnim(const std::string& anim) const;
+  // The one play-screen sheet without an animation.
+  const EffectSheet& shineSheet() const { return playSheets_.back(); }
   // Every animation of the effect sheets, the unused destroy and selected ones included.
   const std::vector<EffectAnim>& anims() const { return anims_; }
   const EffectAnim* anim(const std::string& name) const;
@@ -60,11 +64,17 @@ class AssetCatalogue {
   // textures, the message font).
   std::vector<std::string> requestableFiles() const;
 
+  // The effect textures held between their loads and unloads.
+  std::vector<std::shared_ptr<eng::Texture>>& heldPlayTextures() { return heldPlay_; }
+  std::shared_ptr<eng::Texture>& heldScorePanicTexture() { return heldScorePanic_; }
+
  private:
   std::vector<CatalogueAtlas> atlases_;
   std::vector<EffectSheet> playSheets_;
   EffectSheet scorePanicSheet_;
   std::vector<EffectAnim> anims_;
+  std::vector<std::shared_ptr<eng::Texture>> heldPlay_;
+  std::shared_ptr<eng::Texture> heldScorePanic_;
 };
 
 // Fixes the names for the current device profile (the module load).

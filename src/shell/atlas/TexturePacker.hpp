@@ -5,6 +5,8 @@
 #include <string>
 
 #include "eng/gfx/Prop.hpp"
+#include "fl/display/Layer.hpp"
+#include "fl/display/Sprite.hpp"
 #include "shell/atlas/AtlasRegistry.hpp"
 
 // Loads the atlas under `id` unless it is loaded already (then the files named are ignored).
@@ -12,6 +14,11 @@ void loadTexturePackerFiles(const std::string& id, const std::string& imagePath,
                             const std::string& descriptionPath);
 // Unloads the atlas under `id`; nothing happens when there is none, also when `id` is none.
 void removeTPTexture(const std::optional<std::string>& id);
+// A new sprite showing frame `image` of atlas `tpId`, flipped vertically (its scale starts at
+// (GLOBAL_SCALE_X, -GLOBAL_SCALE_Y)), put on `layer` when one is given. A frame or atlas that is
+// not there gives a sprite without a deck, which draws nothing.
+std::shared_ptr<fl::Sprite> newSpriteFromSheet(const std::string& image, const std::string& tpId,
+                                               const std::shared_ptr<fl::Layer>& layer = nullptr);
 // The atlas's deck and the frame's index; none when the atlas is not loaded or lacks the frame.
 std::optional<AtlasDeckFrame> getTextureDeckFromTP(const std::string& image,
                                                    const std::string& tpId);

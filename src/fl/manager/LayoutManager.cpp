@@ -1,0 +1,84 @@
+#include "fl/manager/LayoutManager.hpp"
+
+#include "eng/core/Log.hpp"
+#include "fl/util/Executors.hpp"
+
+namespace fl {
+namespace {
+
+int byNestLevel(const LayoutManager::Client& a, const LayoutManager::Client& b) {
+  const int la = a->getNestLevel(), lb = b->getNestLevel();
+  return la < lb ? 1 : la == lb ? 0 : -1;
+}
+
+std::unique_ptr<LayoutManager>& slot() {
+  static std::unique_ptr<LayoutManager> manager;
+  return manager;
+}
+
+// Clears the loop's mark when the loop's coroutine is destroyed (its end, or the engine's).
+struct LoopMark {
+  explicit LoopMark(std::weak_ptr<bool> a) : alive(std::move(a)) {}
+  LoopMark(const LoopMark&) = delete;
+  std::weak_ptr<bool> alive;
+  ~LoopMark() {
+    if (auto a = alive.lock()) *a = false;
+  }
+};
+
+}  // namespace
+
+LayoutManager::LayoutManager()
+    : displayQueue_(byNestLevel), layoutQueue_(byNestLevel), loopAlive_(std::make_shared<bool>()) {}
+
+LayoutManager& LayoutManager::get() {
+  if (!slot()) slot().reset(new LayoutManager());
+  return *slot();
+}
+
+void LayoutManager::reset() {
+  slot().reset(new LayoutManager());
+}
+
+void LayoutManager::start() {
+  if (*loopAlive_) return;
+  *loopAlive_ = true;
+  auto mark = std::make_shared<LoopMark>(loopAlive_);
+  std::weak_ptr<bool> alive = loopAlive_;
+  Executors::callLoop([mark, alive] {
+    if (alive.expired()) return true;  // the manager was replaced
+    LayoutManager::get().validate();
+    return false;
+  });
+}
+
+void LayoutManager::invalidateDisplay(const Client& component) {
+  displayPending_ = true;
+  displayQueue_.push(component);
+  start();
+}
+
+void LayoutManager::invalidateLayout(const Client& component) {
+  layoutPending_ = true;
+  layoutQueue_.push(component);
+  start();
+}
+
+bool LayoutManager::drain(PriorityQueue<Client>& queue, void (LayoutClient::*validate)(bool)) {
+  for (int i = 0; i < kMaxValidationsPerDrain; ++i) {
+    auto next = queue.poll();
+    if (!next) return true;
+    ((**next).*validate)(false);
+  }
+  if (queue.empty()) return true;
+  eng::log("LayoutManager: validation did not settle this frame; ", queue.size(),
+           " components wait for the next");
+  return false;
+}
+
+void LayoutManager::validate() {
+  if (displayPending_) displayPending_ = !drain(displayQueue_, &LayoutClient::validateDisplay);
+  if (layoutPending_) layoutPending_ = !drain(layoutQueue_, &LayoutClient::validateLayout);
+}
+
+}  // namespace fl

@@ -1,0 +1,113 @@
+// The dialog atlas: the board, its buttons with their labels, the volume slider and the offers.
+#include <cmath>
+
+#include "ArtKit.hpp"
+#include "FrameArt.hpp"
+#include "Palette.hpp"
+#include "TextRenderer.hpp"
+
+namespace assetgen {
+
+using namespace palette;
+
+bool drawDialogFrame(Canvas& c, const FrameContext& k) {
+  if (k.is("DIALOG-BOARD.png")) {  // a framed window onto deep space, lit where the title sits
+    panel(c, k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, 36, kPanel);
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24),
+           vertical(kNight, kDeep, 20, k.H - 20), k.box);
+    c.fill(
+        roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24),
+        [&](double x, double y, double) {
+          double t = std::hypot((x - k.W / 2) / 2.2, y - 105) / 120;
+          return withAlpha(k.accent, 0.35 * std::max(0.0, 1 - t));
+        },
+        k.box);
+    for (int i = 0; i < 60; ++i) {
+      double x = 30 + hashNoise(i, 1, 9) * (k.W - 60), y = 30 + hashNoise(i, 2, 9) * (k.H - 60);
+      c.fill(circle(x, y, 0.5 + hashNoise(i, 3, 9) * 1.1),
+             withAlpha(kWhite, 0.2 + 0.3 * hashNoise(i, 4, 9)), k.box);
+    }
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24), 1.2),
+           withAlpha(kRim, 0.6), k.box);
+    c.fill(roundRect(k.W / 2, 150, k.W / 2 - 70, 1.2, 1), withAlpha(k.accent, 0.6), k.box);
+    for (double x : {44.0, k.W - 44})
+      c.fill(star(x, 44, 9, 3.5, 4), withAlpha(kGold, 0.9), k.box);
+    return true;
+  }
+  if (k.name.rfind("CLOSE-BUTTON", 0) == 0) {
+    roundButton(c, hex(0xd8365a), k.pressed);
+    double cx = k.W / 2, cy = k.H / 2;
+    c.fill(unite(capsule({cx - 11, cy - 11}, {cx + 11, cy + 11}, 4),
+                 capsule({cx - 11, cy + 11}, {cx + 11, cy - 11}, 4)),
+           kWhite, k.box);
+    return true;
+  }
+  if (k.is("CHECKED.png") || k.is("UNCHECKED.png")) {
+    c.fill(roundRect(k.W / 2, k.H / 2, 24, 24, 8), vertical(kPanelLight, kPanel, 4, 52), k.box);
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, 23, 23, 7), 1.6), kRim, k.box);
+    if (k.is("CHECKED.png")) {
+      Sdf tick = unite(capsule({15, 29}, {24, 38}, 4), capsule({24, 38}, {42, 16}, 4));
+      c.glow(tick, withAlpha(kGreen, 0.7), 4, k.box);
+      c.fill(tick, kGreen, k.box);
+    }
+    return true;
+  }
+  struct Labelled {
+    const char* prefix;
+    const char* label;
+    Rgba colour;
+  };
+  const Labelled labelled[] = {{"CONTINUE-BUTTON", "CONTINUE", hex(0x2fae6a)},
+                               {"HELP-BUTTON", "HELP", hex(0x3a6fd8)},
+                               {"MENU-BUTTON", "MENU", hex(0x6a4fd0)},
+                               {"NEW-GAME-BUTTON", "NEW GAME", hex(0xe08a2a)},
+                               {"YES-BUTTON", "YES", hex(0x2fae6a)},
+                               {"NO-BUTTON", "NO", hex(0xd8365a)}};
+  for (const auto& l : labelled)
+    if (k.name.rfind(l.prefix, 0) == 0 && (k.name == std::string(l.prefix) + ".png" || k.pressed)) {
+      labelButton(c, l.label, l.colour, k.pressed);
+      return true;
+    }
+  if (k.is("MUSIC-BAR.png")) {
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 2, k.H / 2 - 4, k.H / 2 - 4), kInk, k.box);
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 2, k.H / 2 - 4, k.H / 2 - 4), 1.2),
+           withAlpha(kRim, 0.7), k.box);
+    return true;
+  }
+  if (k.is("MUSIC-BAR-COVER.png")) {
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, k.H / 2 - 6),
+           vertical(shade(k.accent, 1.4), shade(k.accent, 0.7), 6, k.H - 6), k.box);
+    return true;
+  }
+  if (k.is("MUSIC-SLIDER.png")) {
+    c.glow(circle(k.W / 2, k.H / 2, 16), withAlpha(k.accent, 0.7), 4, k.box);
+    c.fill(circle(k.W / 2, k.H / 2, 18), vertical(kWhite, hex(0xa8b8e8), 6, 42), k.box);
+    c.fill(circle(k.W / 2, k.H / 2, 6), k.accent, k.box);
+    return true;
+  }
+  struct Offer {
+    const char* name;
+    const char* text;
+    Rgba colour;
+  };
+  const Offer offers[] = {{"RATE-APP.png", "RATE THE GAME", kGold},
+                          {"SHARE-FACEBOOK.png", "SHARE ON FACEBOOK", hex(0x3b5bd8)},
+                          {"LIKE-TILMORA.png", "LIKE TILMORA", kCyan},
+                          {"LIKE-DRIVONA.png", "LIKE DRIVONA", kMagenta},
+                          {"LIKE-WILLOWLEAP.png", "LIKE WILLOWLEAP", kGreen},
+                          {"FOLLOW-WILLOWLEAP.png", "FOLLOW WILLOWLEAP", hex(0x4fb8ff)}};
+  for (const auto& o : offers)
+    if (k.is(o.name)) {
+      panel(c, k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, 24, kPanel);
+      c.fill(circle(52, k.H / 2, 32),
+             vertical(shade(o.colour, 1.3), shade(o.colour, 0.6), k.H / 2 - 32, k.H / 2 + 32),
+             k.box);
+      c.fill(star(52, k.H / 2 + 2, 22, 9, 5), kWhite, k.box);
+      drawText(c, o.text, Face::Title, (k.W + 90) / 2, k.H / 2 + 2, 48, kWhite, k.W - 120);
+      return true;
+    }
+
+  return false;
+}
+
+}  // namespace assetgen

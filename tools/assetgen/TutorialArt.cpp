@@ -1,0 +1,64 @@
+// The tutorial atlas: hint arrows, their parts and the pointing hand.
+#include <cmath>
+
+#include "ArtKit.hpp"
+#include "FrameArt.hpp"
+#include "Palette.hpp"
+#include "TextRenderer.hpp"
+
+namespace assetgen {
+
+using namespace palette;
+
+namespace {
+// A hint arrow bar pointing down, spanning the frame's height.
+void verticalArrow(Canvas& c) {
+  double cx = c.unitsWide() / 2, h = c.unitsHigh();
+  Box b = whole(c);
+  Sdf shaft = capsule({cx, 20}, {cx, h - 20}, 8);
+  Sdf heads = unite(polygon({{cx, 2}, {cx + 26, 34}, {cx - 26, 34}}),
+                    polygon({{cx, h - 2}, {cx + 26, h - 34}, {cx - 26, h - 34}}));
+  Sdf arrow = unite(shaft, offset(heads, 2));
+  c.fill(offset(arrow, 3), withAlpha(kInk, 0.8), b);
+  c.fill(arrow, vertical(kWhite, kGold, 0, h), b);
+}
+
+void hand(Canvas& c) {
+  Box b = whole(c);
+  Sdf palm = roundRect(22, 38, 14, 11, 6);
+  Sdf finger = capsule({17, 8}, {17, 32}, 5);
+  Sdf knuckles = unite(capsule({26, 26}, {26, 32}, 4.2), capsule({33, 28}, {33, 34}, 3.8));
+  Sdf thumb = capsule({8, 32}, {12, 40}, 4);
+  Sdf s = unite(unite(palm, finger), unite(knuckles, thumb));
+  c.fill(offset(s, 1.6), kInk, b);
+  c.fill(s, vertical(kWhite, hex(0xd8dcff), 0, 52), b);
+  c.fill(circle(17, 6, 3), withAlpha(kCyan, 0.6), b);
+}
+}  // namespace
+
+bool drawTutorialFrame(Canvas& c, const FrameContext& k) {
+  if (k.name.rfind("TUTORIAL-ARROW-", 0) == 0) {
+    verticalArrow(c);
+    return true;
+  }
+  if (k.is("arrow-1.png") || k.is("arrow-2.png") || k.is("arrow-3.png")) {
+    Sdf s = k.is("arrow-1.png")   ? capsule({24, 38}, {78, 38}, 10)
+            : k.is("arrow-2.png") ? Sdf([](double, double y) { return std::abs(y - 38) - 10; })
+                                  : Sdf(unite(capsule({-4, 38}, {40, 38}, 10),
+                                              offset(polygon({{72, 38}, {38, 10}, {38, 66}}), 2)));
+    c.fill(offset(s, 3), withAlpha(kInk, 0.8), k.box);
+    c.fill(s, vertical(kWhite, kGold, 24, 52), k.box);
+    return true;
+  }
+  if (k.is("touch-hand.png")) {
+    hand(c);
+    return true;
+  }
+  if (k.is("Tap-here.png")) {
+    drawButton(c, k.W, k.H, "TAP HERE", kMagenta, false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace assetgen

@@ -99,8 +99,9 @@ class Vantor : public PieceMoveListener,
   void boardShuffledPart2();
 
   // ---- power-ups ----
-  // Sets off the power-up of a ready cell (slider game: only on a wholly ready board); every
-  // power-up reports its count once through piecesDestroyed(false, count, 0, 0, 0).
+  // Sets off the power-up of a ready cell (slider game: only on a wholly ready board). Its count
+  // goes to the delegate as piecesDestroyed(false, count, 0, 0, 0): once per activation, once per
+  // bomb for bombs (a chained bomb and each bomber report their own).
   void activateSpecialPieceAtIndex(CellIndex index);
   void explodeBomb(CellIndex index);
   void activateMultiDestroyPiece(CellIndex index);
@@ -177,6 +178,7 @@ class Vantor : public PieceMoveListener,
   void dealFinished();
   void settleDeferredState();
   MoveOp newOp(MoveOp::Kind kind);
+  bool opIsCurrent(const MoveOp& op) const;
   // Power-ups.
   void reportPowerup(int count);
   void takePowerupState();
@@ -194,7 +196,6 @@ class Vantor : public PieceMoveListener,
   // Pieces on their way in a rotation or shuffle: no cell holds them until they land, so a board
   // reset deletes them from here.
   std::vector<PiecePtr> movingPieces_;
-  bool opIsCurrent(const MoveOp& op) const;
 
   // The pending level-up or game over asked for while a deal or shuffle ran.
   int deferredState_ = VANTOR_STATE_INIT;

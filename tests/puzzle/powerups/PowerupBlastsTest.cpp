@@ -164,6 +164,31 @@ TEST_F(PowerupBlastsTest, BoardRotateTurnsOnlyAWhollyReadyBoard) {
   EXPECT_EQ(core->cell(0, 0).value, corner);
 }
 
+TEST_F(PowerupBlastsTest, BoardRotatePieceTurnsWithItsBlockAndGoesWhereItLands) {
+  struct Case {
+    CellIndex at, goesAt;
+  };
+  const Case cases[] = {
+      {{2, 2}, {2, 2}}, {{5, 5}, {5, 5}},  // block middles
+      {{0, 0}, {0, 4}}, {{3, 4}, {1, 4}},  // block (0,3): (3,1) turns to (1,1)
+      {{4, 3}, {6, 3}}, {{7, 7}, {7, 3}},  // block (3,0): (1,3) to (3,3); block (3,3)
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.at.row * 10 + k.at.col);
+    setColourBoard();
+    delegate->reports.clear();
+    effects->calls.clear();
+    put(k.at.row, k.at.col, BOARD_ROTATE_PIECE_VALUE);
+    fire(k.at.row, k.at.col);
+    EXPECT_EQ(core->cell(k.at).isReady(), k.at == k.goesAt);  // the middle cell does not move
+    run(2);
+    ASSERT_FALSE(delegate->reports.empty());
+    EXPECT_FALSE(delegate->reports[0].matched);
+    EXPECT_EQ(delegate->reports[0].count, 1);
+    EXPECT_EQ(destroyedCells().front(), k.goesAt);
+  }
+}
+
 TEST_F(PowerupBlastsTest, DispatcherIgnoresBusyCellsAndPlainPieces) {
   setColourBoard();
   put(3, 3, BOMB_PIECE_VALUE);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "eng/gfx/Prop.hpp"
+#include "puzzle/EffectSprite.hpp"
 
 namespace eng {
 class Layer;
@@ -23,6 +24,10 @@ class PieceSpriteFactory {
                           int colorValue) = 0;
   // Starts or ends the selection bounce (the piece puts the base scale back after an end).
   virtual void bounce(const std::shared_ptr<eng::Prop>& /*sprite*/, bool /*on*/) {}
+  // A power-up's effect sprite on the layer at its scale, draw priority, blending and clip. The
+  // base makes a bare prop that names its animation or frame (a factory with art overrides it).
+  virtual EffectSprite createEffectSprite(const std::shared_ptr<eng::Layer>& layer,
+                                          EffectSpriteKind kind);
 };
 
 // A prop that remembers the frame it shows.

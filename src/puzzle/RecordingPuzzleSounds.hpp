@@ -2,6 +2,7 @@
 // Puzzle sounds that only count what was played (headless runs and tests).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "puzzle/PuzzleSounds.hpp"
 
@@ -11,7 +12,10 @@ class RecordingPuzzleSounds : public PuzzleSounds {
  public:
   void playZapSound(double, double) override { ++played["zap"]; }
   void playBoardBlastSound(double, double) override { ++played["boardBlast"]; }
-  void playShootBoltSound(double, double) override { ++played["shootBolt"]; }
+  void playShootBoltSound(double, double gate) override {
+    ++played["shootBolt"];
+    shootBoltGates.push_back(gate);
+  }
   void playPieceDropSound() override { ++played["drop"]; }
   void playPieceDestroySound() override { ++played["pieceDestroy"]; }
   void playStoneDestroySound() override { ++played["stoneDestroy"]; }
@@ -25,6 +29,7 @@ class RecordingPuzzleSounds : public PuzzleSounds {
   void playLockedPieceSound() override { ++played["lockedPiece"]; }
   void playSlideSound() override { ++played["slide"]; }
   std::map<std::string, int> played;
+  std::vector<double> shootBoltGates;
 };
 
 }  // namespace vantor

@@ -10,6 +10,7 @@ Vantor::Vantor(std::shared_ptr<PuzzleContext> context) : context_(std::move(cont
   env_->scope = BoardScope::make(context_->geometry);
   env_->sprites = context_->sprites;
   env_->effects = context_->effects;
+  powerupSprites_ = std::make_shared<PowerupSprites>(env_);
 }
 
 Vantor::~Vantor() {
@@ -59,6 +60,10 @@ void Vantor::resetBoard(bool create) {
   fillingPiecesCount = clearBoardPiecesCount = 0;
   // Everything this board had pending in time goes with it.
   env_->scope->reset();
+  powerupSprites_->clear();
+  for (const PiecePtr& p : movingPieces_)
+    deletePiece(p);
+  movingPieces_.clear();
   dealTimer_ = nullptr;
   dealOp_ = clearOp_ = rotationOp_ = shuffleOp_ = MoveOp{};
   rotatingList.clear();

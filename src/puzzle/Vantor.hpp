@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "puzzle/Cell.hpp"
+#include "puzzle/PowerupSprites.hpp"
 #include "puzzle/PuzzleContext.hpp"
 #include "puzzle/VantorDelegate.hpp"
 #include "puzzle/rules/BlockRotation.hpp"
 #include "puzzle/rules/BoardFill.hpp"
+#include "puzzle/rules/PowerupCells.hpp"
 #include "puzzle/rules/Refill.hpp"
 #include "puzzle/rules/SaveBoardData.hpp"
 
@@ -96,6 +98,43 @@ class Vantor : public PieceMoveListener,
   void boardShuffled();
   void boardShuffledPart2();
 
+  // ---- power-ups ----
+  // Sets off the power-up of a ready cell (slider game: only on a wholly ready board). Its count
+  // goes to the delegate as piecesDestroyed(false, count, 0, 0, 0): once per activation, once per
+  // bomb for bombs (a chained bomb and each bomber report their own).
+  void activateSpecialPieceAtIndex(CellIndex index);
+  void explodeBomb(CellIndex index);
+  void activateMultiDestroyPiece(CellIndex index);
+  void activateCrossDestroyPiece(CellIndex index);
+  void activateCrossDestroyPiecePart2(const CellList& taken);
+  void activateLeftBlowingPiece(CellIndex index);
+  void activateRightBlowingPiece(CellIndex index);
+  // One wave line: its k-th cell goes waveDelay(k) after the line starts.
+  void deleteHVWaveBlowingPiece(const WaveLine& line);
+  void deleteThreeRowBlowingPiece(int count);
+  void activateHorizontalBlowingPiece(CellIndex index);
+  void activateVerticalBlowingPiece(CellIndex index);
+  void deleteRowBlowingPiece(const CellList& taken);
+  void activeFreezeTimePiece(CellIndex index);
+  // The seekers of one activation; each activation counts and reports its own.
+  struct SeekerRun {
+    int seekersCount = 0;  // still flying
+    int numSeekers = 0;    // launched
+  };
+  void activateSeekerPiece(CellIndex index);
+  void seekerReachedTarget(SeekerRun& run, CellIndex target,
+                           const std::shared_ptr<eng::Prop>& arrow);
+  void explodeLargeBomb(CellIndex index);
+  void bomberReachedTarget(CellIndex target, const std::shared_ptr<eng::Prop>& bomber);
+  void activeNukePiece(CellIndex index);
+  void activeNukePiecePart2();
+  void activateBoardBlast(CellIndex index, int value);
+  void blasterReachedTarget(int value, const std::shared_ptr<eng::Prop>& blaster);
+  void boardBlastComplete(int count);
+  void activeBoardRotatePiece(CellIndex index);
+  // The effect sprites power-ups have on screen.
+  const PowerupSprites& powerupSprites() const { return *powerupSprites_; }
+
   // ---- board access ----
   Cell& cell(CellIndex i) const { return *board[i.row][i.col]; }
   Cell& cell(int r, int c) const { return *board[r][c]; }
@@ -140,6 +179,23 @@ class Vantor : public PieceMoveListener,
   void settleDeferredState();
   MoveOp newOp(MoveOp::Kind kind);
   bool opIsCurrent(const MoveOp& op) const;
+  // Power-ups.
+  void reportPowerup(int count);
+  void takePowerupState();
+  void blastBomb(CellIndex index, bool destroyCenter);
+  void markTaken(const CellList& cells);
+  void destroyTaken(CellIndex index);
+  void showLasers(const LaserList& lasers);
+  void activateThreeRowBlow(CellIndex index, bool towardLeft);
+  void activateLineBlow(CellIndex index, bool horizontal);
+  std::shared_ptr<eng::Prop> launch(
+      EffectSpriteKind kind, CellIndex from, CellIndex to,
+      std::function<void(const std::shared_ptr<eng::Prop>&)> onArrive);
+  Point centreOf(CellIndex index) const;
+  std::shared_ptr<PowerupSprites> powerupSprites_;
+  // Pieces on their way in a rotation or shuffle: no cell holds them until they land, so a board
+  // reset deletes them from here.
+  std::vector<PiecePtr> movingPieces_;
 
   // The pending level-up or game over asked for while a deal or shuffle ran.
   int deferredState_ = VANTOR_STATE_INIT;

@@ -26,10 +26,12 @@ bool Vantor::rotateBoard(CellIndex index, int length, bool, bool) {
 void Vantor::movePiece(Cell& c, int desRow, int desCol, MoveOp op) {
   (op.kind == MoveOp::Kind::Shuffle ? shuffleList : rotatingList)
       .push_back(CellIndex(desRow, desCol));
+  if (c.piece) movingPieces_.push_back(c.piece);
   c.movePieceToIndex(CellIndex(desRow, desCol), weak_from_this(), op);
 }
 
 void Vantor::pieceMoved(const PiecePtr& piece) {
+  std::erase(movingPieces_, piece);
   if (!opIsCurrent(piece->moveOp)) return;
   Cell& d = cell(piece->desIndex);
   d.isMoving = false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -124,6 +125,23 @@ TEST(ScreenshotToolErrors, BadCommandLinesFailWithOneLine) {
     EXPECT_EQ(error.rfind("screenshot: ", 0), 0u) << error;
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
   }
+}
+
+TEST(ScreenshotToolErrors, MissingAssetsFailWithOneLine) {
+  const char* was = std::getenv("VANTOR_ASSET_DIR");
+  const std::string saved = was ? was : "";
+  const auto empty = std::filesystem::temp_directory_path() / "vantor-no-assets";
+  std::filesystem::create_directories(empty);
+  setenv("VANTOR_ASSET_DIR", empty.c_str(), 1);
+  std::string error;
+  EXPECT_EQ(runTool({"--out", (empty / "x.png").string()}, &error), 1);
+  EXPECT_NE(error.find("no generated assets"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(empty / "x.png"));
+  if (was)
+    setenv("VANTOR_ASSET_DIR", saved.c_str(), 1);
+  else
+    unsetenv("VANTOR_ASSET_DIR");
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ ParsedOptions parseScreenshotOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* SCREENSHOT_USAGE =
     "usage: screenshot [--game swap|slider] [--os iOS|Android|Linux] [--screen WxH] "
-    "[--scene NAME] [--seconds S] [--seed N] [--out FILE.png]";
+    "[--scene NAME] [--seconds S] [--seed N] [--out FILE.png] (Linux lays out as the desktop: "
+    "768x1024 whatever --screen says)";
 
 }  // namespace vantor

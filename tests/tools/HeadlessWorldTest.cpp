@@ -1,0 +1,77 @@
+// The fresh-world boot: the injected device reaches the profile and the application, the clock
+// steps exactly, touches reach the input, and the world leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "base/BuildSettings.hpp"
+#include "base/WLP.hpp"
+#include "eng/core/Engine.hpp"
+#include "eng/gfx/Display.hpp"
+#include "eng/input/Input.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "host/Bridges.hpp"
+#include "support/Harness.hpp"
+
+namespace {
+
+TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
+  const auto before = host::bridges().helper;
+  std::filesystem::path docs;
+  {
+    vt::Harness world({"slider", "Android", 1440, 2560, 9});
+    docs = world.documentsDir();
+    EXPECT_TRUE(std::filesystem::is_directory(docs));
+    EXPECT_EQ(eng::Engine::get().env().documentsDir, docs.string());
+    // The Android overrides keep the world's game.
+    EXPECT_TRUE(isSliderEngine());
+    EXPECT_EQ(WLP::getViewWidth(), 1440);
+    EXPECT_EQ(fl::application().screenHeight, 2560);
+    EXPECT_EQ(eng::Display::get().width(), 1440);
+    EXPECT_EQ(host::bridges().helper, world.bridges().helper);
+  }
+  EXPECT_FALSE(std::filesystem::exists(docs));
+  EXPECT_EQ(host::bridges().helper, before);
+}
+
+TEST(HeadlessWorld, SameSeedSameDraws) {
+  int first = 0;
+  {
+    vt::Harness world({"swap", "iOS", 768, 1024, 42});
+    first = eng::Engine::get().rulesRandom().range(0, 1 << 30);
+  }
+  vt::Harness world({"swap", "iOS", 768, 1024, 42});
+  EXPECT_EQ(eng::Engine::get().rulesRandom().range(0, 1 << 30), first);
+}
+
+TEST(HeadlessWorld, ClockStepsAndTouchesArrive) {
+  vt::Harness world;
+  world.runFor(0.05);
+  EXPECT_EQ(eng::Engine::get().steps(), 3u);
+  int polls = 0;
+  EXPECT_FALSE(world.runUntil([&] { return ++polls > 1000; }, 0.5));
+  EXPECT_EQ(eng::Engine::get().steps(), 33u);
+  EXPECT_TRUE(world.runUntil([] { return eng::Engine::get().steps() >= 40; }, 1));
+  EXPECT_EQ(eng::Engine::get().steps(), 40u);
+
+  std::vector<eng::TouchEvent> seen;
+  eng::Input::get().setTouchCallback([&](const eng::TouchEvent& e) { seen.push_back(e); });
+  world.tap(10, 20);
+  world.runFor(1.0 / 60);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].phase, eng::TouchPhase::Down);
+  EXPECT_EQ(seen[1].phase, eng::TouchPhase::Up);
+  EXPECT_EQ(seen[1].x, 10);
+  EXPECT_EQ(seen[1].y, 20);
+}
+
+TEST(HeadlessWorld, ScreenshotHasTheScreenSize) {
+  vt::Harness world({"swap", "iOS", 320, 480});
+  const auto path = world.screenshot("empty.png");
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace

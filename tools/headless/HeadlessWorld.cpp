@@ -1,0 +1,131 @@
+#include "HeadlessWorld.hpp"
+
+#include <random>
+
+#include "base/BaseGlobals.hpp"
+#include "base/BuildSettings.hpp"
+#include "base/WLP.hpp"
+#include "base/WindowConfig.hpp"
+#include "eng/core/Engine.hpp"
+#include "eng/gfx/Display.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
+#include "eng/input/Input.hpp"
+#include "eng/io/Paths.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/event/EventDispatcher.hpp"
+#include "fl/manager/LayoutManager.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "fl/manager/ThemeManager.hpp"
+#include "shell/ShellGlobals.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/atlas/AtlasRegistry.hpp"
+
+namespace vantor {
+namespace {
+
+std::filesystem::path makeTempDir() {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("vantor-world-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void queueTouch(eng::TouchPhase phase, double x, double y, int finger) {
+  eng::Input::get().queue(eng::TouchEvent{phase, finger, x, y, 1});
+}
+
+}  // namespace
+
+HeadlessWorld::HeadlessWorld(const WorldOptions& options)
+    : options_(options), documentsDir_(makeTempDir()), previousBridges_(host::bridges()) {
+  eng::Engine::reset();
+  eng::seedRandom(options.seed);
+  eng::Input::reset();
+  eng::Display::reset();
+  auto& env = eng::Engine::get().env();
+  env = eng::Environment{};
+  env.osBrand = options.osBrand;
+  env.screenWidth = options.screenWidth;
+  env.screenHeight = options.screenHeight;
+  env.documentsDir = documentsDir_.string();
+  env.resourceDir = options.resourceDir.empty() ? eng::defaultResourceDir() : options.resourceDir;
+  if (env.resourceDir.back() != '/') env.resourceDir += '/';
+
+  // The entry's order: build settings, the device profile, then the Android overrides (which an
+  // Android package carries for its own game).
+  resetBaseGlobals();
+  buildSettings().ENGINE_TYPE = options.engineType;
+  if (options.osBrand == "Android")
+    buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = options.engineType;
+  WLP::init();
+  takeAndroidOverrides();
+
+  bridges_.install();
+  resetShellGlobals();
+  resetAtlasRegistry();
+  resetAssetCatalogue();
+  fl::resetFlContext();
+  fl::EventDispatcher::clearEventCache();
+  fl::LayoutManager::reset();
+  fl::ThemeManager::reset();
+  fl::SceneManager::reset();
+  fl::application().start(config());
+}
+
+HeadlessWorld::~HeadlessWorld() {
+  // Textures and atlases go before the display that draws them; the bridges in force before
+  // come back.
+  fl::SceneManager::reset();
+  eng::Display::reset();
+  resetAtlasRegistry();
+  resetAssetCatalogue();
+  fl::resetFlContext();
+  resetShellGlobals();
+  host::setBridges(previousBridges_);
+  std::error_code ec;
+  std::filesystem::remove_all(documentsDir_, ec);
+}
+
+void HeadlessWorld::runFor(double seconds) {
+  const int steps = static_cast<int>(seconds / eng::Engine::kStep + 0.5);
+  if (steps > 0) eng::Engine::get().step(steps);
+}
+
+bool HeadlessWorld::runUntil(const std::function<bool()>& done, double limit) {
+  const int steps = static_cast<int>(limit / eng::Engine::kStep + 0.5);
+  for (int i = 0; i < steps; ++i) {
+    if (done()) return true;
+    eng::Engine::get().step();
+  }
+  return done();
+}
+
+void HeadlessWorld::touchDown(double x, double y, int finger) {
+  queueTouch(eng::TouchPhase::Down, x, y, finger);
+}
+
+void HeadlessWorld::touchMove(double x, double y, int finger) {
+  queueTouch(eng::TouchPhase::Move, x, y, finger);
+}
+
+void HeadlessWorld::touchUp(double x, double y, int finger) {
+  queueTouch(eng::TouchPhase::Up, x, y, finger);
+}
+
+void HeadlessWorld::tap(double x, double y, int finger) {
+  touchDown(x, y, finger);
+  eng::Engine::get().step();
+  touchUp(x, y, finger);
+}
+
+eng::Vec2 HeadlessWorld::windowPoint(const eng::Layer& layer, double x, double y) {
+  return layer.worldToWnd(x, y);
+}
+
+bool HeadlessWorld::renderToPng(const std::string& path) const {
+  return eng::headless::renderToPng(eng::Display::get(), path);
+}
+
+}  // namespace vantor

@@ -1,0 +1,121 @@
+#include "BoardScene.hpp"
+
+#include <string>
+
+#include "QuietGameFlow.hpp"
+#include "base/BuildSettings.hpp"
+#include "base/DeviceClass.hpp"
+#include "base/Scalers.hpp"
+#include "base/WLP.hpp"
+#include "eng/gfx/Display.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Layer.hpp"
+#include "fl/display/Sprite.hpp"
+#include "puzzle/AtlasPieceSpriteFactory.hpp"
+#include "puzzle/Match3.hpp"
+#include "puzzle/RecordingBoardEffects.hpp"
+#include "puzzle/RecordingPuzzleSounds.hpp"
+#include "puzzle/VantorSlider.hpp"
+#include "puzzle/VantorSwap.hpp"
+#include "puzzle/rules/PieceGroups.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+
+namespace vantor {
+namespace {
+
+struct BoardScene {
+  std::shared_ptr<fl::Layer> backgroundLayer, boardLayer;
+  std::shared_ptr<fl::Sprite> background;
+  std::shared_ptr<PuzzleContext> context;
+  std::shared_ptr<Vantor> core;
+  std::shared_ptr<Match3> match3;
+};
+
+bool isWideScreen() {
+  return isGfx_16_10_800() || isGfx_16_10_1600() || isGfx_16_9_720() || isGfx_16_9_1440();
+}
+
+// The board layer's scale per device class.
+double boardScale() {
+  if (isGfx_16_10_800() || isGfx_16_10_1600()) return 1.2;
+  if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
+  if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
+  return 1;
+}
+
+BoardGeometry geometryOfProfile() {
+  LayoutFamily family = LayoutFamily::Wide;
+  if (isGfx_4_3_768() || isGfx_4_3_1536())
+    family = LayoutFamily::Tablet4x3;
+  else if (isGfx_3_2_320() || isGfxiPhoneRetina())
+    family = LayoutFamily::Phone;
+  return geometryFor(
+      {family, GLOBAL_SCALE_X(), GLOBAL_SCALE_Y(), static_cast<double>(WLP::getViewHeight())});
+}
+
+// Scaled about its centre; a downscaled layer (global scale 2) takes the whole growth.
+void scaleBoardLayer(fl::Layer& layer, double s) {
+  const double x = layer.loc().x, y = layer.loc().y;
+  const double w = layer.getWidth(), h = layer.getHeight();
+  const double dx = w * s - w, dy = h * s - h;
+  layer.setScale(s, s);
+  if (GLOBAL_SCALE_X() == 2)
+    layer.setLoc(x - dx, y - dy);
+  else
+    layer.setLoc(x - dx / 2, y - dy / 2);
+}
+
+// The first background of the game's order, over-scaled by the board's scale; off the wide
+// screens it sits a little above the centre.
+std::shared_ptr<fl::Sprite> placeBackground(const std::shared_ptr<fl::Layer>& layer,
+                                            EngineType engine, double s) {
+  const std::string file = "images/play-screen/backgrounds/background" +
+                           std::to_string(backgroundList(engine)[0]) + ASSET_SUFFIX() + ".jpg";
+  auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", file}, {"layer", layer}});
+  sprite->setScl(sprite->scl().x * 1.25 * s, sprite->scl().y * 1.25 * s);
+  if (!isWideScreen()) sprite->setLoc(0, -iPhoneAdjust(20));
+  return sprite;
+}
+
+std::shared_ptr<Vantor> makeCore(EngineType engine, std::shared_ptr<PuzzleContext> context) {
+  if (engine == EngineType::Slider) return std::make_shared<VantorSlider>(std::move(context));
+  return std::make_shared<VantorSwap>(std::move(context));
+}
+
+}  // namespace
+
+std::shared_ptr<void> buildBoardScene(HeadlessWorld&) {
+  auto scene = std::make_shared<BoardScene>();
+  const EngineType engine = isSliderEngine() ? EngineType::Slider : EngineType::Swap;
+  const double s = boardScale();
+  loadGameAssets();
+
+  scene->backgroundLayer = fl::make<fl::Layer>();
+  scene->backgroundLayer->fixScale();
+  scene->background = placeBackground(scene->backgroundLayer, engine, s);
+  scene->boardLayer = fl::make<fl::Layer>();
+  scene->boardLayer->fixScale();
+  scaleBoardLayer(*scene->boardLayer, s);
+  eng::Display::get().setRenderList({scene->backgroundLayer, scene->boardLayer});
+
+  auto& ctx = scene->context = std::make_shared<PuzzleContext>();
+  ctx->engineType = engine;
+  ctx->geometry = geometryOfProfile();
+  ctx->levelManagerService = std::make_shared<QuietLevelManager>();
+  ctx->pointsManagerService = std::make_shared<QuietPointsManager>();
+  ctx->comboTrackerService = std::make_shared<QuietComboTracker>();
+  ctx->arcadeManagerService = std::make_shared<QuietArcadeManager>();
+  ctx->endlessModeManagerService = std::make_shared<QuietEndlessModeManager>();
+  ctx->gameHandlerService = std::make_shared<QuietGameHandler>();
+  ctx->sounds = std::make_shared<RecordingPuzzleSounds>();
+  ctx->effects = std::make_shared<RecordingBoardEffects>();
+  ctx->sprites = std::make_shared<AtlasPieceSpriteFactory>(ctx->geometry);
+
+  scene->core = makeCore(engine, ctx);
+  scene->match3 = std::make_shared<Match3>(ctx);
+  scene->match3->init(scene->boardLayer, scene->core, eng::Layer::make());
+  scene->core->fillBoard(true, FILL_BOARD_TYPE_DEAL);
+  return scene;
+}
+
+}  // namespace vantor

@@ -1,0 +1,33 @@
+#pragma once
+// The screenshot tool's command line: which game, device and scene, how long the clock runs
+// before the picture, and where it goes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HeadlessWorld.hpp"
+
+namespace vantor {
+
+struct ScreenshotOptions {
+  WorldOptions world;
+  std::string scene = "board";
+  double seconds = 5;
+  std::string out = "screenshot.png";
+};
+
+struct ParsedOptions {
+  std::optional<ScreenshotOptions> options;  // none on an error
+  std::string error;                         // one line
+};
+
+// Options as "--name value" pairs: --game swap|slider, --os iOS|Android|Linux, --screen WxH,
+// --scene NAME, --seconds S, --seed N, --out FILE. The scene name is not checked here.
+ParsedOptions parseScreenshotOptions(const std::vector<std::string>& args);
+
+inline constexpr const char* SCREENSHOT_USAGE =
+    "usage: screenshot [--game swap|slider] [--os iOS|Android|Linux] [--screen WxH] "
+    "[--scene NAME] [--seconds S] [--seed N] [--out FILE.png] (Linux lays out as the desktop: "
+    "768x1024 whatever --screen says)";
+
+}  // namespace vantor

@@ -12,6 +12,7 @@
 #include "fl/display/Layer.hpp"
 #include "fl/display/TextLabel.hpp"
 #include "fl/manager/SceneManager.hpp"
+#include "support/ScreenshotChecks.hpp"
 
 namespace {
 
@@ -74,24 +75,9 @@ class SceneScreenshotTest : public flt::FlFixture {
   void keepPng(const std::string& name) {
     auto png = renderToPng(name);
     ASSERT_FALSE(png.empty());
-    if (const char* keep = std::getenv("VANTOR_SCREENSHOT_DIR"))
-      std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
-                                 std::filesystem::copy_options::overwrite_existing);
+    vt::keepScreenshot(png, name);
   }
 };
-
-// Whether any pixel of the box is near the colour.
-bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int red, int green,
-                  int blue) {
-  for (int y = static_cast<int>(box.yMin); y < box.yMax; ++y)
-    for (int x = static_cast<int>(box.xMin); x < box.xMax; ++x) {
-      uint32_t p = r.pixel(x, y);
-      int pr = p >> 24, pg = (p >> 16) & 255, pb = (p >> 8) & 255;
-      if (std::abs(pr - red) < 40 && std::abs(pg - green) < 40 && std::abs(pb - blue) < 40)
-        return true;
-    }
-  return false;
-}
 
 TEST_F(SceneScreenshotTest, PanelAndColouredLabelReachThePicture) {
   auto scene = fl::SceneManager::get().openScene("scripts/panel-scene");
@@ -108,9 +94,9 @@ TEST_F(SceneScreenshotTest, PanelAndColouredLabelReachThePicture) {
   auto text = module.label->textBox()->getTextBounds();
   ASSERT_TRUE(text);
   eng::Rect onScreen{text->xMin + 384, text->yMin + 312, text->xMax + 384, text->yMax + 312};
-  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 255, 48, 48)) << "the red span";
-  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
-  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
+  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 255, 48, 48)) << "the red span";
+  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
+  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
 
   keepPng("scene-panel.png");
 }

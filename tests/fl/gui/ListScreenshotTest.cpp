@@ -13,6 +13,7 @@
 #include "fl/gui/Scroller.hpp"
 #include "fl/gui/View.hpp"
 #include "fl/layout/VBoxLayout.hpp"
+#include "support/ScreenshotChecks.hpp"
 
 namespace {
 
@@ -83,9 +84,7 @@ class ListScreenshotTest : public vt::WidgetFixture {
   }
   void keep(const std::string& png, const char* name) {
     ASSERT_FALSE(png.empty());
-    if (const char* dir = std::getenv("VANTOR_SCREENSHOT_DIR"))
-      std::filesystem::copy_file(png, std::filesystem::path(dir) / name,
-                                 std::filesystem::copy_options::overwrite_existing);
+    vt::keepScreenshot(png, name);
   }
 
   std::shared_ptr<fl::Scene> scene;

@@ -15,6 +15,7 @@
 #include "fl/gui/View.hpp"
 #include "fl/layout/VBoxLayout.hpp"
 #include "fl/manager/SceneManager.hpp"
+#include "support/ScreenshotChecks.hpp"
 
 namespace {
 
@@ -85,19 +86,6 @@ class MenuLikeSceneScreenshotTest : public vt::WidgetFixture {
   }
 };
 
-// Whether any pixel of the box is within 40 of the colour on each channel.
-bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int red, int green,
-                  int blue) {
-  for (int y = static_cast<int>(box.yMin); y < box.yMax; ++y)
-    for (int x = static_cast<int>(box.xMin); x < box.xMax; ++x) {
-      uint32_t p = r.pixel(x, y);
-      int pr = p >> 24, pg = (p >> 16) & 255, pb = (p >> 8) & 255;
-      if (std::abs(pr - red) < 40 && std::abs(pg - green) < 40 && std::abs(pb - blue) < 40)
-        return true;
-    }
-  return false;
-}
-
 TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene) {
   auto scene = fl::SceneManager::get().openScene("scripts/menu-like");
   ASSERT_TRUE(scene);
@@ -113,8 +101,8 @@ TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene
   auto text = module.label->textBox()->getTextBounds();
   ASSERT_TRUE(text);
   eng::Rect onScreen{text->xMin + 384, text->yMin + 212, text->xMax + 384, text->yMax + 212};
-  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 255, 208, 64)) << "the gold span";
-  EXPECT_TRUE(anyPixelNear(renderer, onScreen, 64, 208, 255)) << "the blue span";
+  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 255, 208, 64)) << "the gold span";
+  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 64, 208, 255)) << "the blue span";
 
   // Buttons: 90 high, 10 apart, centred in the 300-wide window; the fifth lies below the window.
   const int cx = static_cast<int>(kListLeft + 150);
@@ -127,9 +115,7 @@ TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene
 
   auto png = renderToPng("menu-like-scene.png");
   ASSERT_FALSE(png.empty());
-  if (const char* keep = std::getenv("VANTOR_SCREENSHOT_DIR"))
-    std::filesystem::copy_file(png, std::filesystem::path(keep) / "menu-like-scene.png",
-                               std::filesystem::copy_options::overwrite_existing);
+  vt::keepScreenshot(png, "menu-like-scene.png");
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "support/ScreenshotChecks.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vt {
+
+bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int red, int green,
+                  int blue, int tolerance) {
+  for (int y = static_cast<int>(box.yMin); y < box.yMax; ++y)
+    for (int x = static_cast<int>(box.xMin); x < box.xMax; ++x) {
+      uint32_t p = r.pixel(x, y);
+      int pr = p >> 24, pg = (p >> 16) & 255, pb = (p >> 8) & 255;
+      if (std::abs(pr - red) < tolerance && std::abs(pg - green) < tolerance &&
+          std::abs(pb - blue) < tolerance)
+        return true;
+    }
+  return false;
+}
+
+void keepScreenshot(const std::string& png, const std::string& name) {
+  const char* dir = std::getenv("VANTOR_SCREENSHOT_DIR");
+  if (png.empty() || !dir || !*dir) return;
+  std::filesystem::copy_file(png, std::filesystem::path(dir) / name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace vt

@@ -21,6 +21,16 @@ class AtlasPieceSpriteFactory : public PieceSpriteFactory {
   void replaceGfx(const std::shared_ptr<eng::Prop>& sprite, int value, int pieceGroup,
                   int colorValue) override;
   void bounce(const std::shared_ptr<eng::Prop>& sprite, bool on) override;
+  // Marks, lasers and the wave are effect sheets (the catalogue must hold their textures); the
+  // seekers, blasters and bombers are play-screen atlas frames. The animation is returned
+  // unstarted.
+  EffectSprite createEffectSprite(const std::shared_ptr<eng::Layer>& layer,
+                                  EffectSpriteKind kind) override;
+  std::shared_ptr<eng::Prop> createPieceLockBadge(
+      const std::shared_ptr<eng::Layer>& layer) override;
+  // Loads the tutorial atlas first (nothing when it is loaded).
+  std::shared_ptr<eng::Prop> createHintSprite(const std::shared_ptr<eng::Layer>& layer,
+                                              const std::string& frame) override;
 
   const std::shared_ptr<eng::ScissorRect>& boardScissor() const { return scissor_; }
 

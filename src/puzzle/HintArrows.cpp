@@ -22,11 +22,14 @@ int sign(int v) {
 }  // namespace
 
 std::shared_ptr<eng::Prop> makeTutorialFrame(const BoardEnv& env, const std::string& frame) {
-  auto prop = std::make_shared<PieceProp>();
-  prop->frame = frame;
-  prop->setPriority(PIECE_EFFECT_LAYER_LEVEL);
-  if (env.layer) env.layer->insertProp(prop);
-  return prop;
+  if (env.sprites) return env.sprites->createHintSprite(env.layer, frame);
+  return PropPieceSpriteFactory().createHintSprite(env.layer, frame);
+}
+
+double hintBodyFrameLength(const eng::Prop& body, double fallback) {
+  const auto bounds = body.getBounds();
+  if (!bounds || bounds->height() <= 0) return fallback;
+  return bounds->height();
 }
 
 void SwapHintArrow::show(const BoardEnv& env, CellIndex a, CellIndex b) {
@@ -57,11 +60,12 @@ void SlideHintArrow::show(const BoardEnv& env, const slider::SlideHint& hint) {
     body->setVisible(false);
     return;
   }
-  // The body spans the gap between head and tail; its frame is one cell long unscaled.
+  // The body spans the gap between head and tail: its own y axis, which the turn lays along the
+  // line, is stretched from the frame's unscaled length to the gap.
   const bool horizontal = hint.direction == slider::SlideDirection::Horizontal;
   const double cell = horizontal ? g.BOARD_CELL_WIDTH : g.BOARD_CELL_HEIGHT;
   const double gap = (horizontal ? std::fabs(t.x - h.x) : std::fabs(t.y - h.y)) - cell;
-  const double f = gap / g.BOARD_CELL_WIDTH;
+  const double f = gap / hintBodyFrameLength(*body, g.BOARD_CELL_WIDTH);
   body->setScl(body->scl().x, body->scl().y * f / g.globalScaleX);
   if (horizontal) {
     const int u = sign(hint.desIndex.col - hint.index.col);

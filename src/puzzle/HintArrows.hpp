@@ -28,7 +28,9 @@ class SlideHintArrow {
   std::shared_ptr<eng::Prop> head, body, tail;
 };
 
-// A sprite of the tutorial atlas on the board layer (a frame-carrying prop the atlas dresses).
+// A sprite of the tutorial atlas on the board layer, made by the board's sprite factory.
 std::shared_ptr<eng::Prop> makeTutorialFrame(const BoardEnv& env, const std::string& frame);
+// The body frame's unscaled length along its own y axis; `fallback` for a prop without a frame.
+double hintBodyFrameLength(const eng::Prop& body, double fallback);
 
 }  // namespace vantor

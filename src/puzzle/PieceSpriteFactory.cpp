@@ -17,6 +17,29 @@ std::shared_ptr<eng::Prop> PropPieceSpriteFactory::createSprite(
   return sprite;
 }
 
+namespace {
+
+std::shared_ptr<eng::Prop> framedProp(const std::shared_ptr<eng::Layer>& layer,
+                                      const std::string& frame, int priority) {
+  auto prop = std::make_shared<PieceProp>();
+  prop->frame = frame;
+  prop->setPriority(priority);
+  if (layer) layer->insertProp(prop);
+  return prop;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Prop> PieceSpriteFactory::createPieceLockBadge(
+    const std::shared_ptr<eng::Layer>& layer) {
+  return framedProp(layer, PIECE_LOCK_BADGE_FRAME, PIECE_LOCK_BADGE_LEVEL);
+}
+
+std::shared_ptr<eng::Prop> PieceSpriteFactory::createHintSprite(
+    const std::shared_ptr<eng::Layer>& layer, const std::string& frame) {
+  return framedProp(layer, frame, PIECE_EFFECT_LAYER_LEVEL);
+}
+
 void PropPieceSpriteFactory::replaceGfx(const std::shared_ptr<eng::Prop>& sprite, int value,
                                         int pieceGroup, int colorValue) {
   if (auto p = std::dynamic_pointer_cast<PieceProp>(sprite))

@@ -7,12 +7,17 @@
 
 #include "eng/gfx/Prop.hpp"
 #include "puzzle/EffectSprite.hpp"
+#include "puzzle/rules/BoardGeometry.hpp"
 
 namespace eng {
 class Layer;
 }
 
 namespace vantor {
+
+// A lock badge draws over its piece and below the board effects.
+constexpr int PIECE_LOCK_BADGE_LEVEL = PIECE_LAYER_LEVEL + 1;
+inline constexpr const char* PIECE_LOCK_BADGE_FRAME = "BLOCK.png";
 
 class PieceSpriteFactory {
  public:
@@ -28,6 +33,11 @@ class PieceSpriteFactory {
   // base makes a bare prop that names its animation or frame (a factory with art overrides it).
   virtual EffectSprite createEffectSprite(const std::shared_ptr<eng::Layer>& layer,
                                           EffectSpriteKind kind);
+  // The badge over a locked piece, clipped to the board, drawn just above the pieces.
+  virtual std::shared_ptr<eng::Prop> createPieceLockBadge(const std::shared_ptr<eng::Layer>& layer);
+  // A hint-arrow part: a frame of the tutorial atlas on the layer, over the pieces.
+  virtual std::shared_ptr<eng::Prop> createHintSprite(const std::shared_ptr<eng::Layer>& layer,
+                                                      const std::string& frame);
 };
 
 // A prop that remembers the frame it shows.

@@ -14,7 +14,14 @@ TutorialInfo VantorSlider::initBoardForTutorial(int /*animatedType*/) {
 }
 
 void VantorSlider::lockPiece(const PiecePtr& piece) {
-  if (piece) piece->isLocked = true;
+  if (!piece) return;
+  piece->isLocked = true;
+  // The badge stands where the sprite is now and follows the piece from here on.
+  if (env_ && env_->sprites && !piece->lockedBadge) {
+    piece->lockedBadge = env_->sprites->createPieceLockBadge(env_->layer);
+    const eng::Vec2 at = piece->getPosition();
+    if (piece->lockedBadge) piece->lockedBadge->setLoc(at.x, at.y);
+  }
 }
 
 void VantorSlider::endSlide() {

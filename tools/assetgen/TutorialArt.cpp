@@ -41,13 +41,16 @@ bool drawTutorialFrame(Canvas& c, const FrameContext& k) {
     verticalArrow(c);
     return true;
   }
+  // The slider hint's tail, body and head, pointing down at rest like the tutorial arrows (the
+  // game turns them toward the slide); the body runs the whole frame so it stretches seamlessly.
   if (k.is("arrow-1.png") || k.is("arrow-2.png") || k.is("arrow-3.png")) {
-    Sdf s = k.is("arrow-1.png")   ? capsule({24, 38}, {78, 38}, 10)
-            : k.is("arrow-2.png") ? Sdf([](double, double y) { return std::abs(y - 38) - 10; })
-                                  : Sdf(unite(capsule({-4, 38}, {40, 38}, 10),
-                                              offset(polygon({{72, 38}, {38, 10}, {38, 66}}), 2)));
+    Sdf s = k.is("arrow-1.png")   ? capsule({38, 24}, {38, 78}, 10)
+            : k.is("arrow-2.png") ? Sdf([](double x, double) { return std::abs(x - 38) - 10; })
+                                  : Sdf(unite(capsule({38, -4}, {38, 40}, 10),
+                                              offset(polygon({{38, 72}, {66, 38}, {10, 38}}), 2)));
     c.fill(offset(s, 3), withAlpha(kInk, 0.8), k.box);
-    c.fill(s, vertical(kWhite, kGold, 24, 52), k.box);
+    const Paint across = [](double x, double, double) { return mix(kWhite, kGold, (x - 24) / 28); };
+    c.fill(s, across, k.box);
     return true;
   }
   if (k.is("touch-hand.png")) {

@@ -2,39 +2,17 @@
 // player sees. Set VANTOR_SCREENSHOT_DIR to keep the picture.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 
-#include "../core/CoreFixture.hpp"
+#include "AtlasScreen.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/gfx/Renderer.hpp"
 #include "eng/headless/DrawRecorder.hpp"
-#include "fl/core/Make.hpp"
-#include "fl/display/Layer.hpp"
-#include "puzzle/AtlasPieceSpriteFactory.hpp"
-#include "shell/assets/AssetCatalogue.hpp"
-#include "support/Harness.hpp"
 
 namespace vantor::testing {
 namespace {
 
-class BoardScreenshot : public CoreFixture {
- protected:
-  void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets())
-      GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
-    world.emplace(vantor::WorldOptions{"swap", "iOS", 768, 1024});
-    loadGameAssets();
-    boardLayer = fl::make<fl::Layer>();
-    eng::Display::get().setRenderList({boardLayer});
-    ctx->sprites = std::make_shared<AtlasPieceSpriteFactory>(ctx->geometry);
-    core->env()->sprites = ctx->sprites;
-    match3->init(boardLayer, core, eng::Layer::make());
-  }
-  void TearDown() override { world.reset(); }
-  std::optional<vt::Harness> world;
-  std::shared_ptr<fl::Layer> boardLayer;
-};
+class BoardScreenshot : public AtlasBoardScreen {};
 
 TEST_F(BoardScreenshot, DealtBoardShowsSixtyFourPiecesInsideTheBoard) {
   core->fillBoard(true, FILL_BOARD_TYPE_DEAL);
@@ -52,7 +30,7 @@ TEST_F(BoardScreenshot, DealtBoardShowsSixtyFourPiecesInsideTheBoard) {
       EXPECT_TRUE(drawn.count(sprite.get())) << r << "," << c;
     }
 
-  EXPECT_FALSE(world->screenshot("board-dealt-768x1024.png").empty());
+  ASSERT_TRUE(renderScreenshot("board-dealt-768x1024.png"));
 }
 
 }  // namespace

@@ -193,6 +193,76 @@ TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
   }
 }
 
+TEST_F(SliderEngineTest, ADoubleTapFiresThePowerUpOnlyOnABoardAtRest) {
+  setBoard({A, B, A, B, A, "34123X12", A, B});
+  // Not while a cell is busy, nor while a line is dragged.
+  core().cell(0, 0).isShaking = true;
+  engine_->processTouchesDown(touch(5, 5, 2));
+  core().cell(0, 0).isShaking = false;
+  drag(2, 2, 10, 0, 1);
+  ASSERT_TRUE(engine_->isStateSliding());
+  engine_->processTouchesDown(touch(5, 5, 2, 2));
+  release();
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_EQ(value(5, 5), BOMB_PIECE_VALUE);
+  EXPECT_TRUE(level->points.empty());
+  // On a board at rest: the first tap touches, the second fires and lets the touch go.
+  engine_->processTouchesDown(touch(5, 5));
+  engine_->processTouchesUp(touch(5, 5));
+  engine_->processTouchesDown(touch(5, 5, 2));
+  ASSERT_EQ(level->points.size(), 1u);
+  EXPECT_EQ(level->points[0], std::make_pair(90, 0));
+  EXPECT_FALSE(engine_->selectedIndex);
+  EXPECT_TRUE(engine_->autoHintPending());
+  EXPECT_FALSE(core().isBoardReady(true));
+  run(0.45);
+  EXPECT_EQ(value(6, 5), 0);
+  run(0.1);
+  EXPECT_TRUE(core().cell(6, 5).piece) << "the refill follows the report";
+  run(4.3);
+  EXPECT_FALSE(engine_->hintArrow().shown());
+  run(0.2);
+  EXPECT_TRUE(engine_->hintArrow().shown()) << "5 s after the double tap";
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatch());
+}
+
+TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurther) {
+  struct Case {
+    int mode, level, elapsed, allowance;
+  };
+  const Case cases[] = {
+      {GAME_MODE_ARCADE, 4, 0, 0},       {GAME_MODE_ARCADE, 5, 0, 1},
+      {GAME_MODE_ARCADE, 12, 0, 2},      {GAME_MODE_ARCADE, 60, 0, 5},
+      {GAME_MODE_SCORE_PANIC, 60, 0, 0}, {GAME_MODE_ENDLESS, 1, 600, 2},
+      {GAME_MODE_ENDLESS, 1, 3600, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    level->mode = c.mode;
+    level->level = c.level;
+    endless->elapsed = c.elapsed;
+    setPlainBoard();
+    size_t most = 0;
+    for (int round = 0; round < 25; ++round) {
+      // Half the board empties; the locked pieces stay where they are.
+      for (int r = 0; r < 4; ++r)
+        for (int col = 0; col < BOARD_COLS; ++col)
+          if (!core().cell(r, col).piece->isLocked) core().cell(r, col).reset(true);
+      core().dropPieces();
+      ASSERT_TRUE(runUntilRest(60)) << "round " << round;
+      size_t onBoard = 0;
+      for (int r = 0; r < BOARD_ROWS; ++r)
+        for (int col = 0; col < BOARD_COLS; ++col)
+          onBoard += core().cell(r, col).piece->isLocked;
+      ASSERT_EQ(onBoard, core().lockedPieces->size());
+      ASSERT_LE(onBoard, static_cast<size_t>(c.allowance)) << "round " << round;
+      most = std::max(most, onBoard);
+    }
+    EXPECT_EQ(most, static_cast<size_t>(c.allowance)) << "the locks grow to the allowance";
+  }
+}
+
 TEST_F(SliderEngineTest, TheHintFollowsASlideAndStopsWhereTheBoardIsNotAtRest) {
   setMoveBoard();
   // A tap without movement leaves the hint cancelled.
@@ -255,6 +325,26 @@ TEST_F(SliderEngineTest, TheTutorialMovesOnlyItsLines) {
   // Step 3 takes no drag.
   drag(0, 0, cellW(), 0, 2);
   EXPECT_FALSE(engine_->isSliding);
+  // Only the double tap on the earned power-up, which goes off and ends the tutorial.
+  const std::optional<CellIndex> powerup = engine_->getPowerupIndexForTutorial();
+  ASSERT_TRUE(powerup);
+  ASSERT_EQ(tut->info.indices.size(), 3u);
+  EXPECT_EQ(tut->info.indices[2][0], *powerup);
+  EXPECT_EQ(value(powerup->row, powerup->col), CROSS_DESTROY_PIECE_VALUE);
+  ASSERT_TRUE(runUntilRest());
+  const size_t awards = level->points.size();
+  const CellIndex other(powerup->row == 0 ? 7 : 0, powerup->col == 0 ? 7 : 0);
+  engine_->processTouchesDown(touch(other.row, other.col, 2));
+  EXPECT_TRUE(engine_->showingFirstTutorial);
+  engine_->processTouchesDown(touch(powerup->row, powerup->col, 2));
+  EXPECT_FALSE(engine_->showingFirstTutorial);
+  EXPECT_TRUE(tut->destroyed);
+  EXPECT_TRUE(core().cell(*powerup).isDestroying) << "the cross destroy took its cells";
+  run(1.6);
+  ASSERT_EQ(level->points.size(), awards + 1);
+  EXPECT_EQ(level->points.back(), std::make_pair(150, 0));
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatch());
 }
 
 }  // namespace

@@ -263,6 +263,68 @@ TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurth
   }
 }
 
+TEST_F(SliderEngineTest, ABoardLockedOutPastTheShuffleLimitIsDealtAfreshWithoutLocks) {
+  // A long zen game: every piece may be locked, and every one is, so no line can slide.
+  level->mode = GAME_MODE_ENDLESS;
+  endless->elapsed = 64 * 300;
+  setPlainBoard();
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      lock(r, c);
+  ASSERT_FALSE(core().checkAvailableMoves());
+  // Shuffles that leave every piece where it stands (a real one would mostly make a match, which
+  // ends the episode on its own), up to the limit.
+  for (int shuffle = 0; shuffle < SHUFFLE_LIMIT; ++shuffle)
+    for (int r = 7; r >= 0; --r)
+      for (int c = 7; c >= 0; --c) {
+        random->script.push_back(r + 1);
+        random->script.push_back(c + 1);
+      }
+  core().doubleCheckEngineState();
+  ASSERT_TRUE(runUntilRest(60));
+  EXPECT_TRUE(random->script.empty());
+  EXPECT_EQ(level->count("noMoves"), SHUFFLE_LIMIT);
+  EXPECT_EQ(level->count("doneNoMoves"), 1);
+  EXPECT_TRUE(core().lockedPieces->empty());
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      EXPECT_FALSE(core().cell(r, c).piece->isLocked) << r << "," << c;
+  EXPECT_FALSE(anyMatch());
+  ASSERT_TRUE(core().checkAvailableMoves());
+  // The move the board offers is playable through the controller.
+  const std::optional<slider::SlideHint> hint = slider::showSlideModeHint(core().view());
+  ASSERT_TRUE(hint);
+  drag(hint->index.row, hint->index.col, (hint->desIndex.col - hint->index.col) * cellW(),
+       (hint->desIndex.row - hint->index.row) * cellW(), 16);
+  EXPECT_TRUE(engine_->isSliding);
+  release();
+  EXPECT_FALSE(level->points.empty());
+  ASSERT_TRUE(runUntilRest(60));
+  EXPECT_FALSE(anyMatch());
+}
+
+TEST_F(SliderEngineTest, ALockedOutZenBoardComesToRestWithAMoveThroughRealShuffles) {
+  level->mode = GAME_MODE_ENDLESS;
+  endless->elapsed = 64 * 300;
+  for (size_t skip : {1u, 2u, 3u}) {
+    SCOPED_TRACE(skip);
+    random->script.assign(skip, 1);  // shifts the draws: each run shuffles differently
+    setPlainBoard();
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        lock(r, c);
+    core().doubleCheckEngineState();
+    ASSERT_TRUE(runUntilRest(120));
+    EXPECT_FALSE(anyMatch());
+    EXPECT_TRUE(core().checkAvailableMoves());
+    // The level paused by the last no-move report was resumed.
+    std::string last;
+    for (const std::string& call : level->calls)
+      if (call == "noMoves" || call == "doneNoMoves") last = call;
+    EXPECT_EQ(last, "doneNoMoves");
+  }
+}
+
 TEST_F(SliderEngineTest, TheHintFollowsASlideAndStopsWhereTheBoardIsNotAtRest) {
   setMoveBoard();
   // A tap without movement leaves the hint cancelled.

@@ -303,8 +303,8 @@ bool Match3::autoHintOption() const {
   return !context_->gameHandlerService || context_->gameHandler().autoHint();
 }
 
-void Match3::firePowerup(CellIndex /*index*/) {
-  // The core's power-ups answer here once they stand; until then a double tap fires nothing.
+void Match3::firePowerup(CellIndex index) {
+  coreEngine->activateSpecialPieceAtIndex(index);
 }
 
 bool Match3::showTutorialRockDialog() {

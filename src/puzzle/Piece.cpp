@@ -42,17 +42,20 @@ static void takeOffLayer(std::shared_ptr<eng::Prop>& prop) {
   prop = nullptr;
 }
 
+void unlockPiece(const PiecePtr& piece) {
+  if (!piece || !piece->isLocked) return;
+  if (auto list = piece->lockedIn.lock())
+    std::erase_if(*list, [&](const std::weak_ptr<Piece>& p) {
+      auto locked = p.lock();
+      return !locked || locked == piece;
+    });
+  takeOffLayer(piece->lockedBadge);
+  piece->isLocked = false;
+}
+
 void deletePiece(const PiecePtr& piece) {
   if (!piece) return;
-  if (piece->isLocked) {
-    if (auto list = piece->lockedIn.lock())
-      std::erase_if(*list, [&](const std::weak_ptr<Piece>& p) {
-        auto locked = p.lock();
-        return !locked || locked == piece;
-      });
-    takeOffLayer(piece->lockedBadge);
-    piece->isLocked = false;
-  }
+  unlockPiece(piece);
   takeOffLayer(piece->sprite);
   piece->deleted_ = true;
 }

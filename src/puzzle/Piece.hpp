@@ -109,5 +109,7 @@ void replacePieceGfx(const std::shared_ptr<BoardEnv>& env, const PiecePtr& piece
                      int pieceGroup, int colorValue);
 // Releases the sprite and the lock badge; nothing for none or a deleted piece.
 void deletePiece(const PiecePtr& piece);
+// The piece is no longer locked: off the board's list of locked pieces, its badge gone.
+void unlockPiece(const PiecePtr& piece);
 
 }  // namespace vantor

@@ -125,12 +125,11 @@ void Vantor::dropPieces() {
   LockBudget budget;
   LockBudget* locks = nullptr;
   if (context_->engineType == EngineType::Slider && d) {
-    const int locked = static_cast<int>(lockedPieces->size());
-    budget.lockedCount = locked;
-    budget.allowed =
-        d->allowCreateLockedPieceInLevel(LOCKED_PIECE_LIMIT, LOCKED_PIECE_LEVEL_INCREASE, locked)
-            ? LOCKED_PIECE_LIMIT
-            : 0;
+    budget.lockedCount = static_cast<int>(lockedPieces->size());
+    budget.allow = [&d](int locked) {
+      return d->allowCreateLockedPieceInLevel(LOCKED_PIECE_LIMIT, LOCKED_PIECE_LEVEL_INCREASE,
+                                              locked);
+    };
     locks = &budget;
   }
   const RefillPlan refill =

@@ -131,7 +131,8 @@ void Vantor::boardShuffledPart2() {
       endEpisode();
       break;
     case ShuffleOutcome::DealAfresh: {
-      // Too many failed shuffles: the pieces take a fresh board with a move and no match.
+      // Too many failed shuffles: the pieces take a fresh board with a move and no match. The
+      // move must hold on the real board, so no lock survives the fresh deal.
       BoardView fresh = v;
       dealFreshPlayableBoard(fresh, context_->engineType, random(), matchMin);
       for (int r = 0; r < BOARD_ROWS; ++r)
@@ -139,6 +140,7 @@ void Vantor::boardShuffledPart2() {
           Cell& cl = cell(r, c);
           cl.value = fresh.value(r, c);
           if (!cl.piece) continue;
+          unlockPiece(cl.piece);
           cl.piece->value = cl.value;
           cl.piece->colorValue = 0;
           replacePieceGfx(env_, cl.piece, cl.value, d ? d->getPiecesGroup() : 1, 0);

@@ -34,8 +34,8 @@ RefillPlan planRefill(BoardView& board, EngineType engine, SpecialQueue& queue, 
         spawn.value = flipBlowerForColumn(q.value, c);
         spawn.colorValue = q.colorValue;
       }
-      if (engine == EngineType::Slider && locks && isColor(spawn.value) &&
-          locks->lockedCount < locks->allowed && lockPiece(random)) {
+      if (engine == EngineType::Slider && locks && isColor(spawn.value) && locks->allowsOneMore() &&
+          lockPiece(random)) {
         spawn.locked = true;
         ++locks->lockedCount;
       }

@@ -2,6 +2,8 @@
 // The refill as data: which ready piece falls into which hole, and what pops in where, column by
 // column. Planning also updates the board view the way the core's cells change at once (sources
 // empty, targets busy until their piece lands or pops in).
+#include <functional>
+
 #include "puzzle/rules/FixedList.hpp"
 #include "puzzle/rules/RuleRandom.hpp"
 #include "puzzle/rules/SpecialPieces.hpp"
@@ -34,10 +36,13 @@ struct RefillPlan {
 
 constexpr double POP_IN_TIME = 0.25;
 
-// Slider game: how many locked pieces the board may hold, and how many it holds now.
+// Slider game: whether one more new piece may be locked, asked for every new colour piece with
+// the locked pieces on the board at that moment (those locked earlier in the same refill too).
 struct LockBudget {
-  int allowed = 0;
+  int allowed = 0;  // the most locked pieces, when `allow` is not set
   int lockedCount = 0;
+  std::function<bool(int lockedCount)> allow;  // the controller's allowance, when set
+  bool allowsOneMore() const { return allow ? allow(lockedCount) : lockedCount < allowed; }
 };
 
 // `locks` is consulted in the slider game only (nothing locks when it is absent).

@@ -1,5 +1,6 @@
-// Seeded bots play each game headless: every settle ends, no line stands at rest, no state
-// sticks and the counters return to 0; the same seed and moves end on the same board.
+// Seeded bots play each game headless, moves and double taps on special pieces: every settle
+// ends, no line stands at rest, no state sticks and the counters return to 0; the same seed and
+// moves end on the same board.
 #include "ControllerFixture.hpp"
 
 namespace vantor::testing {
@@ -37,8 +38,32 @@ class Bot : public ControllerFixture<E> {
         EXPECT_FALSE(cl.piece->fakePiece);
         EXPECT_EQ(cl.piece->index, CellIndex(r, c));
       }
+    EXPECT_EQ(core.powerupSprites().size(), 0u);
+  }
+  // Now and then a double tap on a special piece, when the board holds one.
+  bool doubleTapSpecial() {
+    std::vector<CellIndex> specials;
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        if (this->core().cell(r, c).value > MAX_DESTROYABLE_VAL) specials.emplace_back(r, c);
+    if (specials.empty() || dice.range(1, 3) > 1) return false;
+    const CellIndex at = specials[dice.range(0, static_cast<int>(specials.size()) - 1)];
+    this->engine_->processTouchesDown(this->touch(at.row, at.col));
+    this->engine_->processTouchesUp(this->touch(at.row, at.col));
+    this->engine_->processTouchesDown(this->touch(at.row, at.col, 2));
+    this->engine_->processTouchesUp(this->touch(at.row, at.col, 2));
+    ++doubleTaps;
+    return true;
+  }
+  // Awards of power-ups: no match count.
+  int powerupAwards() const {
+    int n = 0;
+    for (const auto& p : this->level->points)
+      n += p.second == 0;
+    return n;
   }
   eng::Random dice;
+  int doubleTaps = 0;
 };
 
 class SwapBot : public Bot<SwapEngine> {
@@ -46,6 +71,7 @@ class SwapBot : public Bot<SwapEngine> {
   explicit SwapBot(uint64_t seed) : Bot(EngineType::Swap, seed) {}
   // A legal exchange mostly, a random neighbour pair sometimes.
   void play() {
+    if (doubleTapSpecial()) return;
     CellIndex a, b;
     const auto hint = swap::findHint(core().view());
     if (hint && dice.range(1, 4) > 1) {
@@ -73,6 +99,7 @@ class SliderBot : public Bot<SliderEngine> {
   explicit SliderBot(uint64_t seed) : Bot(EngineType::Slider, seed) {}
   // A proposed slide mostly, a random line and distance sometimes.
   void play() {
+    if (doubleTapSpecial()) return;
     const double w = ctx->geometry.BOARD_CELL_WIDTH;
     CellIndex from;
     double dx = 0, dy = 0;
@@ -110,6 +137,8 @@ void soak(uint64_t seed, int moves) {
   // The bot really played: lines were made and some moves missed.
   EXPECT_GT(bot.level->points.size(), static_cast<size_t>(moves / 2));
   EXPECT_GT(bot.combo->misses, 0);
+  EXPECT_GT(bot.doubleTaps, 0);
+  EXPECT_GT(bot.powerupAwards(), 0);
 }
 
 TEST(ControllerSoak, SwapGame) {
@@ -122,23 +151,26 @@ TEST(ControllerSoak, SliderGame) {
     soak<SliderBot>(seed, 200);
 }
 
+// The final board, and how many power-ups went off on the way.
 template <class B>
-std::vector<int> finalBoard(uint64_t seed, int moves) {
+std::pair<std::vector<int>, int> finalBoard(uint64_t seed, int moves) {
   B bot(seed);
   for (int i = 0; i < moves; ++i) {
     bot.play();
     if (!bot.runUntilRest()) return {};
   }
-  return boardValues(bot.core());
+  return {boardValues(bot.core()), bot.powerupAwards()};
 }
 
 TEST(ControllerSoak, TheSameSeedAndMovesEndOnTheSameBoard) {
-  const std::vector<int> swap1 = finalBoard<SwapBot>(21, 40);
-  EXPECT_FALSE(swap1.empty());
-  EXPECT_EQ(swap1, finalBoard<SwapBot>(21, 40));
-  const std::vector<int> slider1 = finalBoard<SliderBot>(21, 40);
-  EXPECT_FALSE(slider1.empty());
-  EXPECT_EQ(slider1, finalBoard<SliderBot>(21, 40));
+  const auto swap1 = finalBoard<SwapBot>(21, 60);
+  EXPECT_FALSE(swap1.first.empty());
+  EXPECT_GT(swap1.second, 0) << "the replay covers power-ups";
+  EXPECT_EQ(swap1, finalBoard<SwapBot>(21, 60));
+  const auto slider1 = finalBoard<SliderBot>(21, 60);
+  EXPECT_FALSE(slider1.first.empty());
+  EXPECT_GT(slider1.second, 0) << "the replay covers power-ups";
+  EXPECT_EQ(slider1, finalBoard<SliderBot>(21, 60));
 }
 
 }  // namespace

@@ -193,6 +193,138 @@ TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
   }
 }
 
+TEST_F(SliderEngineTest, ADoubleTapFiresThePowerUpOnlyOnABoardAtRest) {
+  setBoard({A, B, A, B, A, "34123X12", A, B});
+  // Not while a cell is busy, nor while a line is dragged.
+  core().cell(0, 0).isShaking = true;
+  engine_->processTouchesDown(touch(5, 5, 2));
+  core().cell(0, 0).isShaking = false;
+  drag(2, 2, 10, 0, 1);
+  ASSERT_TRUE(engine_->isStateSliding());
+  engine_->processTouchesDown(touch(5, 5, 2, 2));
+  release();
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_EQ(value(5, 5), BOMB_PIECE_VALUE);
+  EXPECT_TRUE(level->points.empty());
+  // On a board at rest: the first tap touches, the second fires and lets the touch go.
+  engine_->processTouchesDown(touch(5, 5));
+  engine_->processTouchesUp(touch(5, 5));
+  engine_->processTouchesDown(touch(5, 5, 2));
+  ASSERT_EQ(level->points.size(), 1u);
+  EXPECT_EQ(level->points[0], std::make_pair(90, 0));
+  EXPECT_FALSE(engine_->selectedIndex);
+  EXPECT_TRUE(engine_->autoHintPending());
+  EXPECT_FALSE(core().isBoardReady(true));
+  run(0.45);
+  EXPECT_EQ(value(6, 5), 0);
+  run(0.1);
+  EXPECT_TRUE(core().cell(6, 5).piece) << "the refill follows the report";
+  run(4.3);
+  EXPECT_FALSE(engine_->hintArrow().shown());
+  run(0.2);
+  EXPECT_TRUE(engine_->hintArrow().shown()) << "5 s after the double tap";
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatch());
+}
+
+TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurther) {
+  struct Case {
+    int mode, level, elapsed, allowance;
+  };
+  const Case cases[] = {
+      {GAME_MODE_ARCADE, 4, 0, 0},       {GAME_MODE_ARCADE, 5, 0, 1},
+      {GAME_MODE_ARCADE, 12, 0, 2},      {GAME_MODE_ARCADE, 60, 0, 5},
+      {GAME_MODE_SCORE_PANIC, 60, 0, 0}, {GAME_MODE_ENDLESS, 1, 600, 2},
+      {GAME_MODE_ENDLESS, 1, 3600, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    level->mode = c.mode;
+    level->level = c.level;
+    endless->elapsed = c.elapsed;
+    setPlainBoard();
+    size_t most = 0;
+    for (int round = 0; round < 25; ++round) {
+      // Half the board empties; the locked pieces stay where they are.
+      for (int r = 0; r < 4; ++r)
+        for (int col = 0; col < BOARD_COLS; ++col)
+          if (!core().cell(r, col).piece->isLocked) core().cell(r, col).reset(true);
+      core().dropPieces();
+      ASSERT_TRUE(runUntilRest(60)) << "round " << round;
+      size_t onBoard = 0;
+      for (int r = 0; r < BOARD_ROWS; ++r)
+        for (int col = 0; col < BOARD_COLS; ++col)
+          onBoard += core().cell(r, col).piece->isLocked;
+      ASSERT_EQ(onBoard, core().lockedPieces->size());
+      ASSERT_LE(onBoard, static_cast<size_t>(c.allowance)) << "round " << round;
+      most = std::max(most, onBoard);
+    }
+    EXPECT_EQ(most, static_cast<size_t>(c.allowance)) << "the locks grow to the allowance";
+  }
+}
+
+TEST_F(SliderEngineTest, ABoardLockedOutPastTheShuffleLimitIsDealtAfreshWithoutLocks) {
+  // A long zen game: every piece may be locked, and every one is, so no line can slide.
+  level->mode = GAME_MODE_ENDLESS;
+  endless->elapsed = 64 * 300;
+  setPlainBoard();
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      lock(r, c);
+  ASSERT_FALSE(core().checkAvailableMoves());
+  // Shuffles that leave every piece where it stands (a real one would mostly make a match, which
+  // ends the episode on its own), up to the limit.
+  for (int shuffle = 0; shuffle < SHUFFLE_LIMIT; ++shuffle)
+    for (int r = 7; r >= 0; --r)
+      for (int c = 7; c >= 0; --c) {
+        random->script.push_back(r + 1);
+        random->script.push_back(c + 1);
+      }
+  core().doubleCheckEngineState();
+  ASSERT_TRUE(runUntilRest(60));
+  EXPECT_TRUE(random->script.empty());
+  EXPECT_EQ(level->count("noMoves"), SHUFFLE_LIMIT);
+  EXPECT_EQ(level->count("doneNoMoves"), 1);
+  EXPECT_TRUE(core().lockedPieces->empty());
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      EXPECT_FALSE(core().cell(r, c).piece->isLocked) << r << "," << c;
+  EXPECT_FALSE(anyMatch());
+  ASSERT_TRUE(core().checkAvailableMoves());
+  // The move the board offers is playable through the controller.
+  const std::optional<slider::SlideHint> hint = slider::showSlideModeHint(core().view());
+  ASSERT_TRUE(hint);
+  drag(hint->index.row, hint->index.col, (hint->desIndex.col - hint->index.col) * cellW(),
+       (hint->desIndex.row - hint->index.row) * cellW(), 16);
+  EXPECT_TRUE(engine_->isSliding);
+  release();
+  EXPECT_FALSE(level->points.empty());
+  ASSERT_TRUE(runUntilRest(60));
+  EXPECT_FALSE(anyMatch());
+}
+
+TEST_F(SliderEngineTest, ALockedOutZenBoardComesToRestWithAMoveThroughRealShuffles) {
+  level->mode = GAME_MODE_ENDLESS;
+  endless->elapsed = 64 * 300;
+  for (size_t skip : {1u, 2u, 3u}) {
+    SCOPED_TRACE(skip);
+    random->script.assign(skip, 1);  // shifts the draws: each run shuffles differently
+    setPlainBoard();
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        lock(r, c);
+    core().doubleCheckEngineState();
+    ASSERT_TRUE(runUntilRest(120));
+    EXPECT_FALSE(anyMatch());
+    EXPECT_TRUE(core().checkAvailableMoves());
+    // The level paused by the last no-move report was resumed.
+    std::string last;
+    for (const std::string& call : level->calls)
+      if (call == "noMoves" || call == "doneNoMoves") last = call;
+    EXPECT_EQ(last, "doneNoMoves");
+  }
+}
+
 TEST_F(SliderEngineTest, TheHintFollowsASlideAndStopsWhereTheBoardIsNotAtRest) {
   setMoveBoard();
   // A tap without movement leaves the hint cancelled.
@@ -255,6 +387,26 @@ TEST_F(SliderEngineTest, TheTutorialMovesOnlyItsLines) {
   // Step 3 takes no drag.
   drag(0, 0, cellW(), 0, 2);
   EXPECT_FALSE(engine_->isSliding);
+  // Only the double tap on the earned power-up, which goes off and ends the tutorial.
+  const std::optional<CellIndex> powerup = engine_->getPowerupIndexForTutorial();
+  ASSERT_TRUE(powerup);
+  ASSERT_EQ(tut->info.indices.size(), 3u);
+  EXPECT_EQ(tut->info.indices[2][0], *powerup);
+  EXPECT_EQ(value(powerup->row, powerup->col), CROSS_DESTROY_PIECE_VALUE);
+  ASSERT_TRUE(runUntilRest());
+  const size_t awards = level->points.size();
+  const CellIndex other(powerup->row == 0 ? 7 : 0, powerup->col == 0 ? 7 : 0);
+  engine_->processTouchesDown(touch(other.row, other.col, 2));
+  EXPECT_TRUE(engine_->showingFirstTutorial);
+  engine_->processTouchesDown(touch(powerup->row, powerup->col, 2));
+  EXPECT_FALSE(engine_->showingFirstTutorial);
+  EXPECT_TRUE(tut->destroyed);
+  EXPECT_TRUE(core().cell(*powerup).isDestroying) << "the cross destroy took its cells";
+  run(1.6);
+  ASSERT_EQ(level->points.size(), awards + 1);
+  EXPECT_EQ(level->points.back(), std::make_pair(150, 0));
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatch());
 }
 
 }  // namespace

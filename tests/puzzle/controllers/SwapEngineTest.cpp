@@ -118,6 +118,41 @@ TEST_F(SwapEngineTest, BothCellsMatchingAreDestroyedTheSelectedCellFirst) {
   EXPECT_FALSE(anyMatch());
 }
 
+TEST_F(SwapEngineTest, ADoubleTapFiresThePowerUpThenTheRefillAndTheHintFollow) {
+  setBoard({"11541234", B, A, B, A, "34123X12", A, B});
+  engine_->processTouchesDown(touch(5, 5));
+  engine_->processTouchesUp(touch(5, 5));
+  ASSERT_EQ(engine_->touch().selectedIndex, CellIndex(5, 5));
+  engine_->processTouchesDown(touch(5, 5, 2));
+  engine_->processTouchesUp(touch(5, 5, 2));
+  // The bomb and its eight neighbours go at once: one power-up award, no match count.
+  ASSERT_EQ(level->points.size(), 1u);
+  EXPECT_EQ(level->points[0], std::make_pair(90, 0));
+  EXPECT_EQ(sounds->played["bombExplode"], 1);
+  EXPECT_EQ(level->count("shakeScreen"), 1);
+  EXPECT_FALSE(engine_->touch().selectedIndex);
+  EXPECT_TRUE(engine_->autoHintPending());
+  for (int r = 4; r <= 6; ++r)
+    for (int c = 4; c <= 6; ++c)
+      EXPECT_EQ(value(r, c), 0) << r << "," << c;
+  // The refill starts half a second after the report.
+  run(0.45);
+  EXPECT_EQ(value(6, 5), 0);
+  run(0.1);
+  EXPECT_TRUE(core().cell(6, 5).piece) << "a piece is on its way in";
+  run(4.3);
+  EXPECT_FALSE(engine_->hintShown());
+  run(0.2);
+  EXPECT_TRUE(engine_->hintShown()) << "5 s after the double tap";
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatch());
+  // A plain piece fires nothing and the board stays as it is.
+  const size_t awards = level->points.size();
+  engine_->processTouchesDown(touch(7, 0, 2));
+  EXPECT_EQ(level->points.size(), awards);
+  EXPECT_TRUE(core().cell(7, 0).isReady());
+}
+
 // Records what a double tap would set off.
 class FiringSwapEngine : public SwapEngine {
  public:

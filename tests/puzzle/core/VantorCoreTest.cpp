@@ -223,6 +223,37 @@ TEST_F(VantorCoreTest, ShuffleOutcomes) {
   EXPECT_TRUE(core->checkAvailableMoves());
 }
 
+TEST_F(VantorCoreTest, AShuffleThatMakesAMatchDestroysItAndEndsTheEpisodeWithoutAMoveTest) {
+  setBoard({"11541234", "34123412", "12341234", "34123412", "12341234", "34123412", "12341234",
+            "34123412"});
+  ASSERT_FALSE(anyMatchAtRest());
+  // Every cell stays but (0, 2), which trades with (1, 2): row 0 reads 1 1 1 then.
+  for (int r = 7; r >= 0; --r)
+    for (int c = 7; c >= 0; --c) {
+      const bool trade = r == 0 && c == 2;
+      random->script.push_back((trade ? 1 : r) + 1);
+      random->script.push_back(c + 1);
+    }
+  core->forceNoMoves = true;  // a move test would start the next shuffle
+  core->noMovesCount = 2;
+  core->state = VANTOR_STATE_PRE_SHUFFLE_BOARD;
+  core->shuffleBoard();
+  EXPECT_TRUE(core->isStateShuffleBoard());
+  run(0.3);
+  EXPECT_TRUE(core->isStateReady());
+  ASSERT_EQ(level->points.size(), 1u);
+  EXPECT_EQ(level->points[0], std::make_pair(30, 3));
+  EXPECT_EQ(core->noMovesCount, 0);
+  EXPECT_EQ(level->count("doneNoMoves"), 1);
+  EXPECT_EQ(level->count("noMoves"), 0);
+  for (int c = 0; c < 3; ++c)
+    EXPECT_TRUE(core->cell(0, c).isEmpty()) << "destroyed, the refill not yet begun";
+  core->forceNoMoves = false;
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_FALSE(anyMatchAtRest());
+  EXPECT_EQ(level->count("doneNoMoves"), 1);
+}
+
 TEST_F(VantorCoreTest, ShuffleDecisionWaitsUntilTheBoardRests) {
   setPlayableBoard();
   core->forceNoMoves = true;

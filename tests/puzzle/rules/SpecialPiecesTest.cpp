@@ -145,11 +145,17 @@ TEST(Refill, FallsPassBusyPiecesAndSpawnsPopIn) {
   EXPECT_EQ(b.value(1, 0), BLUE_PIECE);  // stayed
 }
 
-TEST(Refill, SliderLocksWithinTheBudget) {
+// Every cell holds a colour but those of row 0: one refill pops in eight pieces.
+BoardView emptyTopRow() {
   BoardView b;
   for (int c = 0; c < 8; ++c)
     for (int r = 1; r < 8; ++r)
       b.at(r, c).value = 1;
+  return b;
+}
+
+TEST(Refill, SliderLocksWithinTheBudget) {
+  BoardView b = emptyTopRow();
   SpecialQueue queue;
   LockBudget locks{1, 0};
   ScriptedRandom r({3, 20, 4, 5, 6, 7, 1, 2, 3});
@@ -161,6 +167,27 @@ TEST(Refill, SliderLocksWithinTheBudget) {
     EXPECT_FALSE(plan.spawns[i].locked);
   EXPECT_EQ(locks.lockedCount, 1);
   EXPECT_NEAR(plan.spawns[7].delay, 0.207, 1e-12);
+}
+
+TEST(Refill, SliderAsksTheAllowanceForEveryNewColourPieceWithTheGrowingCount) {
+  BoardView b = emptyTopRow();
+  SpecialQueue queue;
+  std::vector<int> asked;
+  LockBudget locks;
+  locks.lockedCount = 2;
+  locks.allow = [&](int n) {
+    asked.push_back(n);
+    return n < 3;
+  };
+  // Colour and lock draws interleave; the first piece fills the allowance, none locks after it.
+  ScriptedRandom r({3, 20, 4, 1, 5, 6, 7, 1, 2, 3});
+  RefillPlan plan = planRefill(b, EngineType::Slider, queue, r, &locks);
+  ASSERT_EQ(plan.spawns.size(), 8u);
+  EXPECT_TRUE(plan.spawns[0].locked);
+  for (int i = 1; i < 8; ++i)
+    EXPECT_FALSE(plan.spawns[i].locked);
+  EXPECT_EQ(locks.lockedCount, 3);
+  EXPECT_EQ(asked, std::vector<int>({2, 3, 3, 3, 3, 3, 3, 3}));
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ void Vantor::placePreparedPiece(Cell& c, int value, int colorValue, int animated
     c.piece = p;
   }
   p->index = c.index;
+  p->dealLoc = CellIndex(corner.r, corner.c);
   c.value = value;
   if (!p->sprite) return;
   const BoardGeometry& g = env_->geometry();
@@ -131,6 +132,17 @@ void Vantor::placePreparedPiece(Cell& c, int value, int colorValue, int animated
     at = g.getOffScreenPiecePos(c.index.row, c.index.col);
   }
   p->setPosition(at.x, at.y);
+}
+
+void Vantor::placeBoard(int animatedType, DealCorner corner,
+                        const std::function<std::pair<int, int>(int, int)>& content) {
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c) {
+      Cell& cl = cell(r, c);
+      cl.reset(true);
+      auto [value, colour] = content(r, c);
+      placePreparedPiece(cl, value, colour, animatedType, corner);
+    }
 }
 
 void Vantor::fillBoard(bool animated, int animatedType) {
@@ -191,14 +203,9 @@ TutorialInfo Vantor::fillBoardForTutorial(bool animated, int animatedType) {
   state = VANTOR_STATE_SETUP_BOARD;
   const DealCorner corner =
       animatedType == FILL_BOARD_TYPE_DEAL ? getRandomDealLocation() : DealCorner{};
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c) {
-      Cell& cl = cell(r, c);
-      cl.reset(true);
-      placePreparedPiece(cl, random().range(1, MAX_PIECES), 0, animated ? animatedType : -1,
-                         corner);
-      cl.piece->dealLoc = CellIndex(corner.r, corner.c);
-    }
+  placeBoard(animated ? animatedType : -1, corner, [this](int, int) {
+    return std::pair{random().range(1, MAX_PIECES), 0};
+  });
   TutorialInfo info = initBoardForTutorial(animatedType);
   startFill(animated, animatedType, corner);
   return info;
@@ -213,14 +220,10 @@ bool Vantor::loadGame(const SaveBoardData* data, bool animated, int animatedType
   state = VANTOR_STATE_SETUP_BOARD;
   const DealCorner corner =
       animatedType == FILL_BOARD_TYPE_DEAL ? getRandomDealLocation() : DealCorner{};
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c) {
-      Cell& cl = cell(r, c);
-      cl.reset(true);
-      const CellContent& cc = plan->at(r, c);
-      const int colour = cc.value == MULTI_DESTROY_PIECE_VALUE ? cc.colorValue : 0;
-      placePreparedPiece(cl, cc.value, colour, animated ? animatedType : -1, corner);
-    }
+  placeBoard(animated ? animatedType : -1, corner, [&plan](int r, int c) {
+    const CellContent& cc = plan->at(r, c);
+    return std::pair{cc.value, cc.value == MULTI_DESTROY_PIECE_VALUE ? cc.colorValue : 0};
+  });
   startFill(animated, animatedType, corner);
   return true;
 }

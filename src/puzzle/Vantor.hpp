@@ -2,8 +2,10 @@
 // The board core: the 8x8 cells and their pieces, the engine state, dealing, loading, saving and
 // clearing boards, the match-destroy-refill cycle, rotation and shuffle. The variants derive from
 // it and fill its hooks; it reports only to its delegate.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "puzzle/Cell.hpp"
@@ -174,6 +176,9 @@ class Vantor : public PieceMoveListener,
   RuleRandom& random() const { return *context_->random; }
   int piecesGroup() const;
   void placePreparedPiece(Cell& c, int value, int colorValue, int animatedType, DealCorner corner);
+  // Resets every cell and places the piece that `content(row, col)` gives as {value, colour}.
+  void placeBoard(int animatedType, DealCorner corner,
+                  const std::function<std::pair<int, int>(int, int)>& content);
   void startFill(bool animated, int animatedType, DealCorner corner);
   void dealFinished();
   void settleDeferredState();

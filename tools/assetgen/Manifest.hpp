@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/audio/SoundNames.hpp"
+
 namespace assetgen {
 
 // The three asset sets; art is designed in "@2x" units and scaled by the set's factor.
@@ -320,31 +322,8 @@ inline constexpr const char* kSoundDir = "audio/";
 
 // Effects preloaded on Android, which also get an ".ogg" twin.
 inline const std::vector<std::string>& androidEffects() {
-  static const std::vector<std::string> names{"board-blast",
-                                              "countdown-timer-tick",
-                                              "game-over",
-                                              "hit-button",
-                                              "level-clear",
-                                              "level-start",
-                                              "locked-piece",
-                                              "match3-blowing",
-                                              "match3-bomb-explode",
-                                              "match3-cross-destroy",
-                                              "match3-freezing-destroy",
-                                              "match3-freezing",
-                                              "match3-HV-blowing",
-                                              "match3-multi-destroy",
-                                              "piece-destroy",
-                                              "piece-drop",
-                                              "select-piece",
-                                              "shoot-bolt",
-                                              "slide",
-                                              "special-piece-appear",
-                                              "spin-pieces",
-                                              "timer-rewind",
-                                              "wrong-move",
-                                              "zap",
-                                              "stone-destroy"};
+  static const std::vector<std::string> names(kAndroidEffectNames.begin(),
+                                              kAndroidEffectNames.end());
   return names;
 }
 // Every effect (".wav").

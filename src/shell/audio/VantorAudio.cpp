@@ -6,6 +6,7 @@
 #include "base/WLP.hpp"
 #include "base/WLPTimer.hpp"
 #include "shell/ShellGlobals.hpp"
+#include "shell/audio/SoundNames.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
 namespace {
@@ -13,33 +14,6 @@ namespace {
 // The Android application id of each game.
 constexpr const char* kSwapAndroidAppId = "com.willowleap.tilmora";
 constexpr const char* kSliderAndroidAppId = "com.willowleap.drivona";
-
-// Every effect the game plays on Android, loaded once into a native handle.
-constexpr std::array<const char*, 25> kAndroidEffects = {"board-blast",
-                                                         "countdown-timer-tick",
-                                                         "game-over",
-                                                         "hit-button",
-                                                         "level-clear",
-                                                         "level-start",
-                                                         "locked-piece",
-                                                         "match3-blowing",
-                                                         "match3-bomb-explode",
-                                                         "match3-cross-destroy",
-                                                         "match3-freezing-destroy",
-                                                         "match3-freezing",
-                                                         "match3-HV-blowing",
-                                                         "match3-multi-destroy",
-                                                         "piece-destroy",
-                                                         "piece-drop",
-                                                         "select-piece",
-                                                         "shoot-bolt",
-                                                         "slide",
-                                                         "special-piece-appear",
-                                                         "spin-pieces",
-                                                         "timer-rewind",
-                                                         "wrong-move",
-                                                         "zap",
-                                                         "stone-destroy"};
 
 constexpr double kPieceDropGate = 0.05;
 
@@ -68,7 +42,7 @@ VantorAudio::VantorAudio()
                          (isSliderEngine() ? kSliderAndroidAppId : kSwapAndroidAppId) + "/raw/") {}
 
 void VantorAudio::loadSoundForAndroids() {
-  for (const char* name : kAndroidEffects) {
+  for (const char* name : kAndroidEffectNames) {
     if (auto handle = WlPAudio::loadSoundForAndroid(name + WLP::getSfxFormat())) {
       androidHandles_[name] = *handle;
     }

@@ -17,7 +17,7 @@ namespace vantor::testing {
 class EffectFixture : public ::testing::Test {
  protected:
   explicit EffectFixture(int screenWidth = 768, int screenHeight = 1024)
-      : world_(WorldOptions{"swap", "iOS", screenWidth, screenHeight}) {}
+      : world_(WorldOptions{"swap", "iOS", screenWidth, screenHeight, 1, ""}) {}
   void SetUp() override;
 
   void run(double seconds) { world_.runFor(seconds); }

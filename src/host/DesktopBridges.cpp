@@ -58,6 +58,29 @@ class NoApkExtension : public WLPKOVOGooglePlayApkExtension {
   std::string getResourcesPath() override { return ""; }
 };
 
+// The desktop has no leaderboards, cloud saves or social network: every call does nothing.
+template <typename Bridge>
+class NoGameCircle : public Bridge {
+ public:
+  void setWhispersyncConflictsListener(WhispersyncConflictsListener) override {}
+  void showLogin() override {}
+  void showLeaderboards() override {}
+  void submitScore(const std::string&, long long) override {}
+  bool resolveWhispersyncConflict(const std::any&, const std::string&, bool) override {
+    return false;
+  }
+};
+
+class NoFacebook : public WLPKOVOFacebookIOS {
+ public:
+  void setListener(FacebookEvent, FacebookListener) override {}
+  bool init(const std::string&, const std::string&, const std::string&) override { return false; }
+  void login() override {}
+  void publish(const std::string&, const std::string&, const std::string&, const std::string&,
+               const std::string&) override {}
+  void getUserDetails(const std::string&) override {}
+};
+
 }  // namespace
 
 DesktopSettings desktopSettingsFromEnvironment() {
@@ -68,8 +91,13 @@ DesktopSettings desktopSettingsFromEnvironment() {
 }
 
 Bridges makeDesktopBridges(DesktopSettings settings) {
-  return {std::make_shared<DesktopAppIOS>(settings), std::make_shared<DesktopHelper>(settings),
-          std::make_shared<SilentAudioAndroid>(), std::make_shared<NoApkExtension>()};
+  return {std::make_shared<DesktopAppIOS>(settings),
+          std::make_shared<DesktopHelper>(settings),
+          std::make_shared<SilentAudioAndroid>(),
+          std::make_shared<NoApkExtension>(),
+          std::make_shared<NoGameCircle<WLPKOVOAmazonGameCircle>>(),
+          std::make_shared<NoGameCircle<WLPKOVOAmazonGameCircleIOS>>(),
+          std::make_shared<NoFacebook>()};
 }
 
 Bridges& bridges() {

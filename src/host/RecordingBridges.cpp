@@ -20,7 +20,7 @@ void RecordingAppIOS::setListener(AppEvent event, std::function<void()> fn) {
 
 bool RecordingAppIOS::openUrl(const std::string& url) {
   log_->add("ios.openUrl " + url);
-  return openResult;
+  return openResult && !refusedUrls.count(url);
 }
 
 void RecordingAppIOS::fire(AppEvent event) {
@@ -35,7 +35,7 @@ void RecordingHelper::setBackButtonListener(std::function<bool()> fn) {
 
 bool RecordingHelper::openURL(const std::string& url) {
   log_->add("android.openURL " + url);
-  return openResult;
+  return openResult && !refusedUrls.count(url);
 }
 
 void RecordingHelper::setAutoRender(bool on) {
@@ -100,15 +100,109 @@ void RecordingAudioAndroid::resumeAllMusics() {
   log_->add("audio.resumeAllMusics");
 }
 
+template <typename Bridge>
+void RecordingGameCircle<Bridge>::setWhispersyncConflictsListener(WhispersyncConflictsListener fn) {
+  conflicts_ = std::move(fn);
+  log_->add(prefix_ + ".setListener ON_WHISPERSYNC_CONFLICTS");
+}
+
+template <typename Bridge>
+void RecordingGameCircle<Bridge>::showLogin() {
+  log_->add(prefix_ + ".showLogin");
+}
+
+template <typename Bridge>
+void RecordingGameCircle<Bridge>::showLeaderboards() {
+  log_->add(prefix_ + ".showLeaderboards");
+}
+
+template <typename Bridge>
+void RecordingGameCircle<Bridge>::submitScore(const std::string& leaderboardId, long long score) {
+  log_->add(prefix_ + ".submitScore " + leaderboardId + " " + std::to_string(score));
+}
+
+template <typename Bridge>
+bool RecordingGameCircle<Bridge>::resolveWhispersyncConflict(const std::any& map,
+                                                             const std::string& key,
+                                                             bool useLocalValue) {
+  lastResolvedMap = map;
+  log_->add(prefix_ + ".resolveWhispersyncConflict " + key + (useLocalValue ? " true" : " false"));
+  return resolveResult;
+}
+
+template <typename Bridge>
+bool RecordingGameCircle<Bridge>::fireWhispersyncConflicts(const std::any& map,
+                                                           const std::string& key,
+                                                           const std::string& localValue,
+                                                           const std::string& cloudValue) {
+  if (!conflicts_) return false;
+  conflicts_(map, key, localValue, cloudValue);
+  return true;
+}
+
+template class RecordingGameCircle<WLPKOVOAmazonGameCircle>;
+template class RecordingGameCircle<WLPKOVOAmazonGameCircleIOS>;
+
+std::string facebookEventName(FacebookEvent event) {
+  switch (event) {
+    case FacebookEvent::DID_LOGIN:
+      return "DID_LOGIN";
+    case FacebookEvent::DID_LOGOUT:
+      return "DID_LOGOUT";
+    case FacebookEvent::RETRIEVED_USER_DETAILS:
+      return "RETRIEVED_USER_DETAILS";
+    case FacebookEvent::PUBLISH_DIALOG_CLOSED:
+      return "PUBLISH_DIALOG_CLOSED";
+  }
+  return "?";
+}
+
+void RecordingFacebookIOS::setListener(FacebookEvent event, FacebookListener fn) {
+  listeners_[event] = std::move(fn);
+  log_->add("facebook.setListener " + facebookEventName(event));
+}
+
+bool RecordingFacebookIOS::init(const std::string& appId, const std::string& secret,
+                                const std::string& schemeSuffix) {
+  appSecret = secret;
+  log_->add("facebook.init " + appId + " " + schemeSuffix);
+  return initResult;
+}
+
+void RecordingFacebookIOS::login() {
+  log_->add("facebook.login");
+}
+
+void RecordingFacebookIOS::publish(const std::string& title, const std::string& message,
+                                   const std::string& url, const std::string& imageUrl,
+                                   const std::string& userId) {
+  log_->add("facebook.publish " + title + "|" + message + "|" + url + "|" + imageUrl + "|" +
+            userId);
+}
+
+void RecordingFacebookIOS::getUserDetails(const std::string& userId) {
+  log_->add("facebook.getUserDetails " + userId);
+}
+
+void RecordingFacebookIOS::fire(FacebookEvent event, const eng::TValue& value) {
+  auto it = listeners_.find(event);
+  if (it == listeners_.end() || !it->second) return;
+  auto handler = it->second;  // a handler may register again while it runs
+  handler(value);
+}
+
 RecordingBridges::RecordingBridges()
     : log(std::make_shared<CallLog>()),
       appIOS(std::make_shared<RecordingAppIOS>(log)),
       helper(std::make_shared<RecordingHelper>(log)),
       audioAndroid(std::make_shared<RecordingAudioAndroid>(log)),
-      apkExtension(std::make_shared<RecordingApkExtension>(log)) {}
+      apkExtension(std::make_shared<RecordingApkExtension>(log)),
+      gameCircle(std::make_shared<RecordingAmazonGameCircle>(log, "gamecircle")),
+      gameCircleIOS(std::make_shared<RecordingAmazonGameCircleIOS>(log, "gamecircle.ios")),
+      facebookIOS(std::make_shared<RecordingFacebookIOS>(log)) {}
 
 void RecordingBridges::install() const {
-  setBridges({appIOS, helper, audioAndroid, apkExtension});
+  setBridges({appIOS, helper, audioAndroid, apkExtension, gameCircle, gameCircleIOS, facebookIOS});
 }
 
 }  // namespace host

@@ -1,12 +1,13 @@
 #pragma once
 // The shell's globals in one context object: the audio manager's state, the sound catalogue, the
-// persistence's directory and conflict resolver, the app delegate and the whole-game pause. Tests
-// start from a fresh one with resetShellGlobals().
+// persistence's directory and conflict resolver, the app delegate, the whole-game pause and the
+// saved player state. Tests start from a fresh one with resetShellGlobals().
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/WLPList.hpp"
+#include "eng/io/TValue.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/EnginePause.hpp"
 #include "shell/audio/SoundNode.hpp"
@@ -32,6 +33,7 @@ struct ShellGlobals {
   ResolveWhispersyncConflict resolveWhispersyncConflict;
   AppDelegate appDelegate;
   EnginePauseState enginePause;
+  eng::TValue state = eng::TValue::table();  // the saved player state (see SavedState.hpp)
 };
 
 ShellGlobals& shellGlobals();

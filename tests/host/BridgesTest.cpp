@@ -33,3 +33,38 @@ TEST(RecordingBridges, RecordCallsAndFireEventsOnceInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesktopBridges, HaveNoLeaderboardsOrSocialNetwork) {
+  auto b = host::makeDesktopBridges({});
+  ASSERT_TRUE(b.gameCircle && b.gameCircleIOS && b.facebookIOS);
+  EXPECT_FALSE(b.gameCircle->resolveWhispersyncConflict({}, "game0", true));
+  EXPECT_FALSE(b.gameCircleIOS->resolveWhispersyncConflict({}, "game0", true));
+  EXPECT_FALSE(b.facebookIOS->init("1", "secret", "tilmora"));
+}
+
+TEST(RecordingBridges, ServiceBridgesRecordCallsButNotTheSecret) {
+  host::RecordingBridges rec;
+  rec.install();
+  EXPECT_FALSE(rec.gameCircle->fireWhispersyncConflicts({}, "game0", "", ""));
+  std::string key;
+  host::bridges().gameCircle->setWhispersyncConflictsListener(
+      [&](const std::any&, const std::string& k, const std::string&, const std::string&) {
+        key = k;
+      });
+  EXPECT_TRUE(rec.gameCircle->fireWhispersyncConflicts({}, "game3", "a", "b"));
+  EXPECT_EQ(key, "game3");
+  bool published = false;
+  host::bridges().facebookIOS->setListener(
+      host::FacebookEvent::PUBLISH_DIALOG_CLOSED,
+      [&](const eng::TValue& ok) { published = ok.boolean(); });
+  rec.facebookIOS->fire(host::FacebookEvent::PUBLISH_DIALOG_CLOSED, true);
+  EXPECT_TRUE(published);
+  host::bridges().facebookIOS->init("42", "hidden7", "drivona");
+  EXPECT_EQ(rec.log->calls().back(), "facebook.init 42 drivona");
+  EXPECT_EQ(rec.facebookIOS->appSecret, "hidden7");
+  host::setBridges(host::makeDesktopBridges({}));
+}
+
+}  // namespace

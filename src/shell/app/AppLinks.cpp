@@ -6,9 +6,12 @@ namespace {
 struct GameIds {
   const char* iosStoreId;
   const char* applicationId;
+  const char* iconUrl;
 };
-constexpr GameIds kTilmora{"100000001", "com.willowleap.tilmora"};
-constexpr GameIds kDrivona{"100000002", "com.willowleap.drivona"};
+constexpr GameIds kTilmora{"100000001", "com.willowleap.tilmora",
+                           "http://www.willowleap.com/images/tilmora-icon.png"};
+constexpr GameIds kDrivona{"100000002", "com.willowleap.drivona",
+                           "http://www.willowleap.com/images/drivona-icon.png"};
 
 constexpr const char* kMakerSite = "http://www.willowleap.com";
 constexpr const char* kMakerFacebook = "https://www.facebook.com/willowleap";
@@ -16,6 +19,8 @@ constexpr const char* kMakerTwitter = "https://twitter.com/willowleap";
 constexpr const char* kAmazonMakerSearch =
     "http://www.amazon.com/gp/mas/dl/android?s=willowleap&showAll=1";
 constexpr const char* kFanPageText = "facebook.com/willowleap";
+// The social network's app opens a page by its profile id.
+constexpr const char* kMakerFacebookApp = "fb://profile/100000000000001";
 
 }  // namespace
 
@@ -35,5 +40,8 @@ AppLinks appLinksFor(bool sliderGame) {
   l.amazonUrl = kAmazonMakerSearch;
   l.fanPageWebUrl = kMakerFacebook;
   l.fanPageWebUrlText = kFanPageText;
+  l.fanPageAppUrl = kMakerFacebookApp;
+  l.fbAppUrl = kMakerFacebookApp;
+  l.iconUrl = ids.iconUrl;
   return l;
 }

@@ -15,6 +15,9 @@ struct AppLinks {
   std::string amazonUrl;          // Amazon store web search for the maker's apps
   std::string fanPageWebUrl;      // web link of the game family's page on the social network
   std::string fanPageWebUrlText;  // the text shown for it
+  std::string fanPageAppUrl;      // the same page opened in the social network's own app
+  std::string fbAppUrl;           // the maker's page (fbUrl) opened in that app
+  std::string iconUrl;            // the game's icon on the maker's server, the image of a post
 };
 
 // The settings of the slider game (Drivona) or of the match game (Tilmora).

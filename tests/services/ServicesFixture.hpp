@@ -1,0 +1,36 @@
+#pragma once
+// The shell fixture (recording bridges, temporary documents folder) with the services loaded for a
+// chosen game, OS brand and device maker, and test-only social settings.
+#include <string>
+
+#include "base/BuildSettings.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/ShellFixture.hpp"
+#include "shell/app/AppDelegate.hpp"
+
+class ServicesTest : public ShellTest {
+ protected:
+  static constexpr const char* kAppId = "123456789012345";
+  static constexpr const char* kSecret = "Zq7x!k2";
+
+  void TearDown() override {
+    resetServicesGlobals();
+    ShellTest::TearDown();
+  }
+
+  // os: "iOS", "Android", "Linux"; maker "Amazon" makes an Amazon device. Starts afresh, so a
+  // table of cases may load once per case.
+  void load(const std::string& os, bool slider = false, const std::string& maker = "") {
+    resetServicesGlobals();
+    resetBaseGlobals();
+    resetShellGlobals();
+    std::filesystem::remove_all(docs);  // no saved file of an earlier case
+    std::filesystem::create_directories(docs);
+    buildSettings().ENGINE_TYPE = slider ? "slider" : "swap";
+    engine().env().manufacturer = maker;
+    boot(os);
+    appDelegate().setup();
+    loadServices(SocialSettings{kAppId, kSecret});
+    bridges.log->clear();
+  }
+};

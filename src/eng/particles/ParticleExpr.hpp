@@ -1,0 +1,46 @@
+#pragma once
+// A value of a particle script: a constant, a named value, a uniform draw, a value eased over the
+// particle's life, the sprite's current position, and sums, differences and products of these.
+#include <functional>
+
+#include "eng/core/Ease.hpp"
+#include "eng/particles/Particle.hpp"
+
+namespace eng {
+
+class Random;
+
+// What an expression reads while a script runs.
+struct ParticleEval {
+  const Particle& particle;
+  const ParticleSprite& sprite;
+  Random& random;
+};
+
+class ParticleExpr {
+ public:
+  using Fn = std::function<double(const ParticleEval&)>;
+  ParticleExpr(double constant);  // NOLINT: constants read naturally in scripts
+  explicit ParticleExpr(Fn fn) : fn_(std::move(fn)) {}
+  double operator()(const ParticleEval& e) const { return fn_(e); }
+
+  // A real drawn uniformly in [lo, hi] each time the expression is evaluated (cosmetic stream).
+  static ParticleExpr uniform(double lo, double hi);
+  static ParticleExpr reg(int index);
+  // from + (to − from) × c(t), t the particle's age over its life, c the ease curve.
+  static ParticleExpr ease(ParticleExpr from, ParticleExpr to, Ease curve = Ease::Linear);
+  // The sprite's x and y as set so far in this frame (the particle's position unless changed).
+  static ParticleExpr spriteX();
+  static ParticleExpr spriteY();
+  // The direction of (x, y) in degrees (positive turns +x toward +y).
+  static ParticleExpr angle(ParticleExpr x, ParticleExpr y);
+
+  friend ParticleExpr operator+(ParticleExpr a, ParticleExpr b);
+  friend ParticleExpr operator-(ParticleExpr a, ParticleExpr b);
+  friend ParticleExpr operator*(ParticleExpr a, ParticleExpr b);
+
+ private:
+  Fn fn_;
+};
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#include "eng/particles/ParticleSystem.hpp"
+
+#include <algorithm>
+
+#include "eng/core/Action.hpp"
+#include "eng/core/Random.hpp"
+
+namespace eng {
+namespace {
+
+// Updates a system while it lives; ends by itself once nothing holds the system.
+class ParticleUpdater : public Action {
+ public:
+  explicit ParticleUpdater(std::weak_ptr<ParticleSystem> system) : system_(std::move(system)) {}
+
+ protected:
+  bool onUpdate(double dt) override {
+    auto system = system_.lock();
+    if (!system) return true;
+    system->update(dt);
+    return false;
+  }
+
+ private:
+  std::weak_ptr<ParticleSystem> system_;
+};
+
+// Places a sprite's quad: sprite transform on the vertices, sprite colour on the tint.
+class SpriteSink : public DrawSink {
+ public:
+  SpriteSink(DrawSink& inner, const Affine& transform) : inner_(inner), transform_(transform) {}
+  void triangles(const std::shared_ptr<Texture>& texture,
+                 std::span<const Vertex> vertices) override {
+    std::vector<Vertex> placed(vertices.begin(), vertices.end());
+    for (Vertex& v : placed) {
+      const Vec2 p = transform_.apply(v.x, v.y);
+      v.x = p.x;
+      v.y = p.y;
+    }
+    inner_.triangles(texture, placed);
+  }
+
+ private:
+  DrawSink& inner_;
+  Affine transform_;
+};
+
+}  // namespace
+
+ParticleSystem::~ParticleSystem() {
+  if (updater_) updater_->stop();
+}
+
+void ParticleSystem::reserveParticles(int count) {
+  maxParticles_ = std::max(0, count);
+  if (liveCount() > maxParticles_) particles_.resize(maxParticles_);
+  particles_.reserve(maxParticles_);
+}
+
+void ParticleSystem::reserveSprites(int count) {
+  maxSprites_ = std::max(0, count);
+}
+
+void ParticleSystem::start() {
+  if (!updater_)
+    updater_ =
+        makeAction<ParticleUpdater>(std::static_pointer_cast<ParticleSystem>(shared_from_this()));
+  if (!updater_->isActive()) updater_->start();
+}
+
+void ParticleSystem::stop() {
+  if (updater_) updater_->stop();
+}
+
+bool ParticleSystem::isRunning() const {
+  return updater_ && updater_->isActive();
+}
+
+int ParticleSystem::surge(int count, double x, double y, double dx, double dy) {
+  if (!state_) return 0;
+  int born = 0;
+  Random& random = eng::random(Stream::Cosmetic);
+  for (; born < count && liveCount() < maxParticles_; ++born) {
+    Particle p;
+    p.x = x, p.y = y, p.dx = dx, p.dy = dy;
+    state_->birth(p, random);
+    particles_.push_back(p);
+  }
+  return born;
+}
+
+void ParticleSystem::setLocationSource(const std::shared_ptr<Prop>& source) {
+  source_ = source;
+  followSource();
+}
+
+void ParticleSystem::followSource() {
+  if (auto source = source_.lock()) {
+    const Vec3 at = source->getWorldLoc();
+    setLoc(at.x, at.y);
+  }
+}
+
+int ParticleSystem::spriteCount() const {
+  const auto n = std::count_if(particles_.begin(), particles_.end(),
+                               [](const Particle& p) { return p.drawsSprite; });
+  return std::min(static_cast<int>(n), maxSprites_);
+}
+
+void ParticleSystem::update(double dt) {
+  followSource();
+  if (!state_) return;
+  Random& random = eng::random(Stream::Cosmetic);
+  std::erase_if(particles_, [&](Particle& p) { return !state_->step(p, dt, random); });
+}
+
+void ParticleSystem::drawContent(const Color& color, DrawSink& sink) const {
+  if (!deck()) return;
+  // With a source factor of one, opacity would not weaken the sprite: weight its colour instead.
+  const bool weightByOpacity = blendMode().src == BlendFactor::One;
+  int drawn = 0;
+  for (const Particle& p : particles_) {
+    if (!p.drawsSprite) continue;
+    if (drawn++ >= maxSprites_) break;
+    const ParticleSprite& s = p.sprite;
+    Color tint = color * s.color.clamped();
+    if (weightByOpacity) tint = {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
+    SpriteSink placed(sink, Affine::translate(s.x, s.y) * Affine::rotate(s.rot) *
+                                Affine::scale(s.scaleX, s.scaleY));
+    deck()->draw(1, tint, placed);
+  }
+}
+
+}  // namespace eng

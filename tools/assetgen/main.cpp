@@ -16,6 +16,7 @@
 #include "EffectArt.hpp"
 #include "ImageWriter.hpp"
 #include "Manifest.hpp"
+#include "ShaderText.hpp"
 #include "SoundSynth.hpp"
 #include "TextRenderer.hpp"
 
@@ -56,6 +57,7 @@ std::string contactName(const AtlasSpec& a) {
 }
 
 void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string& review) {
+  jobs.push_back([=] { writeShaderStages(root); });
   // Largest first, so the long jobs do not start last.
   for (const AtlasSpec& atlas : atlases()) {
     for (const AssetSet& set : {kAssetSets[2], kAssetSets[1], kAssetSets[0]})

@@ -1,0 +1,37 @@
+#pragma once
+// The framework fixture with fresh shader and sound caches and the colour shader's two stage files
+// under the resource folder.
+#include <fstream>
+
+#include "fl/FlFixture.hpp"
+#include "flx/manager/ShaderManager.hpp"
+#include "flx/manager/SoundManager.hpp"
+
+namespace flxt {
+
+inline const char* kVertexStage = "attribute vec4 position;\n";
+inline const char* kFragmentStage = "uniform vec4 ucolor;\n";
+
+class FlxFixture : public flt::FlFixture {
+ protected:
+  void SetUp() override {
+    flt::FlFixture::SetUp();
+    fl::resetShaderManager();
+    fl::resetSoundManager();
+    writeText("fl/shader/shader_simple.vsh", kVertexStage);
+    writeText("fl/shader/shader_simple.fsh", kFragmentStage);
+  }
+  void TearDown() override {
+    fl::resetShaderManager();
+    fl::resetSoundManager();
+    flt::FlFixture::TearDown();
+  }
+
+  void writeText(const std::string& name, const std::string& text) {
+    auto path = tempDir() / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+};
+
+}  // namespace flxt

@@ -16,6 +16,34 @@
 #include "flx/physics/PhysicsWorld.hpp"
 
 namespace fl {
+namespace {
+
+// Box2D's own mass sums, run ahead of it: its rotational inertia about the centre of mass is the
+// inertia about the origin less mass times the squared centre offset, and it aborts when that
+// difference does not stay positive (a tiny shape far from the body's origin).
+void requireSoundMass(const b2Body& body, const b2Shape* added, float addedDensity) {
+  if (body.GetType() != b2_dynamicBody || body.IsFixedRotation()) return;
+  float mass = 0, inertia = 0;
+  b2Vec2 center(0, 0);
+  auto add = [&](const b2Shape& shape, float density) {
+    if (density == 0) return;
+    b2MassData data;
+    shape.ComputeMass(&data, density);
+    mass += data.mass;
+    center += data.mass * data.center;
+    inertia += data.I;
+  };
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    add(*f->GetShape(), f->GetDensity());
+  if (added) add(*added, addedDensity);
+  if (mass > 0) center *= 1.0f / mass;
+  if (inertia <= 0) return;
+  const float about = inertia - mass * b2Dot(center, center);
+  if (!(about > inertia * 1e-5f))
+    throw ProgrammingError("the body's shapes are too small for their distance from its origin");
+}
+
+}  // namespace
 
 const Params& PhysicsBody::DEFAULT_FIXTURE_PARAMS() {
   static const Params params{{"density", 1.0},
@@ -46,6 +74,7 @@ std::shared_ptr<PhysicsFixture> PhysicsBody::addShape(const b2Shape& shape) {
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1;  // the default params' density: Box2D sizes the mass at once
+  requireSoundMass(body, &shape, def.density);
   auto fixture = std::make_shared<PhysicsFixture>(body.CreateFixture(&def), weak_from_this(),
                                                   DEFAULT_FIXTURE_PARAMS());
   fixtures_.push_back(fixture);
@@ -180,7 +209,9 @@ double PhysicsBody::getInertia() const {
 }
 
 void PhysicsBody::resetMassData() {
-  live().ResetMassData();
+  b2Body& body = live();
+  requireSoundMass(body, nullptr, 0);
+  body.ResetMassData();
 }
 
 eng::Vec2 PhysicsBody::getLinearVelocity() const {

@@ -78,6 +78,7 @@ class PhysicsBody : public EventDispatcher, public std::enable_shared_from_this<
   // Mass in the facility's kilograms; inertia in kilograms times square world units.
   double getMass() const;
   double getInertia() const;
+  // Refused (ProgrammingError) where Box2D's inertia would not stay positive.
   void resetMassData();
   // World units per second; degrees per second.
   eng::Vec2 getLinearVelocity() const;

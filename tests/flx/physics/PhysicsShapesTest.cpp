@@ -90,6 +90,23 @@ TEST_F(PhysicsTest, ShapesBox2dWouldAbortOnAreRefused) {
   stepWorld(3);
 }
 
+TEST_F(PhysicsTest, ShapesTooSmallForTheirDistanceFromTheOriginAreRefused) {
+  // Box2D's inertia about the centre of mass cancels to zero here and it aborts.
+  auto body = world->addBody();
+  EXPECT_THROW(body->addCircle(5000, 0, 0.1), fl::ProgrammingError);
+  EXPECT_TRUE(body->getFixtures().empty());
+  body->addCircle(0, 0, 0.1);                         // at the origin it is fine
+  world->addBody("static")->addCircle(5000, 0, 0.1);  // static bodies sum no mass
+
+  // Beside a large shape it is fine too, until the large one weighs nothing.
+  auto mixed = world->addBody();
+  auto big = mixed->addCircle(0, 0, 10);
+  mixed->addCircle(5000, 0, 0.1);
+  big->setDensity(0);
+  EXPECT_THROW(mixed->resetMassData(), fl::ProgrammingError);
+  stepWorld(3);
+}
+
 TEST_F(PhysicsTest, ShapesAtTheLimitsAreTaken) {
   auto body = world->addBody();
   auto octagon = body->addPolygon(regularPolygon(8, 50));

@@ -7,6 +7,7 @@ packages=(
   libpng-dev libjpeg-dev libwebp-dev libmp3lame-dev libvorbis-dev
   fonts-quicksand fonts-bebas-neue fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  libbox2d-dev
 )
 if [ "${1:-}" = "--with-test-tools" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -310,8 +310,9 @@ void drawPicture(Canvas& c, const std::string& f) {
         circle(W / 2, H / 2, W / 2 - 2),
         [=](double, double y, double) { return mix(kWhite, kRim, y / H); }, b);
   } else if (endsWith(f, "panel.png")) {
-    c.fill(roundRect(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 14), withAlpha(kPanel, 0.92), b);
-    c.fill(outline(roundRect(W / 2, H / 2, W / 2 - 2.5, H / 2 - 2.5, 12), 1.3), kRim, b);
+    // Light, so the theme's black text reads on it.
+    c.fill(roundRect(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 14), mix(kWhite, kRim, 0.35), b);
+    c.fill(outline(roundRect(W / 2, H / 2, W / 2 - 2.5, H / 2 - 2.5, 12), 1.3), kPanelLight, b);
   } else {
     throw std::runtime_error("no art for picture " + f);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "eng/core/Action.hpp"
 #include "eng/gfx/TextMarkup.hpp"
 
 namespace eng {
@@ -21,6 +22,7 @@ struct LineChar {
 };
 
 struct Line {
+  size_t start = 0;  // the first character that belongs to the line
   std::vector<LineChar> chars;
   double width = 0;  // with trailing blanks
   void push(const LineChar& c) {
@@ -33,6 +35,28 @@ struct Line {
       chars.pop_back();
     }
   }
+};
+
+// Reveals a text box's page at a fixed speed.
+class SpoolAction : public Action {
+ public:
+  explicit SpoolAction(std::weak_ptr<TextBox> box) : box_(std::move(box)) {}
+
+ protected:
+  void onStart() override { elapsed_ = 0; }
+  bool onUpdate(double dt) override {
+    auto box = box_.lock();
+    if (!box) return true;
+    elapsed_ += dt;
+    const int total = static_cast<int>(box->layout().size());
+    const int shown = std::min(static_cast<int>(elapsed_ * TextBox::kSpoolSpeed + 1e-9), total);
+    box->setReveal(shown);
+    return shown >= total;
+  }
+
+ private:
+  std::weak_ptr<TextBox> box_;
+  double elapsed_ = 0;
 };
 
 }  // namespace
@@ -54,6 +78,9 @@ void TextBox::setTextSize(double points, std::optional<double> dpi) {
 
 void TextBox::setString(const std::string& text) {
   text_ = text;
+  pageStart_ = 0;
+  stop();
+  reveal_.reset();
   invalidate();
 }
 
@@ -66,6 +93,44 @@ void TextBox::setAlignment(HAlign h, VAlign v) {
 void TextBox::setWordWrap(bool wrap) {
   wrap_ = wrap;
   invalidate();
+}
+
+void TextBox::setWordBreak(WordBreak mode) {
+  wordBreak_ = mode;
+  invalidate();
+}
+
+bool TextBox::more() const {
+  layout();
+  return nextPageStart_ < textLength_;
+}
+
+void TextBox::nextPage() {
+  if (!more()) return;
+  pageStart_ = nextPageStart_;
+  stop();
+  reveal_.reset();
+  invalidate();
+}
+
+void TextBox::setReveal(std::optional<int> count) {
+  reveal_ = count ? std::optional(std::max(*count, 0)) : std::nullopt;
+}
+
+std::shared_ptr<Action> TextBox::spool() {
+  stop();
+  setReveal(0);
+  spool_ = makeAction<SpoolAction>(std::dynamic_pointer_cast<TextBox>(shared_from_this()));
+  spool_->start();
+  return spool_;
+}
+
+bool TextBox::isBusy() const {
+  return spool_ && spool_->isBusy();
+}
+
+void TextBox::stop() {
+  if (auto spool = std::move(spool_)) spool->stop();
 }
 
 const std::vector<TextBox::PlacedChar>& TextBox::layout() const {
@@ -82,22 +147,28 @@ void TextBox::relayout() const {
   dirty_ = false;
   placed_.clear();
   shownLines_ = 0;
+  nextPageStart_ = textLength_ = 0;
   FontFace* face = font_ ? font_->face(pixelSize_) : nullptr;
   if (!face) return;
   lineHeight_ = face->height();
   auto chars = parseTextMarkup(text_);
+  textLength_ = chars.size();
+  nextPageStart_ = textLength_;
   double maxW = wrap_ ? rect_.width() + kFitEpsilon : INFINITY;
 
+  size_t i = std::min(pageStart_, chars.size());
   std::vector<Line> lines(1);
-  auto breakLine = [&] {
+  lines.back().start = i;
+  auto breakLine = [&](size_t next) {
     lines.back().trimTrailingBlanks();
     lines.emplace_back();
+    lines.back().start = next;
   };
-  size_t i = 0;
   while (i < chars.size()) {
     char32_t cp = chars[i].codepoint;
     if (cp == U'\n') {
       lines.emplace_back();
+      lines.back().start = i + 1;
       ++i;
       continue;
     }
@@ -113,7 +184,9 @@ void TextBox::relayout() const {
     }
     size_t end = i;
     double wordW = 0;
-    while (end < chars.size() && chars[end].codepoint != U'\n' && chars[end].codepoint != U'\r' &&
+    // With character breaks every character is a word of its own.
+    const size_t wordLimit = wordBreak_ == WordBreak::Char ? i + 1 : chars.size();
+    while (end < wordLimit && chars[end].codepoint != U'\n' && chars[end].codepoint != U'\r' &&
            !isSpace(chars[end].codepoint)) {
       wordW += face->glyph(chars[end].codepoint).advance;
       ++end;
@@ -123,14 +196,14 @@ void TextBox::relayout() const {
     for (auto& c : line->chars)
       hasWord = hasWord || !isSpace(c.cp);
     if (hasWord && line->width + wordW > maxW) {
-      breakLine();
+      breakLine(i);
       line = &lines.back();
     }
     for (size_t k = i; k < end; ++k) {
       const Glyph& g = face->glyph(chars[k].codepoint);
       // A word wider than the box goes on per character.
       if (!line->chars.empty() && line->width + g.advance > maxW) {
-        breakLine();
+        breakLine(k);
         line = &lines.back();
       }
       line->push({static_cast<int>(k), chars[k].codepoint, chars[k].color, &g});
@@ -145,6 +218,9 @@ void TextBox::relayout() const {
          fit * skip + height <= rect_.height() + kFitEpsilon)
     ++fit;
   shownLines_ = fit;
+  // A page always moves on by at least one line, so paging ends even in a box too low for one.
+  const size_t pageLines = std::max(fit, 1);
+  if (pageLines < lines.size()) nextPageStart_ = lines[pageLines].start;
   if (fit == 0) return;
   double blockH = (fit - 1) * skip + height;
   double top = rect_.yMin;
@@ -180,7 +256,10 @@ std::optional<Rect> TextBox::getTextBounds(int first, std::optional<int> length)
 }
 
 void TextBox::drawContent(const Color& color, DrawSink& sink) const {
-  for (auto& c : layout()) {
+  const auto& chars = layout();
+  const size_t shown = reveal_ ? std::min<size_t>(*reveal_, chars.size()) : chars.size();
+  for (size_t n = 0; n < shown; ++n) {
+    const auto& c = chars[n];
     const Glyph& g = *c.glyph;
     if (!g.texture) continue;
     Color tint = c.color * color;

@@ -1,7 +1,8 @@
 #pragma once
 // A prop that lays out and draws a string inside a rectangle: font and size, colour spans,
 // horizontal and vertical alignment, word wrap at the rectangle's width (a word wider than the
-// rectangle wraps per character); only lines that fit the height are shown.
+// rectangle wraps per character); only lines that fit the height are shown. Text that does not fit
+// continues on further pages; a page can be typed out character by character (spooling).
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +13,16 @@
 
 namespace eng {
 
+class Action;
+
 class TextBox : public virtual Prop {
  public:
   enum class HAlign { Left, Center, Right };
   enum class VAlign { Top, Center, Bottom };
+  // Where a line may break: between words, or at any character.
+  enum class WordBreak { Word, Char };
+  // Characters a spool reveals per second.
+  static constexpr double kSpoolSpeed = 24;
   struct PlacedChar {
     int charIndex;  // 0-based, in the text without markup
     char32_t codepoint;
@@ -42,8 +49,27 @@ class TextBox : public virtual Prop {
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
   void setWordWrap(bool wrap);
+  void setWordBreak(WordBreak mode);
 
-  // The characters shown, in text order.
+  // Paging. A new string starts over at its first page, fully revealed.
+  // Whether text follows the current page.
+  bool more() const;
+  // Moves to the page after the current one (nothing on the last), fully revealed, spool stopped.
+  void nextPage();
+
+  // Typing. How many of the page's shown characters are drawn (none: all of them).
+  void setReveal(std::optional<int> count);
+  std::optional<int> reveal() const { return reveal_; }
+  void revealAll() { setReveal(std::nullopt); }
+  // Hides the page and reveals it character by character at kSpoolSpeed, on an action started
+  // under the current root; ends when the whole page shows.
+  std::shared_ptr<Action> spool();
+  // While a spool runs.
+  bool isBusy() const;
+  // Ends the spool where it is (the revealed characters stay).
+  void stop();
+
+  // The characters shown on the current page, in text order.
   const std::vector<PlacedChar>& layout() const;
   int shownLines() const;
   // The box around the shown characters first..first+length-1 (1-based; length absent: to the
@@ -64,6 +90,12 @@ class TextBox : public virtual Prop {
   HAlign hAlign_ = HAlign::Left;
   VAlign vAlign_ = VAlign::Top;
   bool wrap_ = true;
+  WordBreak wordBreak_ = WordBreak::Word;
+  size_t pageStart_ = 0;  // index of the page's first character in the text without markup
+  std::optional<int> reveal_;
+  std::shared_ptr<Action> spool_;
+  mutable size_t nextPageStart_ = 0;
+  mutable size_t textLength_ = 0;
   mutable bool dirty_ = true;
   mutable std::vector<PlacedChar> placed_;
   mutable int shownLines_ = 0;

@@ -126,6 +126,8 @@ TEST(TMXMapLoader, MalformedTextFailsTheLoad) {
       {"declared size too large",
        R"(<map><layer width="100000" height="100000"><data encoding="csv">1</data></layer></map>)",
        "Tile layer is too large!"},
+      {"a huge side beside an empty one", R"(<map><layer width="1e300" height="0"/></map>)",
+       "Tile layer is too large!"},
       {"nesting deeper than the parser allows",
        std::string("<map>") +
            [] {

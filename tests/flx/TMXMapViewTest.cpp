@@ -131,6 +131,10 @@ TEST_F(TMXMapViewTest, MalformedSheetAnimsAndEscapingImagePathsStopTheLoading) {
     fl::TMXMapView v("maps/");
     EXPECT_THROW(v.loadMap(fl::TMXMapLoader().loadString(text)), fl::TMXError) << source;
   }
+  fl::TMXMapView huge("maps/");
+  EXPECT_THROW(huge.loadMap(fl::TMXMapLoader().loadString(
+                   R"(<map width="100000" height="100000" tilewidth="32" tileheight="32"/>)")),
+               fl::TMXError);
   fl::TMXMapView missing("nowhere/");
   EXPECT_THROW(
       try {

@@ -1,5 +1,6 @@
 #include "flx/rpg/RPGSprite.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fl/lang/ProgrammingError.hpp"
@@ -7,6 +8,18 @@
 #include "flx/rpg/move/RPGMoveFactory.hpp"
 
 namespace fl {
+namespace {
+
+// A cell number from a position in cells, kept within int range however far the sprite stands.
+int cellOf(double cells) {
+  return static_cast<int>(std::clamp(std::floor(cells), -1e9, 1e9)) + 1;
+}
+
+int cellCount(double cells) {
+  return static_cast<int>(std::clamp(std::ceil(cells), 0.0, 1e9));
+}
+
+}  // namespace
 
 const std::vector<SheetAnimSpec>& RPGSprite::SHEET_ANIMS() {
   using Mode = eng::Timer::Mode;
@@ -100,19 +113,19 @@ void RPGSprite::onMoveFinished() {
 }
 
 int RPGSprite::getMapX() const {
-  return static_cast<int>(std::floor(getLeft() / mapTileWidth)) + 1;
+  return cellOf(getLeft() / mapTileWidth);
 }
 
 int RPGSprite::getMapY() const {
-  return static_cast<int>(std::floor(getTop() / mapTileHeight)) + 1;
+  return cellOf(getTop() / mapTileHeight);
 }
 
 int RPGSprite::getMapWidth() const {
-  return static_cast<int>(std::ceil(getWidth() / mapTileWidth));
+  return cellCount(getWidth() / mapTileWidth);
 }
 
 int RPGSprite::getMapHeight() const {
-  return static_cast<int>(std::ceil(getHeight() / mapTileHeight));
+  return cellCount(getHeight() / mapTileHeight);
 }
 
 void RPGSprite::setMapX(int x) {

@@ -108,8 +108,8 @@ void TMXMapLoader::parseNodeLayer(TMXMap& tmxMap, const XmlElement& node) {
   tmxMap.addLayer(layer);
   parseNodeAttributes(layer->attributes, node);
   // A declared size beyond the limit would make every reader of the grid loop over it.
-  double cells = std::max(layer->width(), 0.0) * std::max(layer->height(), 0.0);
-  if (!(cells <= static_cast<double>(MAX_LAYER_TILES))) throw TMXError("Tile layer is too large!");
+  if (!withinTileLimit(layer->width(), layer->height(), MAX_LAYER_TILES))
+    throw TMXError("Tile layer is too large!");
   if (const XmlElement* data = node.child("data")) parseNodeData(*layer, *data);
   parseNodeProperties(layer->properties, node);
 }

@@ -58,6 +58,9 @@ TMXMapView::TMXMapView(std::string resourceDirectory)
     : resourceDirectory(std::move(resourceDirectory)) {}
 
 void TMXMapView::loadMap(const std::shared_ptr<TMXMap>& map) {
+  // Every renderer is a grid of the map's size.
+  if (!withinTileLimit(map->width(), map->height(), TileGrid::MAX_CELLS))
+    throw TMXError("Map is too large!");
   tmxMap = map;
   createCamera();
   createDisplayMapLayers();

@@ -1,6 +1,8 @@
 #include "flx/tmx/TMXValue.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace fl {
@@ -96,6 +98,12 @@ double TMXAttributes::number(const std::string& name, double fallback) const {
 TMXValue TMXAttributes::value(const std::string& name, const TMXValue& fallback) const {
   const TMXValue* v = find(name);
   return v ? *v : fallback;
+}
+
+bool withinTileLimit(double w, double h, size_t limit) {
+  double l = static_cast<double>(limit);
+  if (!(std::abs(w) <= l && std::abs(h) <= l)) return false;  // also false for NaN
+  return std::max(w, 0.0) * std::max(h, 0.0) <= l;
 }
 
 std::optional<std::string> findProperty(const TMXProperties& properties, const std::string& key) {

@@ -2,6 +2,7 @@
 // An attribute value of a tile map: a number when its whole text reads as one (decimal with
 // optional sign, fraction and exponent, or "0x" hexadecimal, white space around allowed), else its
 // text. A text never equals a number.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ class TMXAttributes {
  private:
   std::map<std::string, TMXValue> values_;
 };
+
+// Whether a declared grid of w × h cells stays within the limit (negative sides count as 0; each
+// side within ±limit, so it converts to int safely).
+bool withinTileLimit(double w, double h, size_t limit);
 
 // The value under key, or none.
 std::optional<std::string> findProperty(const TMXProperties& properties, const std::string& key);

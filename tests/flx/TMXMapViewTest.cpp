@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "fl/FlFixture.hpp"
+#include "fl/core/Make.hpp"
 #include "fl/lang/ProgrammingError.hpp"
+#include "fl/manager/ResourceManager.hpp"
 #include "flx/tmx/TMXMapLoader.hpp"
 
 namespace {
@@ -147,6 +151,34 @@ TEST_F(TMXMapViewTest, MalformedSheetAnimsAndEscapingImagePathsStopTheLoading) {
         throw;
       },
       fl::ProgrammingError);
+}
+
+TEST_F(TMXMapViewTest, TheSceneDrawsTheDisplayLayersInMapOrder) {
+  auto v = view(csvLayer("G", "1") + "<objectgroup/>" + csvLayer("H", "2"));
+  auto scene = fl::make<fl::Scene>();
+  v->setScene(scene);
+  EXPECT_EQ(v->scene.lock(), scene);
+  auto table = scene->getRenderTable();
+  ASSERT_EQ(table.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(table[i], v->mapLayers[i]) << i;
+}
+
+TEST_F(TMXMapViewTest, MapFilesAreFoundThroughTheSearchPaths) {
+  std::filesystem::create_directories(tempDir() / "levels");
+  std::ofstream(tempDir() / "levels" / "one.tmx")
+      << R"(<map width="2" height="1"><layer name="L" width="2" height="1">)"
+      << R"(<data encoding="csv">3,4</data></layer></map>)";
+  fl::resourceManager().addPath("levels");
+  fl::TMXMapLoader loader;
+  auto map = loader.loadFile("one.tmx");
+  EXPECT_EQ(map->layers.at(0)->tiles, (std::vector<uint32_t>{3, 4}));
+  try {
+    loader.loadFile("two.tmx");
+    ADD_FAILURE() << "loaded a missing file";
+  } catch (const fl::ProgrammingError& e) {
+    EXPECT_STREQ(e.what(), "File not found error!");
+  }
 }
 
 TEST_F(TMXMapViewTest, ScrollingClampsTheViewIntoTheMap) {

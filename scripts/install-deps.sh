@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake make ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libpng-dev libjpeg-dev libwebp-dev libmp3lame-dev libvorbis-dev
+  libpng-dev libjpeg-dev libwebp-dev libmp3lame-dev libvorbis-dev libtinyxml2-dev zlib1g-dev
   fonts-quicksand fonts-bebas-neue fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev

@@ -6,14 +6,17 @@
 #include "base/WLP.hpp"
 #include "base/WindowConfig.hpp"
 #include "eng/core/Engine.hpp"
+#include "eng/input/InputEvent.hpp"
 #include "eng/input/SdlInput.hpp"
 #include "eng/io/DesktopEnvironment.hpp"
 #include "eng/sdl/Host.hpp"
+#include "shell/app/AppDelegate.hpp"
 
 int runDesktopGame(const char* engineType, const char* gameName) {
   buildSettings().ENGINE_TYPE = engineType;
   eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
   WLP::init();
+  appDelegate().init();
   takeAndroidOverrides();
   const WindowConfig& window = config();
 
@@ -29,7 +32,24 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     return 1;
   }
   eng::SdlInput input;
-  host.setEventHandler([&input](const SDL_Event& e) { input.handle(e); });
+  host.setEventHandler([&input](const SDL_Event& e) {
+    input.handle(e);
+    // Escape is the back key; one the top screen leaves to the system closes the window.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == eng::kKeyEscape &&
+        !appDelegate().androidBackButtonPressed()) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  // Closing or minimising counts as going to the background, so the running game is saved.
+  host.setQuitHandler([] { appDelegate().appDidEnterBackground(); });
+  host.setMinimiseHandler([](bool minimised) {
+    if (minimised)
+      appDelegate().appDidEnterBackground();
+    else
+      appDelegate().appWillEnterForeground();
+  });
   host.run();
   return 0;
 }

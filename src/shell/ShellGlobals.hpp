@@ -1,7 +1,8 @@
 #pragma once
 // The shell's globals in one context object: the audio manager's state, the sound catalogue, the
-// persistence's directory and conflict resolver, the app delegate, the whole-game pause and the
-// saved player state. Tests start from a fresh one with resetShellGlobals().
+// persistence's directory and conflict resolver, the app delegate, the whole-game pause, the game's
+// scenes by role, the game flow's hooks and the saved player state. Tests start from a fresh one
+// with resetShellGlobals().
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "eng/io/TValue.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/EnginePause.hpp"
+#include "shell/app/GameHooks.hpp"
+#include "shell/app/GameScenes.hpp"
 #include "shell/audio/SoundNode.hpp"
 #include "shell/save/WhispersyncResolver.hpp"
 
@@ -33,6 +36,8 @@ struct ShellGlobals {
   ResolveWhispersyncConflict resolveWhispersyncConflict;
   AppDelegate appDelegate;
   EnginePauseState enginePause;
+  GameScenes gameScenes;
+  GameHooks gameHooks;
   eng::TValue state = eng::TValue::table();  // the saved player state (see SavedState.hpp)
 };
 

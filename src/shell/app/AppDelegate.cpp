@@ -5,8 +5,13 @@
 
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
+#include "eng/core/ActivityEvents.hpp"
 #include "host/Bridges.hpp"
 #include "shell/ShellGlobals.hpp"
+#include "shell/app/BackKeyRule.hpp"
+#include "shell/app/GameHooks.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/audio/WlPAudio.hpp"
 
 namespace {
 bool amazonBuild() {
@@ -20,6 +25,44 @@ AppDelegate& appDelegate() {
 
 void resetAppDelegate() {
   appDelegate() = AppDelegate{};
+}
+
+void AppDelegate::init() {
+  // The listeners reach the delegate in force when the event comes, not this instance.
+  auto& b = host::bridges();
+  if (WLP::isiOS()) {
+    if (!b.appIOS) return;
+    using host::AppEvent;
+    b.appIOS->setListener(AppEvent::APP_DID_BECOME_ACTIVATE,
+                          [] { appDelegate().appDidBecomeActive(); });
+    b.appIOS->setListener(AppEvent::APP_WILL_RESIGN_ACTIVE,
+                          [] { appDelegate().appWillResignActive(); });
+    b.appIOS->setListener(AppEvent::APP_WILL_ENTER_FOREGROUND,
+                          [] { appDelegate().appWillEnterForeground(); });
+    b.appIOS->setListener(AppEvent::APP_DID_ENTER_BACKGROUND,
+                          [] { appDelegate().appDidEnterBackground(); });
+    b.appIOS->setListener(AppEvent::APP_WILL_TERMINATE, [] { appDelegate().appWillTerminate(); });
+    b.appIOS->setListener(AppEvent::APP_OPENED_FROM_URL, [] { appDelegate().appOpenedFromUrl(); });
+  } else if (WLP::isAndroid()) {
+    eng::activityEvents().setStartListener([] { appDelegate().appWillEnterForeground(); });
+    eng::activityEvents().setStopListener([] { appDelegate().appDidEnterBackground(); });
+    if (b.helper)
+      b.helper->setBackButtonListener([] { return appDelegate().androidBackButtonPressed(); });
+  }
+}
+
+void AppDelegate::appWillEnterForeground() {
+  if (WLP::isAndroid()) WlPAudio::resumeAllMusicsForAndroid();
+}
+
+void AppDelegate::appDidEnterBackground() {
+  if (WLP::isAndroid()) WlPAudio::pauseAllMusicsForAndroid();
+  const auto& saveGame = gameHooks().saveGame;
+  if (!gameScenes().game.expired() && saveGame) saveGame();
+}
+
+bool AppDelegate::androidBackButtonPressed() {
+  return runBackKeyRule();
 }
 
 void AppDelegate::setup() {

@@ -13,6 +13,21 @@ class AppDelegate {
   static constexpr int ANDROID_MEM_SIZE_1GB_LIMIT = 1000;
   static constexpr int ANDROID_MEM_SIZE_2GB = 2000;
 
+  // Registers the lifecycle listeners: iOS app events; on Android the activity's start and stop
+  // and the back key. Nothing elsewhere.
+  void init();
+  // Android: the native music players resume (music switch permitting).
+  void appWillEnterForeground();
+  // Android: the native music players pause; then, on every system, the running game is saved
+  // when the play scene is open.
+  void appDidEnterBackground();
+  void appDidBecomeActive() {}
+  void appWillResignActive() {}
+  void appWillTerminate() {}
+  void appOpenedFromUrl() {}
+  // The back key as the top screen's action; true when consumed.
+  bool androidBackButtonPressed();
+
   // Name and links of the current game (isSliderEngine()); isFirstRun true.
   void setup();
 

@@ -1,0 +1,4 @@
+#pragma once
+// The Android back key (Escape on the desktop) as the top screen's action. True when consumed,
+// false to leave the key to the system.
+bool runBackKeyRule();

@@ -1,0 +1,7 @@
+#include "shell/app/GameHooks.hpp"
+
+#include "shell/ShellGlobals.hpp"
+
+GameHooks& gameHooks() {
+  return shellGlobals().gameHooks;
+}

@@ -1,0 +1,7 @@
+#include "shell/app/GameScenes.hpp"
+
+#include "shell/ShellGlobals.hpp"
+
+GameScenes& gameScenes() {
+  return shellGlobals().gameScenes;
+}

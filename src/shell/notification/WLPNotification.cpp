@@ -75,18 +75,24 @@ void finish() {
   showNext();
 }
 
+// Both sides are fixed together, on the first request of either.
+const NotificationState& sized() {
+  auto& s = state();
+  if (!s.width) {
+    s.width = iPhoneAdjust(320);
+    s.height = iPhoneAdjust(100);
+  }
+  return s;
+}
+
 }  // namespace
 
 double width() {
-  auto& s = state();
-  if (!s.width) s.width = iPhoneAdjust(320);
-  return *s.width;
+  return *sized().width;
 }
 
 double height() {
-  auto& s = state();
-  if (!s.height) s.height = iPhoneAdjust(100);
-  return *s.height;
+  return *sized().height;
 }
 
 std::optional<double> startY(int position) {

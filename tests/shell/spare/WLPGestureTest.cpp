@@ -1,0 +1,102 @@
+// Swipe trackers: the travel thresholds in phone units (doubled outside the phone views), the
+// single-tracker limit, and fingers without a tracker.
+#include "shell/gesture/WLPGesture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/DeviceFixture.hpp"
+#include "base/Scalers.hpp"
+
+namespace {
+
+class WLPGestureTest : public DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    WLPGesture::reset();
+  }
+  void TearDown() override { WLPGesture::reset(); }
+};
+
+TEST_F(WLPGestureTest, ThresholdsFollowTheViewFamily) {
+  struct View {
+    const char* os;
+    int w, h;
+    double k;  // what adjust multiplies by
+  };
+  struct Swipe {
+    double dx, dy;  // in phone units, from the start (100, 100)
+    bool vertical, horizontal;
+  };
+  const std::vector<View> views = {{"iOS", 750, 1334, 1}, {"iOS", 768, 1024, 2}};
+  const std::vector<Swipe> swipes = {
+      {0, 50, true, false},    {30, 50, true, false},     {30.5, 60, false, false},
+      {0, 49.5, false, false}, {0, -50, true, false},     {20, 40, false, true},
+      {19.5, 0, false, false}, {-20, 40.5, false, false}, {-25, 0, false, true},
+      {100, 10, false, true},  {10, -100, true, false},
+  };
+  for (const auto& v : views) {
+    SetUp();
+    boot(v.os, v.w, v.h);
+    ASSERT_DOUBLE_EQ(adjust(1), v.k) << v.w;
+    for (const auto& s : swipes) {
+      WLPGesture::reset();
+      WLPGesture::startSwipeGestureTracker(7, 100, 100);
+      double x = 100 + s.dx * v.k, y = 100 + s.dy * v.k;
+      EXPECT_EQ(WLPGesture::isVerticalSwipeGesture(7, x, y), s.vertical)
+          << v.w << " " << s.dx << "," << s.dy;
+      EXPECT_EQ(WLPGesture::isHorizontalSwipeGesture(7, x, y), s.horizontal)
+          << v.w << " " << s.dx << "," << s.dy;
+      const auto* t = WLPGesture::getSwipeGesture(7);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->endPoint.has_value(), s.vertical || s.horizontal);
+      EXPECT_EQ(t->swipeUp, s.vertical && s.dy < 0);
+      EXPECT_EQ(t->swipeLeft, s.horizontal && s.dx < 0);
+    }
+  }
+}
+
+TEST_F(WLPGestureTest, OneTrackerAtATimeAndMissingTrackersAnswerNothing) {
+  boot("iOS", 750, 1334);
+  EXPECT_EQ(WLPGesture::isVerticalSwipeGesture(1, 0, 100), std::nullopt);
+  EXPECT_EQ(WLPGesture::isHorizontalSwipeGesture(1, 100, 0), std::nullopt);
+  WLPGesture::trackSwipeGesturePoint(1, 5, 5);  // no tracker: nothing
+  EXPECT_EQ(WLPGesture::getSwipeGesture(1), nullptr);
+
+  WLPGesture::startSwipeGestureTracker(1, 10, 20);
+  WLPGesture::startSwipeGestureTracker(2, 0, 0);  // over the maximum of 1
+  EXPECT_EQ(WLPGesture::trackerCount(), WLPGesture::SWIPE_GESTURE_MAX_TOUCHES);
+  EXPECT_EQ(WLPGesture::getSwipeGesture(2), nullptr);
+  EXPECT_EQ(WLPGesture::isVerticalSwipeGesture(2, 0, 100), std::nullopt);
+
+  WLPGesture::trackSwipeGesturePoint(1, 11, 21);
+  WLPGesture::trackSwipeGesturePoint(1, 12, 22);
+  WLPGesture::trackSwipeGesturePoint(2, 99, 99);
+  const auto* t = WLPGesture::getSwipeGesture(1);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->fingerId, 1);
+  EXPECT_EQ(t->startPoint.x, 10);
+  EXPECT_EQ(t->startPoint.y, 20);
+  ASSERT_EQ(t->swipePointsCount, 2);
+  ASSERT_EQ(t->swipePoints.size(), 2u);
+  EXPECT_EQ(t->swipePoints[0].x, 11);
+  EXPECT_EQ(t->swipePoints[1].y, 22);
+
+  WLPGesture::cancelSwipeGesture(2);  // no tracker: the count stays
+  EXPECT_EQ(WLPGesture::trackerCount(), 1);
+  WLPGesture::cancelSwipeGesture(1);
+  EXPECT_EQ(WLPGesture::trackerCount(), 0);
+  EXPECT_EQ(WLPGesture::getSwipeGesture(1), nullptr);
+  WLPGesture::cancelSwipeGesture(1);
+  EXPECT_EQ(WLPGesture::trackerCount(), 0);
+
+  WLPGesture::startSwipeGestureTracker(2, 0, 0);  // room again
+  EXPECT_NE(WLPGesture::getSwipeGesture(2), nullptr);
+  WLPGesture::reset();
+  EXPECT_EQ(WLPGesture::trackerCount(), 0);
+  EXPECT_EQ(WLPGesture::getSwipeGesture(2), nullptr);
+}
+
+}  // namespace

@@ -62,7 +62,10 @@ class FakeHelpScene : public fl::SceneModule, public HelpSceneHandler {
 };
 
 std::shared_ptr<DialogParams> dialog(std::string id, std::function<void()> callback = {}) {
-  return std::make_shared<DialogParams>(DialogParams{std::move(id), std::move(callback)});
+  auto params = std::make_shared<DialogParams>();
+  params->dialogId = std::move(id);
+  params->callback = std::move(callback);
+  return params;
 }
 
 class LifecycleTest : public ShellTest {

@@ -4,15 +4,33 @@
 // handler. Each passes the record its dialog was opened with, as the close button does.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+// The record any screen opens the dialog scene with (as SceneOpenParams::data, a
+// std::shared_ptr<DialogParams>); the scene keeps it for the dialog's lifetime.
 struct DialogParams {
-  std::string dialogId;            // "pauseGame" for the pause dialog
-  std::function<void()> callback;  // run after the dialog closed, when set
+  std::string dialogId;              // the kind; an unknown id ("msg") gives the message kind
+  std::function<void()> callback;    // run after the close action, once the scene has closed
+  std::optional<std::string> title;  // absent: no title label
+  std::string msgTxt;
+  std::function<void()> onYesClick, onNoClick;                // yes/no kind
+  std::optional<bool> smallBoard;                             // yes/no kind; absent reads as true
+  bool dontCloseDialog = false;                               // yes/no kind
+  std::optional<int> mode;                                    // new-game kind: the title
+  std::function<void()> onContinueGameClick, onNewGameClick;  // new-game kind
+  bool showCloseButton = false;                               // written by the scene
+  std::string animation;                                      // "popIn"; opening never animates
+  bool canContinue = false, canRetry = false;                 // passed by "Time Up", unread
 };
 
+// The record the help scene opens with (SceneOpenParams::data, a std::shared_ptr<HelpParams>).
 struct HelpParams {
   std::function<void()> onCloseCallback;
+  std::string dialogId, title;  // kept, never acted on
+  bool resumeEngine = false;
+  std::optional<int> mode;
+  std::string helpId;
 };
 
 class DialogSceneHandler {

@@ -1,0 +1,41 @@
+#pragma once
+// The play layer's globals in one context object: the singletons that live for the whole run and
+// are set up again for each play scene, game or level. Each is made on first use by its accessor
+// (declared beside its class); resetPlayContext() drops them all.
+#include <functional>
+#include <memory>
+
+namespace play {
+
+class GameBoard;
+class MusicManager;
+class BackgroundManager;
+class CameraManager;
+class SlowUpdateManager;
+class CountdownTimerMeter;
+class ProgressMeter;
+
+// What the head-up display asks of the game flow; the flow installs these when it sets up a play
+// scene. Unset, they answer as "no game": arcade mode, not frozen, not ready, no tutorial.
+struct FlowQueries {
+  std::function<int()> gameMode;                 // the level manager's current mode
+  std::function<bool()> isCountdownFrozen;       // the level countdown's frozen flag
+  std::function<bool()> isEngineReady;           // the board is still and open to moves
+  std::function<bool()> isShowingFirstTutorial;  // the first-game tutorial runs
+};
+
+struct PlayContext {
+  std::shared_ptr<GameBoard> gameBoard;
+  std::shared_ptr<MusicManager> musicManager;
+  std::shared_ptr<BackgroundManager> backgroundManager;
+  std::shared_ptr<CameraManager> cameraManager;
+  std::shared_ptr<SlowUpdateManager> slowUpdateManager;
+  std::shared_ptr<CountdownTimerMeter> countdownTimerMeter;
+  std::shared_ptr<ProgressMeter> progressMeter;
+  FlowQueries flow;
+};
+
+PlayContext& playContext();
+void resetPlayContext();
+
+}  // namespace play

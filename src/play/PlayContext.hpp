@@ -7,6 +7,7 @@
 
 namespace play {
 
+class GameHandler;
 class GameBoard;
 class MusicManager;
 class BackgroundManager;
@@ -25,6 +26,7 @@ struct FlowQueries {
 };
 
 struct PlayContext {
+  std::shared_ptr<GameHandler> gameHandler;
   std::shared_ptr<GameBoard> gameBoard;
   std::shared_ptr<MusicManager> musicManager;
   std::shared_ptr<BackgroundManager> backgroundManager;

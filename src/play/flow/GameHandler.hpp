@@ -1,0 +1,45 @@
+#pragma once
+// The game controller (`GameHandler`): opens and leaves the play scene, starts, continues, retries,
+// saves, pauses and ends a game. The screens and the shell reach it through gameHandler(); the
+// running game installs its own, and screen tests install a recording one.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "fl/display/Layer.hpp"
+#include "services/RewardRecord.hpp"
+
+namespace play {
+
+class GameHandler {
+ public:
+  using LayerPtr = std::shared_ptr<fl::Layer>;
+  virtual ~GameHandler() = default;
+
+  virtual void openGameScene(int mode, bool newGame) = 0;
+  // isPlaying is absent at start-up.
+  virtual void openMenuScene(std::optional<bool> isPlaying = std::nullopt) = 0;
+  virtual void init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) = 0;
+  virtual void newGame(int mode) = 0;
+  virtual void continueGame(int mode) = 0;
+  virtual void retryGame(int mode) = 0;
+  virtual void saveGame() = 0;
+  virtual void endGame(bool save) = 0;
+  virtual void pauseGame() = 0;
+  virtual void resumeGame() = 0;
+  virtual void showHelp() = 0;
+  virtual bool canContinue(int mode) = 0;
+  // The reward offers due, or none.
+  virtual std::optional<std::vector<RewardRecord>> checkRewards() = 0;
+  virtual void showRewardScene(const std::vector<RewardRecord>& rewards) = 0;
+  virtual void destroy() = 0;
+
+  bool isGameRunning = false;
+  bool isEnginePaused = false;
+};
+
+// The installed controller; the game's own when none was set.
+GameHandler& gameHandler();
+void setGameHandler(std::shared_ptr<GameHandler> handler);
+
+}  // namespace play

@@ -5,7 +5,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --with-test-tools
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON >/dev/null
+# ccache, where installed, makes rebuilds after a clean checkout cheap; nothing needs it.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$(nproc)"
 
 # Fuzz targets (clang only): a separate build of just the targets, each run briefly on its corpus.

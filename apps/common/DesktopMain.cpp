@@ -13,12 +13,12 @@
 #include "shell/app/AppDelegate.hpp"
 
 int runDesktopGame(const char* engineType, const char* gameName) {
-  buildSettings().ENGINE_TYPE = engineType;
+  base::buildSettings().ENGINE_TYPE = engineType;
   eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
-  WLP::init();
-  appDelegate().init();
-  takeAndroidOverrides();
-  const WindowConfig& window = config();
+  base::WLP::init();
+  shell::appDelegate().init();
+  base::takeAndroidOverrides();
+  const base::WindowConfig& window = base::config();
 
   eng::sdl::Host host;
   eng::sdl::Host::Config hostConfig;
@@ -36,19 +36,19 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     input.handle(e);
     // Escape is the back key; one the top screen leaves to the system closes the window.
     if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == eng::kKeyEscape &&
-        !appDelegate().androidBackButtonPressed()) {
+        !shell::appDelegate().androidBackButtonPressed()) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     }
   });
   // Closing or minimising counts as going to the background, so the running game is saved.
-  host.setQuitHandler([] { appDelegate().appDidEnterBackground(); });
+  host.setQuitHandler([] { shell::appDelegate().appDidEnterBackground(); });
   host.setMinimiseHandler([](bool minimised) {
     if (minimised)
-      appDelegate().appDidEnterBackground();
+      shell::appDelegate().appDidEnterBackground();
     else
-      appDelegate().appWillEnterForeground();
+      shell::appDelegate().appWillEnterForeground();
   });
   host.run();
   return 0;

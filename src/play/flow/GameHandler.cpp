@@ -21,8 +21,10 @@ class IdleGameHandler : public GameHandler {
   void resumeGame() override {}
   void showHelp() override {}
   bool canContinue(int) override { return false; }
-  std::optional<std::vector<RewardRecord>> checkRewards() override { return std::nullopt; }
-  void showRewardScene(const std::vector<RewardRecord>&) override {}
+  std::optional<std::vector<services::RewardRecord>> checkRewards() override {
+    return std::nullopt;
+  }
+  void showRewardScene(const std::vector<services::RewardRecord>&) override {}
   void destroy() override {}
 };
 }  // namespace

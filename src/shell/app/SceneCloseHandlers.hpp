@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace shell {
+
 // The record any screen opens the dialog scene with (as SceneOpenParams::data, a
 // std::shared_ptr<DialogParams>); the scene keeps it for the dialog's lifetime.
 struct DialogParams {
@@ -50,3 +52,5 @@ class HelpSceneHandler {
   virtual std::shared_ptr<HelpParams> openParams() const = 0;
   virtual void onCloseClick(std::shared_ptr<HelpParams> params) = 0;
 };
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 eng::TValue& savedState() {
   auto& state = shellGlobals().state;
   if (!state.isTable()) state = eng::TValue::table();
@@ -12,3 +14,5 @@ bool isStateSet(std::string_view key) {
   const eng::TValue& v = savedState()[key];
   return !v.isNil() && !(v.isBoolean() && !v.boolean());
 }
+
+}  // namespace shell

@@ -28,7 +28,7 @@ class Bot : public ControllerFixture<E> {
   void expectClean(int move) {
     SCOPED_TRACE(::testing::Message() << "move " << move);
     Vantor& core = this->core();
-    EXPECT_FALSE(this->anyMatch());
+    EXPECT_FALSE(this->lineStands());
     EXPECT_EQ(core.pendingCountsTotal(), 0);
     for (int r = 0; r < BOARD_ROWS; ++r)
       for (int c = 0; c < BOARD_COLS; ++c) {

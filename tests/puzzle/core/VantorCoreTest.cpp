@@ -267,6 +267,34 @@ TEST_F(VantorCoreTest, ShuffleDecisionWaitsUntilTheBoardRests) {
   EXPECT_EQ(level->count("noMoves"), 1);  // the next shuffle follows
 }
 
+// A cell emptied (or busy) when the shuffle starts stays out of it: the permutation closes over
+// the ready cells, so no cell sends its piece and waits for one that never comes.
+TEST_F(VantorCoreTest, AShuffleOverABoardNotAtRestMovesOnlyTheReadyCells) {
+  setPlayableBoard();
+  const PiecePtr first = core->cell(0, 0).piece, third = core->cell(0, 2).piece;
+  // The records of (0, 0), (0, 1), (0, 2) go round: (0, 0) <- (0, 2) <- (0, 1) <- (0, 0).
+  for (int r = 7; r >= 0; --r)
+    for (int c = 7; c >= 0; --c) {
+      const bool pick = r == 0 && (c == 1 || c == 2);
+      random->script.push_back(r + 1);
+      random->script.push_back(pick ? c : c + 1);
+    }
+  core->cell(0, 1).destroy(*core);
+  match3->piecesDestroyed(false, 1, 0, 0, 0, nullptr);
+  core->state = VANTOR_STATE_PRE_SHUFFLE_BOARD;
+  core->shuffleBoard();
+  EXPECT_TRUE(core->cell(0, 1).isEmpty());
+  EXPECT_FALSE(core->cell(0, 1).isMoving);
+  ASSERT_TRUE(runUntilRest());
+  // The two ready cells traded; the empty one was refilled.
+  EXPECT_EQ(core->cell(0, 0).piece, third);
+  EXPECT_EQ(core->cell(0, 2).piece, first);
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      EXPECT_TRUE(core->cell(r, c).isReady()) << r << "," << c;
+  EXPECT_EQ(level->count("doneNoMoves"), 1);
+}
+
 TEST_F(VantorCoreTest, DestroyOnAnEmptyCellDoesNothing) {
   setBoard({"1"});
   struct Count : PieceDestroyListener {

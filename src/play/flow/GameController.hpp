@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "play/flow/GameHandler.hpp"
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace play {
 

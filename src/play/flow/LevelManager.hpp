@@ -11,7 +11,7 @@
 #include "play/level/TimerManager.hpp"
 #include "play/modes/ArcadeManager.hpp"
 #include "play/modes/EndlessModeManager.hpp"
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace eng {
 class Layer;

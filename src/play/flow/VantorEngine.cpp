@@ -1,8 +1,5 @@
 #include "play/flow/VantorEngine.hpp"
 
-#include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
-#include "base/WLP.hpp"
 #include "play/PlayContext.hpp"
 #include "play/flow/GameController.hpp"
 #include "play/flow/LevelManager.hpp"
@@ -10,10 +7,11 @@
 #include "play/level/PointsManager.hpp"
 #include "play/modes/ArcadeManager.hpp"
 #include "play/modes/EndlessModeManager.hpp"
-#include "puzzle/AtlasPieceSpriteFactory.hpp"
-#include "puzzle/SliderEngine.hpp"
-#include "puzzle/SwapEngine.hpp"
-#include "puzzle/VantorAudioPuzzleSounds.hpp"
+#include "puzzle/controllers/SliderEngine.hpp"
+#include "puzzle/controllers/SwapEngine.hpp"
+#include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
+#include "puzzle/shell/VantorAudioPuzzleSounds.hpp"
 
 namespace play {
 
@@ -21,17 +19,6 @@ namespace {
 
 // Touch indices count from 1 on every platform (the pointer is 1).
 constexpr int FINGER_BEGIN = 1;
-
-vantor::BoardGeometry geometryOfProfile() {
-  using vantor::LayoutFamily;
-  LayoutFamily family = LayoutFamily::Wide;
-  if (isGfx_4_3_768() || isGfx_4_3_1536())
-    family = LayoutFamily::Tablet4x3;
-  else if (isGfx_3_2_320() || isGfxiPhoneRetina())
-    family = LayoutFamily::Phone;
-  return vantor::geometryFor(
-      {family, GLOBAL_SCALE_X(), GLOBAL_SCALE_Y(), static_cast<double>(WLP::getViewHeight())});
-}
 
 void makeEngine() {
   auto& ctx = playContext();
@@ -49,8 +36,7 @@ void makeEngine() {
 
 std::shared_ptr<vantor::PuzzleContext> makePuzzleContext() {
   auto ctx = std::make_shared<vantor::PuzzleContext>();
-  ctx->engineType = isSliderEngine() ? vantor::EngineType::Slider : vantor::EngineType::Swap;
-  ctx->geometry = geometryOfProfile();
+  vantor::applyDeviceProfile(*ctx);
   levelManager();
   pointsManager();
   comboTracker();

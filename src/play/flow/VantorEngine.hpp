@@ -4,8 +4,8 @@
 // piece sprites, and set up again for each play scene.
 #include <memory>
 
-#include "puzzle/Match3.hpp"
-#include "puzzle/PuzzleContext.hpp"
+#include "puzzle/core/Match3.hpp"
+#include "puzzle/core/PuzzleContext.hpp"
 #include "puzzle/input/SwapTouch.hpp"
 
 namespace play {

@@ -2,7 +2,7 @@
 // The combo counter (`comboTracker`): one step per matching award up to 30, each step worth 20
 // more bonus points; moves without a match cut it (1 step at the first miss, 5 at each later one)
 // and below 2 steps the combo ends. The HUD's combo meteor follows it.
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace play {
 

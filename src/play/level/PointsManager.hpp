@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "play/flow/GameSave.hpp"
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace play {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace play {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "eng/core/Timer.hpp"
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace play {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "play/flow/GameSave.hpp"
-#include "puzzle/Match3.hpp"
+#include "puzzle/core/Match3.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
 

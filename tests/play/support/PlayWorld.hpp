@@ -27,7 +27,7 @@ struct SceneRecord {
 SceneRecord& sceneRecord();
 
 class PlayWorld : public ::testing::Test {
- protected:
+ public:
   explicit PlayWorld(const std::string& engineType = "swap", uint64_t seed = 1);
   ~PlayWorld() override;
   void SetUp() override;

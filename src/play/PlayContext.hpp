@@ -5,6 +5,10 @@
 #include <functional>
 #include <memory>
 
+namespace vantor {
+class ParticleHelper;
+}
+
 namespace play {
 
 class GameHandler;
@@ -15,6 +19,7 @@ class CameraManager;
 class SlowUpdateManager;
 class CountdownTimerMeter;
 class ProgressMeter;
+class Tut;
 
 // What the head-up display asks of the game flow; the flow installs these when it sets up a play
 // scene. Unset, they answer as "no game": arcade mode, not frozen, not ready, no tutorial.
@@ -34,10 +39,19 @@ struct PlayContext {
   std::shared_ptr<SlowUpdateManager> slowUpdateManager;
   std::shared_ptr<CountdownTimerMeter> countdownTimerMeter;
   std::shared_ptr<ProgressMeter> progressMeter;
+  std::shared_ptr<vantor::ParticleHelper> particleHelper;
+  std::shared_ptr<Tut> tut;
   FlowQueries flow;
 };
 
 PlayContext& playContext();
 void resetPlayContext();
+
+// The singleton in its slot of the context, made there on first use.
+template <typename T>
+T& madeOnFirstUse(std::shared_ptr<T>& slot) {
+  if (!slot) slot = std::make_shared<T>();
+  return *slot;
+}
 
 }  // namespace play

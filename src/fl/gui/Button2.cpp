@@ -1,5 +1,6 @@
 #include "fl/gui/Button2.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "base/Geometry.hpp"
@@ -20,6 +21,12 @@ std::shared_ptr<DisplayObject> imageParam(const Params& params, const char* key)
   if (!v || !v->has_value()) return nullptr;
   if (auto p = std::any_cast<std::shared_ptr<DisplayObject>>(v)) return *p;
   throw ProgrammingError(std::string("Button2: ") + key + " is not a display object");
+}
+
+// The tap rule counts whole seconds of the monotonic device clock, so a change of the wall clock
+// between press and release neither blocks a click nor lets a long press through.
+int64_t wholeDeviceSeconds() {
+  return static_cast<int64_t>(std::floor(eng::Engine::get().deviceTime()));
 }
 
 double numberParam(const Params& params, const char* key) {
@@ -171,7 +178,7 @@ void Button2::touchDownHandler(Event& event) {
   if (container && container->isScrolling()) return;
   if (touching_ && !toggle_) return;
   e.stop();
-  if (container) press_ = Press{eng::Engine::get().wallTime(), e.x, e.y};
+  if (container) press_ = Press{wholeDeviceSeconds(), e.x, e.y};
   touchIndex_ = e.idx;
   touching_ = true;
   if (toggle_ && selected_) {
@@ -194,10 +201,8 @@ void Button2::touchUpHandler(Event& event) {
     click();
     return;
   }
-  const bool tap =
-      press_ &&
-      std::llabs(eng::Engine::get().wallTime() - press_->time) <= kContainerClickSeconds &&
-      calcDistance(press_->x, press_->y, e.x, e.y) <= kContainerClickDistance;
+  const bool tap = press_ && wholeDeviceSeconds() - press_->time <= kContainerClickSeconds &&
+                   calcDistance(press_->x, press_->y, e.x, e.y) <= kContainerClickDistance;
   press_.reset();
   if (tap) click();
 }

@@ -19,7 +19,8 @@ class Button2 : public Component {
  public:
   static constexpr const char* STATE_SELECTED = "selected";
   static constexpr const char* STATE_OVER = "over";
-  // A release at most this far (world units) from the press point, within a second, is a tap.
+  // A release at most this far (world units) from the press point, with the device clock's whole
+  // seconds risen by at most kContainerClickSeconds, is a tap.
   static constexpr double kContainerClickDistance = 6;
   static constexpr int kContainerClickSeconds = 1;
 

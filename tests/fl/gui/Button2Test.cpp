@@ -43,8 +43,8 @@ class Button2Test : public vt::WidgetFixture {
     const auto& c = b->getChildren();
     return std::find(c.begin(), c.end(), image) != c.end() && image->visible();
   }
-  void setWallTime(int64_t t) {
-    engine().setWallClock([t] { return t; });
+  void setDeviceTime(double t) {
+    engine().setDeviceClock([t] { return t; });
   }
   std::vector<std::string> log;
   std::shared_ptr<vt::Swatch> normal, pressed, disabled;
@@ -102,27 +102,40 @@ TEST_F(Button2Test, AToggleFlipsAndClicksOnEachPressAndReleasesDoNothing) {
 TEST_F(Button2Test, InAContainerOnlyAShortStillTapClicks) {
   struct Case {
     double upX;
-    int64_t upTime;
+    double upTime;
     bool clicks;
-  } cases[] = {{0, 100, true}, {6, 101, true}, {7, 100, false}, {0, 102, false}, {0, 99, true}};
+  } cases[] = {{0, 100, true}, {6, 101.9, true}, {7, 100, false}, {0, 102, false}};
   auto scroller = fl::make<fl::Scroller>();
   for (const Case& c : cases) {
     log.clear();
     auto b = makeButton();
     b->setContainer(scroller);
-    setWallTime(100);
+    setDeviceTime(100);
     touch(*b, "touchDown", 1, 0, 0);
-    setWallTime(c.upTime);
+    setDeviceTime(c.upTime);
     touch(*b, "touchUp", 1, c.upX, 0);
     EXPECT_EQ(!log.empty() && log.back() == "click", c.clicks) << c.upX << " " << c.upTime;
     // Without a container the same release clicks.
     log.clear();
     auto free = makeButton();
-    setWallTime(100);
+    setDeviceTime(100);
     touch(*free, "touchDown", 1, 0, 0);
-    setWallTime(c.upTime);
+    setDeviceTime(c.upTime);
     touch(*free, "touchUp", 1, c.upX, 0);
     EXPECT_EQ(log.back(), "click");
+  }
+  // The wall clock plays no part: setting it back or forward between press and release changes
+  // nothing.
+  for (int64_t wall : {int64_t{0}, int64_t{5000}}) {
+    log.clear();
+    auto b = makeButton();
+    b->setContainer(scroller);
+    setDeviceTime(100.5);
+    engine().setWallClock([] { return int64_t{2500}; });
+    touch(*b, "touchDown", 1, 0, 0);
+    engine().setWallClock([wall] { return wall; });
+    touch(*b, "touchUp", 1, 0, 0);
+    EXPECT_EQ(log.back(), "click") << wall;
   }
   // A press while the container still moves is ignored.
   log.clear();

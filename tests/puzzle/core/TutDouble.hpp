@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/PuzzleContext.hpp"
+#include "puzzle/core/PuzzleContext.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
 
 namespace vantor::testing {

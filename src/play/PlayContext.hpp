@@ -5,10 +5,6 @@
 #include <functional>
 #include <memory>
 
-namespace vantor {
-class ParticleHelper;
-}
-
 namespace play {
 
 class GameHandler;
@@ -39,7 +35,6 @@ struct PlayContext {
   std::shared_ptr<SlowUpdateManager> slowUpdateManager;
   std::shared_ptr<CountdownTimerMeter> countdownTimerMeter;
   std::shared_ptr<ProgressMeter> progressMeter;
-  std::shared_ptr<vantor::ParticleHelper> particleHelper;
   std::shared_ptr<Tut> tut;
   FlowQueries flow;
 };

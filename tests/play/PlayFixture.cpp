@@ -2,6 +2,7 @@
 
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
+#include "effects/EffectsContext.hpp"
 #include "eng/gfx/Display.hpp"
 #include "fl/core/Make.hpp"
 #include "play/PlayContext.hpp"
@@ -22,10 +23,12 @@ double playBoardScale() {
 PlayWorld::PlayWorld(const PlayDevice& d)
     : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {
   play::resetPlayContext();
+  resetEffectsContext();
 }
 
 PlayWorld::~PlayWorld() {
   play::resetPlayContext();
+  resetEffectsContext();
 }
 
 void PlayWorld::makeLayers() {

@@ -1,16 +1,17 @@
 #pragma once
-// The effect catalogue (`particleHelper`) of the run, and the board adapter over it that the
-// puzzle context takes in place of the recording effects, so every burst shows on the real board.
-// The play screen fills the catalogue's caches when it is set up and empties them when it goes.
+// The board adapter over the run's effect catalogue (`particleHelper`) that the puzzle context
+// takes in place of the recording effects, so every burst shows on the real board. The play screen
+// fills the catalogue's caches when it is set up and empties them when it goes.
 #include <memory>
 
-#include "effects/ParticleHelper.hpp"
-#include "puzzle/BoardEffects.hpp"
+#include "effects/EffectsContext.hpp"
+#include "puzzle/feedback/BoardEffects.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
 
 namespace play {
 
-vantor::ParticleHelper& particleHelper();
+using vantor::particleHelper;
+
 // Effects drawn by the run's catalogue, clipped to this board for the board-rotate blast.
 std::shared_ptr<vantor::BoardEffects> makeBoardEffects(const vantor::BoardGeometry& geometry);
 

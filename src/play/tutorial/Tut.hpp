@@ -16,7 +16,7 @@
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
 #include "fl/display/TextLabel.hpp"
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
 #include "puzzle/rules/BoardView.hpp"
 

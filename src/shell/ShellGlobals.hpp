@@ -38,8 +38,8 @@ struct ShellGlobals {
   EnginePauseState enginePause;
   GameScenes gameScenes;
   GameHooks gameHooks;
-  eng::TValue state = eng::TValue::table();   // the saved player state (see SavedState.hpp)
-  eng::TValue config = eng::TValue::table();  // the saved settings (see GameConfig.hpp)
+  eng::TValue state = eng::TValue::table();       // the saved player state (see SavedState.hpp)
+  eng::TValue gameConfig = eng::TValue::table();  // the saved settings (see SavedState.hpp)
 };
 
 ShellGlobals& shellGlobals();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "QuietGameFlow.hpp"
-#include "base/BuildSettings.hpp"
 #include "base/DeviceClass.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
@@ -11,13 +10,14 @@
 #include "fl/core/Make.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
-#include "puzzle/AtlasPieceSpriteFactory.hpp"
-#include "puzzle/Match3.hpp"
-#include "puzzle/RecordingBoardEffects.hpp"
-#include "puzzle/RecordingPuzzleSounds.hpp"
-#include "puzzle/VantorSlider.hpp"
-#include "puzzle/VantorSwap.hpp"
+#include "puzzle/core/Match3.hpp"
+#include "puzzle/feedback/RecordingBoardEffects.hpp"
+#include "puzzle/feedback/RecordingPuzzleSounds.hpp"
 #include "puzzle/rules/PieceGroups.hpp"
+#include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
+#include "puzzle/variants/VantorSlider.hpp"
+#include "puzzle/variants/VantorSwap.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 
 namespace vantor {
@@ -41,16 +41,6 @@ double boardScale() {
   if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
   if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
   return 1;
-}
-
-BoardGeometry geometryOfProfile() {
-  LayoutFamily family = LayoutFamily::Wide;
-  if (isGfx_4_3_768() || isGfx_4_3_1536())
-    family = LayoutFamily::Tablet4x3;
-  else if (isGfx_3_2_320() || isGfxiPhoneRetina())
-    family = LayoutFamily::Phone;
-  return geometryFor(
-      {family, GLOBAL_SCALE_X(), GLOBAL_SCALE_Y(), static_cast<double>(WLP::getViewHeight())});
 }
 
 // Scaled about its centre; a downscaled layer (global scale 2) takes the whole growth.
@@ -86,7 +76,7 @@ std::shared_ptr<Vantor> makeCore(EngineType engine, std::shared_ptr<PuzzleContex
 
 std::shared_ptr<void> buildBoardScene(HeadlessWorld&) {
   auto scene = std::make_shared<BoardScene>();
-  const EngineType engine = isSliderEngine() ? EngineType::Slider : EngineType::Swap;
+  const EngineType engine = engineTypeOfBuild();
   const double s = boardScale();
   loadGameAssets();
 
@@ -99,8 +89,7 @@ std::shared_ptr<void> buildBoardScene(HeadlessWorld&) {
   eng::Display::get().setRenderList({scene->backgroundLayer, scene->boardLayer});
 
   auto& ctx = scene->context = std::make_shared<PuzzleContext>();
-  ctx->engineType = engine;
-  ctx->geometry = geometryOfProfile();
+  applyDeviceProfile(*ctx);
   ctx->levelManagerService = std::make_shared<QuietLevelManager>();
   ctx->pointsManagerService = std::make_shared<QuietPointsManager>();
   ctx->comboTrackerService = std::make_shared<QuietComboTracker>();

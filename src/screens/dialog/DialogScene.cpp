@@ -21,7 +21,7 @@
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 #include "shell/audio/WlPAudio.hpp"
-#include "shell/save/GameConfig.hpp"
+#include "shell/save/SavedState.hpp"
 #include "shell/save/GameData.hpp"
 
 namespace screens {

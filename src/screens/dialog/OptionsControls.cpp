@@ -6,14 +6,12 @@
 #include "base/Scalers.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/event/TouchEvents.hpp"
-#include "screens/AnimatedCometsControl.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
-#include "shell/app/GameScenes.hpp"
+#include "screens/menu/MenuSceneHandler.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 #include "shell/audio/WlPAudio.hpp"
-#include "shell/save/GameConfig.hpp"
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedState.hpp"
 
@@ -85,8 +83,8 @@ void OptionsControls::build(const std::shared_ptr<fl::Layer>& layer, const fl::S
   autoHint_ = makeToggle(layer, group, "Auto Hint", iPhoneAdjust(120), 0.5 * boardWidth,
                          stateSwitchOn("autoHint"), &OptionsControls::onAutoHintClick);
 
-  UpdateMusicVolumeByValue(*music_.knob, configVolume("musicVolume"));
-  UpdateSoundVolumeByValue(*sound_.knob, configVolume("sfxVolume"));
+  UpdateMusicVolumeByValue(*music_.knob, gameConfig()["musicVolume"].number(1));
+  UpdateSoundVolumeByValue(*sound_.knob, gameConfig()["sfxVolume"].number(1));
 }
 
 OptionsControls::Slider OptionsControls::makeSlider(const std::shared_ptr<fl::Layer>& layer,
@@ -217,13 +215,12 @@ void OptionsControls::onAutoHintClick() {
 
 void OptionsControls::onAnimatedCometsClick() {
   const bool on = flipStateSwitch("animatedComets");
-  auto menu = gameScenes().menu.lock();
-  if (!menu) return;
-  if (auto* comets = dynamic_cast<AnimatedCometsControl*>(menu->sceneHandler().get())) {
+  // During play no menu is open, and only the key changes.
+  if (MenuSceneHandler* menu = openMenuHandler()) {
     if (on)
-      comets->resumeAnimatedComets();
+      menu->resumeAnimatedComets();
     else
-      comets->pauseAnimatedComets();
+      menu->pauseAnimatedComets();
   }
 }
 

@@ -99,8 +99,8 @@ void DialogWorld::drag(const std::vector<std::pair<double, double>>& points) {
   world.runFor(1.0 / 60);
 }
 
-void DialogWorld::backKey() {
-  runBackKeyRule();
+bool DialogWorld::backKey() {
+  return runBackKeyRule();
 }
 
 }  // namespace vantor::testing

@@ -42,7 +42,8 @@ class DialogWorld {
   void tapAt(double x, double y);
   void tapPart(const std::string& name);
   void drag(const std::vector<std::pair<double, double>>& points);
-  void backKey();
+  // The back key as the app delegate runs it; true when consumed.
+  bool backKey();
   void run(double seconds) { world.runFor(seconds); }
 
   vt::Harness world;

@@ -8,6 +8,7 @@
 #include "screens/menu/MenuScene.hpp"
 #include "screens/reward/RewardScene.hpp"
 #include "services/ServicesGlobals.hpp"
+#include "shell/app/AppDelegate.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
 
@@ -81,6 +82,7 @@ void ScreensFixture::boot(const WorldOptions& options) {
   play::resetPlayContext();
   resetServicesGlobals();
   vantor::resetEffectsContext();
+  appDelegate().setup();  // the game's name and links, as the start-up sets them
   handler = std::make_shared<RecordingGameHandler>();
   play::setGameHandler(handler);
   screens::registerMenuScene();

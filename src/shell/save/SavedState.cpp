@@ -12,3 +12,9 @@ bool isStateSet(std::string_view key) {
   const eng::TValue& v = savedState()[key];
   return !v.isNil() && !(v.isBoolean() && !v.boolean());
 }
+
+eng::TValue& gameConfig() {
+  auto& config = shellGlobals().gameConfig;
+  if (!config.isTable()) config = eng::TValue::table();
+  return config;
+}

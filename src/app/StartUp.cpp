@@ -1,0 +1,126 @@
+#include "app/StartUp.hpp"
+
+#include "app/GameModules.hpp"
+#include "app/SplashScene.hpp"
+#include "base/BuildSettings.hpp"
+#include "base/LoopSettings.hpp"
+#include "base/WLP.hpp"
+#include "base/WLPTimer.hpp"
+#include "base/WindowConfig.hpp"
+#include "eng/core/Log.hpp"
+#include "eng/io/Files.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/apk/GPApkExpansionLoader.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/audio/VantorAudio.hpp"
+#include "shell/audio/WlPAudio.hpp"
+#include "shell/save/GameData.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace app {
+namespace {
+
+bool expansionLoaderInUse() {
+  const BuildSettings& build = buildSettings();
+  return WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
+         !build.ANDROID_BUILD_TARGET_AMAZON;
+}
+
+// A saved file that is there but gives nothing was unreadable: say so, then take the defaults.
+eng::TValue loadedOrDefault(std::optional<eng::TValue> loaded, const char* name,
+                            eng::TValue defaults) {
+  if (loaded && loaded->isTable()) return std::move(*loaded);
+  const std::string path = GameData::pathOf(name);
+  if (eng::fileExists(path)) eng::log("unreadable saved file, taking the defaults: ", path);
+  return defaults;
+}
+
+void startServicesAndMenu() {
+  gameCircle().init();
+  facebook().init();
+  rewardHelper().init();
+  play::gameHandler().openMenuScene();
+}
+
+}  // namespace
+
+eng::TValue defaultState() {
+  eng::TValue state = eng::TValue::table();
+  state.set("firstRun", true);
+  state.set("showedTutorial", false);
+  return state;
+}
+
+eng::TValue defaultSettings() {
+  eng::TValue settings = eng::TValue::table();
+  settings.set("music", true);
+  settings.set("sfx", true);
+  settings.set("sfxVolume", 0.8);
+  settings.set("musicVolume", 0.8);
+  return settings;
+}
+
+void prepareEntry(const std::string& engineType) {
+  BuildSettings& build = buildSettings();
+  build.ENGINE_TYPE = engineType;
+  build.ANDROID_BUILD_TARGET_AMAZON = false;
+  build.ANDROID_BUILD_APK_EXPANSION_REQUIRED = false;
+  WLP::init();
+  appDelegate().init();
+  appDelegate().enableLoopFlags();
+  takeAndroidOverrides();
+  appDelegate().setup();
+  // The expansion-file loader is off in this build: its resources path stays empty.
+  build.ANDROID_RESOURCES_PATH = "";
+  config();
+  initLoopSettings();
+  loadGameModules();
+}
+
+void runEntry(const std::string& engineType) {
+  prepareEntry(engineType);
+  start();
+}
+
+void start() {
+  fl::application().start(config());
+
+  eng::TValue& state = savedState();
+  state = loadedOrDefault(GameData::loadState(), "state-data", defaultState());
+  if (state["autoHint"].isNil()) state.set("autoHint", true);
+  if (state["animatedComets"].isNil()) state.set("animatedComets", true);
+  appDelegate().isFirstRun = state["firstRun"].boolean();
+  state.set("firstRun", false);
+  GameData::saveState(state);
+
+  WlPAudio::init();
+  if (WLP::isAndroid()) vantorAudio().loadSoundForAndroids();
+
+  gameScenes().splash = fl::SceneManager::get().openScene(SPLASH_SCENE);
+  WLPTimer::startTimer(1, onDoneSplash);
+
+  eng::TValue& settings = gameConfig();
+  settings = loadedOrDefault(GameData::loadConfig(), "config-data", defaultSettings());
+  WlPAudio::enableSFX(settings["sfx"].boolean());
+  WlPAudio::enableMusic(settings["music"].boolean());
+  WlPAudio::setMasterMusicVolume(settings["musicVolume"].number(1));
+  WlPAudio::setMasterSoundVolume(settings["sfxVolume"].number(1));
+}
+
+void onDoneSplash() {
+  if (expansionLoaderInUse()) {
+    GPApkExpansionLoader::setStartServicesAndMenu(startServicesAndMenu);
+    GPApkExpansionLoader::init();
+    GPApkExpansionLoader::start(splashModule());
+    return;
+  }
+  startServicesAndMenu();
+}
+
+}  // namespace app

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fl/display/Layer.hpp"
@@ -67,6 +68,15 @@ class ScreensFixture : public ::testing::Test {
   std::unique_ptr<vt::Harness> world;
   std::shared_ptr<RecordingGameHandler> handler;
 };
+
+// The devices the screenshot tests draw on: a tablet, a phone and a 16:9 view.
+struct ScreenshotDevice {
+  const char* name;
+  int width, height;
+};
+inline constexpr ScreenshotDevice kScreenshotDevices[] = {
+    {"tablet", 768, 1024}, {"phone", 640, 960}, {"wide", 720, 1280}};
+using ScreenshotCase = std::tuple<ScreenshotDevice, const char*>;  // device, game
 
 // The module of an open scene, as its own type.
 template <typename Module>

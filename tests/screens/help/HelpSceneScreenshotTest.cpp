@@ -13,15 +13,8 @@
 namespace vantor::testing {
 namespace {
 
-struct Device {
-  const char* name;
-  int width, height;
-};
-constexpr Device kDevices[] = {{"tablet", 768, 1024}, {"phone", 640, 960}, {"wide", 720, 1280}};
-
 class HelpSceneScreenshot : public ScreensFixture,
-                            public ::testing::WithParamInterface<std::tuple<Device, const char*>> {
-};
+                            public ::testing::WithParamInterface<ScreenshotCase> {};
 
 TEST_P(HelpSceneScreenshot, TheBoardShowsTheFirstEntryAndTheCloseButton) {
   const auto [device, game] = GetParam();
@@ -56,7 +49,7 @@ TEST_P(HelpSceneScreenshot, TheBoardShowsTheFirstEntryAndTheCloseButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, HelpSceneScreenshot,
-                         ::testing::Combine(::testing::ValuesIn(kDevices),
+                         ::testing::Combine(::testing::ValuesIn(kScreenshotDevices),
                                             ::testing::Values("swap", "slider")));
 
 }  // namespace

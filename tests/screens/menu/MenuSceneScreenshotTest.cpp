@@ -11,15 +11,8 @@
 namespace vantor::testing {
 namespace {
 
-struct Device {
-  const char* name;
-  int width, height;
-};
-constexpr Device kDevices[] = {{"tablet", 768, 1024}, {"phone", 640, 960}, {"wide", 720, 1280}};
-
 class MenuSceneScreenshot : public ScreensFixture,
-                            public ::testing::WithParamInterface<std::tuple<Device, const char*>> {
-};
+                            public ::testing::WithParamInterface<ScreenshotCase> {};
 
 TEST_P(MenuSceneScreenshot, OpeningAndSettledMenuShowEveryButton) {
   const auto [device, game] = GetParam();
@@ -49,7 +42,7 @@ TEST_P(MenuSceneScreenshot, OpeningAndSettledMenuShowEveryButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuSceneScreenshot,
-                         ::testing::Combine(::testing::ValuesIn(kDevices),
+                         ::testing::Combine(::testing::ValuesIn(kScreenshotDevices),
                                             ::testing::Values("swap", "slider")));
 
 }  // namespace

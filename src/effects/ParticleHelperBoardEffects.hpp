@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "effects/ParticleHelper.hpp"
-#include "puzzle/BoardEffects.hpp"
+#include "puzzle/feedback/BoardEffects.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
 
 namespace vantor {

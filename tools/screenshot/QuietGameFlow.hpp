@@ -2,7 +2,7 @@
 // Game-flow services that let a board run without the play layer: a Score Panic game at level 1
 // whose reports go nowhere, with no tutorial to show. The screenshot scenes stand on them until
 // the real play screen exists.
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace vantor {
 

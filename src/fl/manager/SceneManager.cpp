@@ -258,8 +258,13 @@ void SceneManager::forceUpdateRender() {
   auto scenes = scenes_;
   for (const auto& scene : scenes) {
     if (!scene->getVisible()) continue;
-    auto table = scene->getRenderTable();
-    list.insert(list.end(), table.begin(), table.end());
+    // A scene's layer that it also put among the front or background layers draws there only:
+    // drawn twice, a dimming layer would dim twice.
+    for (const auto& layer : scene->getRenderTable()) {
+      if (std::find(front_.begin(), front_.end(), layer) == front_.end() &&
+          std::find(back_.begin(), back_.end(), layer) == back_.end())
+        list.push_back(layer);
+    }
   }
   list.insert(list.end(), front_.begin(), front_.end());
   renderList_ = list;

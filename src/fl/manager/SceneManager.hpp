@@ -45,7 +45,9 @@ class SceneManager : public EventDispatcher {
   std::shared_ptr<Scene> findSceneByName(const std::string& name) const;
   bool isTransitioning() const { return transitioning_; }
 
-  // The draw list is rebuilt on the next frame; forceUpdateRender rebuilds it now.
+  // The draw list is rebuilt on the next frame; forceUpdateRender rebuilds it now. The list is the
+  // background layers, each visible scene's layers bottom scene first, then the front layers; a
+  // scene's layer that is also a front or background layer is drawn in that place only.
   void updateRender() { dirty_ = true; }
   void forceUpdateRender();
   const std::vector<std::shared_ptr<eng::Layer>>& renderList() const { return renderList_; }

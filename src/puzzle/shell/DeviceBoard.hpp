@@ -4,7 +4,7 @@
 // the profile, so call after WLP::init() and the Android overrides.
 #include <optional>
 
-#include "puzzle/PuzzleContext.hpp"
+#include "puzzle/core/PuzzleContext.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
 #include "puzzle/rules/PieceValues.hpp"
 

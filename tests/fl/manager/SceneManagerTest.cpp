@@ -259,6 +259,8 @@ TEST_F(SceneManagerTest, EveryOpeningMakesAFreshModule) {
   EXPECT_EQ(firstModule->scene(), first);
 }
 
+// A scene's layer that is also a front layer draws at the front only (a dim layer drawn twice
+// would dim twice).
 TEST_F(SceneManagerTest, DrawListHasBackgroundScenesAndFrontLayersInOrder) {
   auto back = eng::Layer::make(), front1 = eng::Layer::make();
   EXPECT_TRUE(sm->addBackgroundLayer(back));
@@ -271,7 +273,7 @@ TEST_F(SceneManagerTest, DrawListHasBackgroundScenesAndFrontLayersInOrder) {
   sm->forceUpdateRender();
   using Layers = std::vector<std::shared_ptr<eng::Layer>>;
   EXPECT_EQ(eng::Display::get().renderList(),
-            (Layers{back, module(b).layer, module(a).layer, front1, module(a).layer}));
+            (Layers{back, module(b).layer, front1, module(a).layer}));
   EXPECT_EQ(sm->removeFrontLayer(module(a).layer), 2);
   EXPECT_EQ(sm->removeFrontLayer(module(a).layer), 0);
   b->setVisible(false);

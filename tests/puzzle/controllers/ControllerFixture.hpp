@@ -7,8 +7,8 @@
 
 #include "../core/CoreFixture.hpp"
 #include "../core/TutDouble.hpp"
-#include "puzzle/SliderEngine.hpp"
-#include "puzzle/SwapEngine.hpp"
+#include "puzzle/controllers/SliderEngine.hpp"
+#include "puzzle/controllers/SwapEngine.hpp"
 
 namespace vantor::testing {
 

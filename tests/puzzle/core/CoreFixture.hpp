@@ -10,9 +10,9 @@
 #include "FlowDoubles.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Layer.hpp"
-#include "puzzle/Match3.hpp"
-#include "puzzle/RecordingBoardEffects.hpp"
-#include "puzzle/RecordingPuzzleSounds.hpp"
+#include "puzzle/core/Match3.hpp"
+#include "puzzle/feedback/RecordingBoardEffects.hpp"
+#include "puzzle/feedback/RecordingPuzzleSounds.hpp"
 #include "puzzle/rules/Shuffle.hpp"
 #include "puzzle/rules/SwapRules.hpp"
 

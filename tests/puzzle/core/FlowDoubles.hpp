@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/GameFlow.hpp"
+#include "puzzle/core/GameFlow.hpp"
 
 namespace vantor::testing {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "puzzle/PuzzleContext.hpp"
+#include "puzzle/core/PuzzleContext.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
 
 namespace vantor::testing {

@@ -4,8 +4,8 @@
 
 #include "CoreFixture.hpp"
 #include "TutDouble.hpp"
-#include "puzzle/VantorSlider.hpp"
-#include "puzzle/VantorSwap.hpp"
+#include "puzzle/variants/VantorSlider.hpp"
+#include "puzzle/variants/VantorSwap.hpp"
 
 namespace vantor::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "PowerupFixture.hpp"
 
-#include "puzzle/VantorSlider.hpp"
+#include "puzzle/variants/VantorSlider.hpp"
 
 namespace vantor::testing {
 

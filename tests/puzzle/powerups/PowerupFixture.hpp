@@ -8,10 +8,10 @@
 
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Layer.hpp"
-#include "puzzle/RecordingBoardEffects.hpp"
-#include "puzzle/RecordingPuzzleSounds.hpp"
-#include "puzzle/VantorSwap.hpp"
 #include "puzzle/core/CoreFixture.hpp"
+#include "puzzle/feedback/RecordingBoardEffects.hpp"
+#include "puzzle/feedback/RecordingPuzzleSounds.hpp"
+#include "puzzle/variants/VantorSwap.hpp"
 
 namespace vantor::testing {
 

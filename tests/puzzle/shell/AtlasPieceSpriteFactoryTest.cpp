@@ -1,5 +1,5 @@
 // Piece sprites made from the play-screen atlas.
-#include "puzzle/AtlasPieceSpriteFactory.hpp"
+#include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,9 +18,9 @@
 #include "fl/core/Make.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/SpriteSheet.hpp"
-#include "puzzle/BoardEnv.hpp"
-#include "puzzle/HintArrows.hpp"
+#include "puzzle/core/BoardEnv.hpp"
 #include "puzzle/rules/PieceValues.hpp"
+#include "puzzle/sprites/HintArrows.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/assets/EffectTextures.hpp"
 #include "shell/atlas/AtlasRegistry.hpp"

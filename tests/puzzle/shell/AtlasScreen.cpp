@@ -4,7 +4,7 @@
 
 #include "eng/gfx/Display.hpp"
 #include "fl/core/Make.hpp"
-#include "puzzle/AtlasPieceSpriteFactory.hpp"
+#include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "support/Harness.hpp"
 

@@ -1,5 +1,5 @@
 // The puzzle engine's sounds reach the shell's sound catalogue and through it the sound backend.
-#include "puzzle/VantorAudioPuzzleSounds.hpp"
+#include "puzzle/shell/VantorAudioPuzzleSounds.hpp"
 
 #include <gtest/gtest.h>
 

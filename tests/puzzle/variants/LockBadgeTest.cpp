@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../controllers/ControllerFixture.hpp"
-#include "puzzle/VantorSlider.hpp"
+#include "puzzle/variants/VantorSlider.hpp"
 
 namespace vantor::testing {
 namespace {

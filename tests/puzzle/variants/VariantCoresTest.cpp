@@ -3,12 +3,12 @@
 #include "../core/FlowDoubles.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Layer.hpp"
-#include "puzzle/Match3.hpp"
-#include "puzzle/RecordingBoardEffects.hpp"
-#include "puzzle/RecordingPuzzleSounds.hpp"
-#include "puzzle/VantorSlider.hpp"
-#include "puzzle/VantorSwap.hpp"
+#include "puzzle/core/Match3.hpp"
+#include "puzzle/feedback/RecordingBoardEffects.hpp"
+#include "puzzle/feedback/RecordingPuzzleSounds.hpp"
 #include "puzzle/rules/SwapRules.hpp"
+#include "puzzle/variants/VantorSlider.hpp"
+#include "puzzle/variants/VantorSwap.hpp"
 
 namespace vantor {
 namespace {

@@ -1,0 +1,16 @@
+#pragma once
+// The effect layer's global: the one effect catalogue (`particleHelper`) the menu and the play
+// screen draw with, made on first use after the device profile; resetEffectsContext() drops it
+// with its caches, so a fresh world builds them for its own device.
+#include <memory>
+
+#include "effects/ParticleHelper.hpp"
+
+namespace vantor {
+
+ParticleHelper& particleHelper();
+// Installs a catalogue of the caller's (tests give one with their own texture source).
+void setParticleHelper(std::shared_ptr<ParticleHelper> helper);
+void resetEffectsContext();
+
+}  // namespace vantor

@@ -1,0 +1,155 @@
+#include "shell/assets/AssetCatalogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/BaseGlobals.hpp"
+#include "base/BuildSettings.hpp"
+#include "base/WLP.hpp"
+#include "shell/atlas/AtlasFixture.hpp"
+#include "shell/atlas/TexturePacker.hpp"
+
+namespace {
+
+class AssetCatalogueTest : public AtlasFixture {};
+
+TEST_F(AssetCatalogueTest, AtlasFilesFollowTheGameAndTheAssetSuffix) {
+  boot("iOS", 768, 1024);  // "@2x"
+  const AssetCatalogue& c = assetCatalogue();
+  const CatalogueAtlas* game = c.atlas(getGameAssetId());
+  ASSERT_TRUE(game);
+  EXPECT_EQ(c.runningGameFiles(*game).image, "images/play-screen/match-game-asset-kovo@2x.webp");
+  EXPECT_EQ(c.runningGameFiles(*game).description,
+            "images/play-screen/match-game-asset-kovo@2x.txt");
+  buildSettings().ENGINE_TYPE = "slider";  // chosen at each call
+  EXPECT_EQ(c.runningGameFiles(*game).image, "images/play-screen/slider-game-asset-kovo@2x.webp");
+  EXPECT_EQ(c.runningGameFiles(*c.atlas(getMenuAssetId())).image,
+            "images/menu/slider-menu-asset@2x.webp");
+  EXPECT_EQ(c.runningGameFiles(*c.atlas(getDialogAssetId())).image,
+            "images/dialog/dialog-asset-kovo@2x.webp");
+  // The tutorial atlas alone is a PNG.
+  EXPECT_EQ(c.runningGameFiles(*c.atlas(gettutorialAssetId())).image,
+            "images/play-screen/tutorial/tutorial@2x.png");
+  EXPECT_FALSE(c.atlas("nothing"));
+}
+
+TEST_F(AssetCatalogueTest, LoadsForwardTheRunningGamesFilesUnderTheirIds) {
+  boot("iOS", 768, 1024);
+  buildSettings().ENGINE_TYPE = "slider";
+  writeImage("images/play-screen/slider-game-asset-kovo@2x.webp", 8, 8);
+  writeResource("images/play-screen/slider-game-asset-kovo@2x.txt",
+                atlasText(frameRow("1-BLUE.png", 0, 0, 76, 76, 0.246094, 0.830078, 0.320312,
+                                   0.904297, 76, 76)));
+  loadGameAssets();
+  EXPECT_TRUE(getTextureDeckFromTP("1-BLUE.png", "game"));
+  unloadGameAssets();
+  EXPECT_FALSE(atlasRegistry().isLoaded("game"));
+}
+
+TEST_F(AssetCatalogueTest, NamesAreFixedWhenTheCatalogueLoads) {
+  boot("iOS", 1536, 2048);
+  loadAssetCatalogue();
+  resetBaseGlobals();
+  boot("iOS", 320, 480);
+  EXPECT_EQ(assetCatalogue().playEffectSheets()[0].file, "images/effects/blowing_effect@4x.webp");
+}
+
+struct FrameSizeCase {
+  const char* os;
+  int w, h;
+  const char* suffix;
+  double blow, freeze;  // frame sides of the 64 and 128 sheets
+};
+
+class SheetFrameSizes : public AssetCatalogueTest,
+                        public ::testing::WithParamInterface<FrameSizeCase> {};
+
+TEST_P(SheetFrameSizes, FollowTheAssetSetInUse) {
+  const FrameSizeCase& c = GetParam();
+  boot(c.os, c.w, c.h);
+  const AssetCatalogue& cat = assetCatalogue();
+  EXPECT_EQ(ASSET_SUFFIX(), c.suffix);
+  EXPECT_EQ(cat.sheetForAnim("blow")->frameSize, (Size2{c.blow, c.blow}));
+  EXPECT_EQ(cat.sheetForAnim("freeze")->frameSize, (Size2{c.freeze, c.freeze}));
+  EXPECT_EQ(cat.sheetForAnim("freezeEnd")->frameSize, (Size2{c.freeze, c.freeze}));
+  EXPECT_EQ(cat.sheetForAnim("scorepanic")->frameSize, (Size2{c.blow, c.blow}));
+  EXPECT_EQ(cat.sheetForAnim("blow")->file,
+            std::string("images/effects/blowing_effect") + c.suffix + ".webp");
+  // The shine sheet is one picture for every asset set.
+  EXPECT_EQ(cat.playEffectSheets().back().file, "images/effects/shine-effect.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceClasses, SheetFrameSizes,
+    ::testing::Values(FrameSizeCase{"iOS", 320, 480, "@1x", 64, 128},
+                      FrameSizeCase{"iOS", 640, 960, "@2x", 128, 256},
+                      FrameSizeCase{"iOS", 768, 1024, "@2x", 128, 256},
+                      FrameSizeCase{"iOS", 1536, 2048, "@4x", 256, 512},
+                      FrameSizeCase{"Android", 1440, 2560, "@4x", 256, 512},
+                      // Downscaled Android phone (global scale 2) loads the "@1x" art.
+                      FrameSizeCase{"Android", 480, 854, "@1x", 64, 128}));
+
+TEST_F(AssetCatalogueTest, PlayScreenSheetsComeInRequestOrder) {
+  boot("iOS", 768, 1024);
+  const char* anims[] = {"blow",      "attention", "hvCenter",
+                         "lineEnd",   "lineFire",  "multiDestroyMark",
+                         "freezeEnd", "freeze",    ""};
+  const auto& sheets = assetCatalogue().playEffectSheets();
+  ASSERT_EQ(sheets.size(), 9u);
+  for (size_t i = 0; i < sheets.size(); ++i)
+    EXPECT_EQ(sheets[i].anim, anims[i]) << i;
+}
+
+TEST_F(AssetCatalogueTest, AnimationLengths) {
+  boot("iOS", 768, 1024);
+  const AssetCatalogue& c = assetCatalogue();
+  struct Row {
+    const char* name;
+    double length;
+    bool loop;
+  } rows[] = {
+      {"blow", 0.8, true},      {"attention", 0.6, false},  {"hvCenter", 0.56, false},
+      {"lineEnd", 0.84, false}, {"lineFire", 0.84, false},  {"multiDestroyMark", 0.8, false},
+      {"freeze", 0.6, false},   {"freezeEnd", 0.65, false}, {"scorepanic", 3.6, true},
+      {"destroy", 0.8, false},  {"selected", 0.8, true}};
+  for (const Row& r : rows) {
+    const EffectAnim* a = c.anim(r.name);
+    ASSERT_TRUE(a) << r.name;
+    EXPECT_NEAR(a->length(), r.length, 1e-12) << r.name;
+    EXPECT_EQ(a->loop, r.loop) << r.name;
+  }
+}
+
+// Every file the catalogue can ask for, on every asset set, exists among the generated assets.
+TEST(GeneratedAssets, EveryRequestableFileExistsForEveryDeviceClass) {
+  const char* dir = std::getenv("VANTOR_ASSET_DIR");
+  namespace fs = std::filesystem;
+  if (!dir || !fs::exists(fs::path(dir) / "images"))
+    GTEST_SKIP() << "no generated assets in VANTOR_ASSET_DIR (" << (dir ? dir : "unset")
+                 << "): build the asset generator first";
+  struct Device {
+    const char* os;
+    int w, h;
+  } devices[] = {{"iOS", 320, 480},      {"iOS", 640, 960},       {"iOS", 640, 1136},
+                 {"iOS", 768, 1024},     {"iOS", 1536, 2048},     {"Android", 720, 1280},
+                 {"Android", 800, 1280}, {"Android", 1440, 2560}, {"Android", 1600, 2560},
+                 {"Android", 480, 854},  {"Linux", 0, 0}};
+  for (const Device& d : devices) {
+    eng::Engine::reset();
+    resetBaseGlobals();
+    resetAssetCatalogue();
+    auto& env = eng::Engine::get().env();
+    env.osBrand = d.os;
+    env.screenWidth = d.w;
+    env.screenHeight = d.h;
+    WLP::init();
+    for (const std::string& file : assetCatalogue().requestableFiles())
+      EXPECT_TRUE(fs::is_regular_file(fs::path(dir) / file))
+          << file << " (" << d.os << " " << d.w << "x" << d.h << ")";
+  }
+  resetAssetCatalogue();
+}
+
+}  // namespace

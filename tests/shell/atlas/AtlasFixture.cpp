@@ -1,0 +1,68 @@
+#include "shell/atlas/AtlasFixture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "base/BaseGlobals.hpp"
+#include "base/WLP.hpp"
+#include "fl/core/FlContext.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/atlas/AtlasRegistry.hpp"
+
+void AtlasFixture::SetUp() {
+  vt::GfxFixture::SetUp();
+  resetBaseGlobals();
+  resetAtlasRegistry();
+  resetAssetCatalogue();
+  fl::resetFlContext();
+  engine().env().resourceDir = tempDir().string();
+}
+
+void AtlasFixture::TearDown() {
+  resetAtlasRegistry();
+  resetAssetCatalogue();
+  fl::resetFlContext();
+  vt::GfxFixture::TearDown();
+}
+
+void AtlasFixture::boot(const std::string& os, int w, int h) {
+  auto& env = engine().env();
+  env.osBrand = os;
+  env.screenWidth = w;
+  env.screenHeight = h;
+  WLP::init();
+}
+
+void AtlasFixture::writeResource(const std::string& relative, const std::string& text) {
+  auto path = tempDir() / relative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+void AtlasFixture::writeImage(const std::string& relative, int w, int h) {
+  auto path = tempDir() / relative;
+  std::filesystem::create_directories(path.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+  ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+std::string atlasText(const std::string& frames) {
+  return "return {\n  texture = \"packed.webp\",\n  frames = {\n" + frames + "  },\n}\n";
+}
+
+std::string frameRow(const std::string& name, double x, double y, double w, double h, double u0,
+                     double v0, double u1, double v1, double sw, double sh, bool rotated) {
+  std::ostringstream o;
+  o << "    { name = \"" << name << "\", spriteColorRect = { x = " << x << ", y = " << y
+    << ", width = " << w << ", height = " << h << " }, uvRect = { u0 = " << u0 << ", v0 = " << v0
+    << ", u1 = " << u1 << ", v1 = " << v1 << " }, spriteSourceSize = { width = " << sw
+    << ", height = " << sh << " }, spriteTrimmed = " << (w < sw || h < sh ? "true" : "false")
+    << ", textureRotated = " << (rotated ? "true" : "false") << " },\n";
+  return o.str();
+}

@@ -1,0 +1,274 @@
+#include "shell/save/GameData.hpp"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "eng/core/Log.hpp"
+#include "eng/io/Files.hpp"
+#include "eng/io/TableText.hpp"
+#include "shell/ShellFixture.hpp"
+
+namespace {
+
+using eng::TValue;
+using namespace std::string_literals;
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TValue levelData(double level) {
+  TValue t = TValue::table();
+  t.set("level", level);
+  t.set("score", 1234);
+  return t;
+}
+
+TValue savedGame(double level) {
+  TValue t = TValue::table();
+  t.set("levelData", levelData(level));
+  return t;
+}
+
+// A board keyed from 0 in both directions, cells holding value and colour.
+TValue board() {
+  TValue rows = TValue::table();
+  for (int r = 0; r < 8; ++r) {
+    TValue row = TValue::table();
+    for (int c = 0; c < 8; ++c) {
+      TValue cell = TValue::table();
+      cell.set("val", r * 8 + c);
+      cell.set("color", (r + c) % 7 + 1);
+      row.set(c, cell);
+    }
+    rows.set(r, row);
+  }
+  return rows;
+}
+
+class GameDataTest : public ShellTest {};
+
+TEST_F(GameDataTest, SavedGameRoundTripsNestedTablesZeroKeysAndEscapedStrings) {
+  TValue points = TValue::table();
+  points.set("levelPoints", 4500.25);
+  points.set("note", "quote \" backslash \\ newline \n tab \t nul \0 end"s);
+  points.set("utf8", "Zen — 禅");
+  points.set(-1, true);
+  points.set("off", false);
+  TValue level = levelData(7);
+  level.set("nested", savedGame(3));
+
+  GameData::saveGame(2, points, level, board());
+
+  EXPECT_TRUE(std::filesystem::exists(docs / "2game-data.sav"));
+  auto loaded = GameData::loadGame(2);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ((*loaded)["pointData"], points);
+  EXPECT_EQ((*loaded)["levelData"], level);
+  EXPECT_EQ((*loaded)["boardData"], board());
+  EXPECT_EQ((*loaded)["boardData"][0][0]["val"].number(), 0);
+  EXPECT_FALSE(GameData::loadGame(1));
+  EXPECT_FALSE(GameData::loadGame(0));
+}
+
+TEST_F(GameDataTest, StateAndSettingsHaveTheirOwnFiles) {
+  TValue state = TValue::table();
+  state.set("firstRun", false);
+  TValue arcade = TValue::table();
+  arcade.set(1, true);
+  arcade.set(3, true);
+  state.set("showedArcadeDialog", arcade);
+  TValue config = TValue::table();
+  config.set("music", true);
+  config.set("musicVolume", 0.8);
+
+  GameData::saveState(state);
+  GameData::saveConfig(config);
+
+  EXPECT_EQ(GameData::loadState(), state);
+  EXPECT_EQ(GameData::loadConfig(), config);
+  EXPECT_TRUE(std::filesystem::exists(docs / "state-data.sav"));
+  EXPECT_TRUE(std::filesystem::exists(docs / "config-data.sav"));
+}
+
+TEST_F(GameDataTest, WithoutDocumentsDirectoryFilesGoToTheWorkingDirectory) {
+  engine().env().documentsDir.clear();
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(docs);
+  TValue state = TValue::table();
+  state.set("autoHint", false);
+  GameData::saveState(state);
+  EXPECT_TRUE(std::filesystem::exists(docs / "state-data.sav"));
+  EXPECT_EQ(GameData::loadState(), state);
+  std::filesystem::current_path(previous);
+}
+
+TEST_F(GameDataTest, HostileAndTruncatedFilesReadAsAbsent) {
+  GameData::saveGame(1, TValue::table(), levelData(4), board());
+  const std::string good = *eng::readFile((docs / "1game-data.sav").string());
+  std::string deep = "return ";
+  for (int i = 0; i < 40; ++i)
+    deep += "{";
+  for (int i = 0; i < 40; ++i)
+    deep += "}";
+  const std::string cases[] = {
+      "",
+      "os.execute('rm -rf /')",
+      "return { a = os.exit() }",
+      "return { a = 1 + 2 }",
+      "return setmetatable({}, {})",
+      "return 5",
+      "return \"text\"",
+      "return { level = x }",
+      good.substr(0, good.size() / 2),
+      good.substr(0, good.rfind('}')),
+      deep,
+      std::string("\x00\xff\xfe garbage", 12),
+  };
+  for (const auto& text : cases) {
+    writeText(docs / "1game-data.sav", text);
+    std::filesystem::remove(docs / "1game-data.sav.bak");
+    EXPECT_FALSE(GameData::loadGame(1)) << text;
+  }
+}
+
+TEST_F(GameDataTest, InterruptedSaveLeavesThePreviousCopyReadable) {
+  TValue oldState = TValue::table();
+  oldState.set("firstRun", true);
+  GameData::saveState(oldState);
+  const auto main = docs / "state-data.sav";
+
+  // Stopped after the temporary write: the old file stands.
+  writeText(eng::tempPathFor(main.string()), "return { firstRun = fal");
+  EXPECT_EQ(GameData::loadState(), oldState);
+
+  // Stopped between setting the old file aside and renaming the new one over it.
+  std::filesystem::rename(main, eng::backupPathFor(main.string()));
+  EXPECT_EQ(GameData::loadState(), oldState);
+
+  TValue newState = TValue::table();
+  newState.set("firstRun", false);
+  GameData::saveState(newState);
+  EXPECT_EQ(GameData::loadState(), newState);
+}
+
+TEST_F(GameDataTest, UnreadableFileFallsBackToBackupAndNeverReplacesIt) {
+  TValue a = TValue::table();
+  a.set("v", 1);
+  TValue b = TValue::table();
+  b.set("v", 2);
+  TValue c = TValue::table();
+  c.set("v", 3);
+  const auto main = docs / "config-data.sav";
+  GameData::saveConfig(a);
+  GameData::saveConfig(b);  // a is the backup now
+  writeText(main, "return {");
+  EXPECT_EQ(GameData::loadConfig(), a);
+
+  GameData::saveConfig(c);  // the unreadable file must not become the backup
+  writeText(main, "garbage");
+  EXPECT_EQ(GameData::loadConfig(), a);
+
+  std::filesystem::remove(main);
+  std::filesystem::remove(eng::backupPathFor(main.string()));
+  EXPECT_FALSE(GameData::loadConfig());
+}
+
+TEST_F(GameDataTest, FailedWriteIsLoggedAndNothingBreaks) {
+  std::filesystem::create_directories(docs /
+                                      "state-data.sav.tmp");  // the temporary file cannot open
+  eng::LogCapture capture;
+  TValue state = TValue::table();
+  state.set("firstRun", false);
+  GameData::saveState(state);
+  EXPECT_TRUE(capture.contains("could not save"));
+  EXPECT_FALSE(GameData::loadState());
+}
+
+struct ConflictCase {
+  const char* name;
+  std::optional<double> local;  // absent: an unreadable value
+  std::optional<double> cloud;
+  bool useLocal;
+};
+
+class GameDataConflictTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    GameData::setResolveWhispersyncConflict(
+        [this](const WhispersyncMap& map, const std::string& key, bool useLocal) {
+          answers.push_back({std::any_cast<int>(map), key, useLocal});
+        });
+  }
+  static std::string text(std::optional<double> level) {
+    return level ? eng::writeTableText(savedGame(*level)) : "return { levelData = ";
+  }
+  struct Answer {
+    int map;
+    std::string key;
+    bool useLocal;
+  };
+  std::vector<Answer> answers;
+};
+
+TEST_F(GameDataConflictTest, HigherLevelWinsTieKeepsLocalUnreadableLoses) {
+  const ConflictCase cases[] = {
+      {"cloud ahead", 5, 7, false},
+      {"tie", 6, 6, true},
+      {"local unreadable", std::nullopt, 2, false},
+      {"cloud unreadable", 1, std::nullopt, true},
+      {"both unreadable", std::nullopt, std::nullopt, false},
+  };
+  for (const char* os : {"Android", "iOS"}) {
+    resetBaseGlobals();
+    boot(os);
+    for (const auto& c : cases) {
+      answers.clear();
+      GameData::handleGameDataConflicts(std::any(42), "game2", text(c.local), text(c.cloud));
+      ASSERT_EQ(answers.size(), 1u) << os << " " << c.name;
+      EXPECT_EQ(answers[0].map, 42);
+      EXPECT_EQ(answers[0].key, "game2");
+      EXPECT_EQ(answers[0].useLocal, c.useLocal) << os << " " << c.name;
+    }
+  }
+}
+
+TEST_F(GameDataConflictTest, ValueWithoutNumericLevelCountsAsUnreadable) {
+  boot("Android");
+  const std::string cloud = text(2);
+  for (const char* local : {"return { levelData = { level = \"9\" } }", "return { levelData = 9 }",
+                            "return { pointData = {} }", "return {}"}) {
+    answers.clear();
+    GameData::handleGameDataConflicts(std::any(1), "game0", local, cloud);
+    ASSERT_EQ(answers.size(), 1u) << local;
+    EXPECT_FALSE(answers[0].useLocal) << local;
+  }
+}
+
+TEST_F(GameDataConflictTest, OnlySavedGameKeysOnMobileGetAnAnswer) {
+  boot("Android");
+  for (const char* key : {"game", "game12", "save1", "Game1", "", "agame"}) {
+    GameData::handleGameDataConflicts(std::any(1), key, text(3), text(2));
+  }
+  EXPECT_TRUE(answers.empty());
+  GameData::handleGameDataConflicts(std::any(1), "gamex", text(3), text(2));
+  EXPECT_EQ(answers.size(), 1u);
+
+  resetBaseGlobals();
+  boot("Linux");
+  answers.clear();
+  GameData::handleGameDataConflicts(std::any(1), "game1", text(3), text(2));
+  EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(GameDataTest, ConflictWithoutInstalledResolverDoesNothing) {
+  boot("iOS");
+  GameData::handleGameDataConflicts(std::any(), "game1", "return {}", "");
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ void Match3::newLevel() {
     showingFirstTutorial = true;
     TutorialInfo info = coreEngine->fillBoardForTutorial(true, FILL_BOARD_TYPE_DEAL);
     context_->tutHandler = context_->makeTut();
-    context_->tutHandler->init(info);
+    context_->tutHandler->init(layer, tutLayer, info);
   } else {
     coreEngine->fillBoard(true, FILL_BOARD_TYPE_DEAL);
   }

@@ -130,6 +130,20 @@ TEST_F(GameFlow, TheCountdownRunsOutIntoTimeUpOnceTheBoardHasSettled) {
   EXPECT_EQ(openDialog(), timeUp);
 }
 
+TEST_F(GameFlow, ALateResumeNeverRestartsTheCountdownOfAnEndedLevel) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  timerManager().remainingTime = 1;
+  ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 5));
+  // A shuffle or the tutorial ending after the time-out resumes the level.
+  levelManager().resumeLevel();
+  world->runFor(3);
+  EXPECT_FALSE(timerManager().isRunning());
+  fl::SceneManager::get().closeScene();
+  world->runFor(1);
+  EXPECT_FALSE(openDialog()) << "one time-out, one Time Up";
+  EXPECT_EQ(sceneRecord().dialogs.size(), 1u);
+}
+
 TEST_F(GameFlow, ARetryKeepsLevelAndScoreWithFullTimeAndIsNoGameStart) {
   startGame(GAME_MODE_SCORE_PANIC);
   scoreSomePoints(*this);

@@ -31,6 +31,7 @@ class ComboTracker;
 class EndlessModeManager;
 class ScorePanicManager;
 class ArcadeManager;
+class Tut;
 
 // What the head-up display asks of the game flow; the flow installs these when it sets up a play
 // scene. Unset, they answer as "no game": arcade mode, not frozen, not ready, no tutorial.
@@ -64,10 +65,18 @@ struct PlayContext {
   std::shared_ptr<vantor::Match3> vantorEngine;
   std::shared_ptr<vantor::SwapEngine> swapEngine;
   std::shared_ptr<vantor::SliderEngine> sliderEngine;
+  std::shared_ptr<Tut> tut;
   FlowQueries flow;
 };
 
 PlayContext& playContext();
 void resetPlayContext();
+
+// The singleton in its slot of the context, made there on first use.
+template <typename T>
+T& madeOnFirstUse(std::shared_ptr<T>& slot) {
+  if (!slot) slot = std::make_shared<T>();
+  return *slot;
+}
 
 }  // namespace play

@@ -26,10 +26,10 @@ struct SceneRecord {
 };
 SceneRecord& sceneRecord();
 
-class PlayWorld : public ::testing::Test {
+class GameWorld : public ::testing::Test {
  public:
-  explicit PlayWorld(const std::string& engineType = "swap", uint64_t seed = 1);
-  ~PlayWorld() override;
+  explicit GameWorld(const std::string& engineType = "swap", uint64_t seed = 1);
+  ~GameWorld() override;
   void SetUp() override;
 
   // Opens the play scene as the menu does and runs until the first board waits for moves.

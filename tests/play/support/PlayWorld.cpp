@@ -13,6 +13,7 @@
 #include "shell/app/EnginePause.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
+#include "shell/save/SavedState.hpp"
 
 namespace vantor::testing {
 
@@ -51,7 +52,8 @@ SceneRecord& sceneRecord() {
   return record;
 }
 
-PlayWorld::PlayWorld(const std::string& type, uint64_t s) : engineType(type), seed(s) {}
+PlayWorld::PlayWorld(const std::string& type, uint64_t s, bool tutorial)
+    : engineType(type), seed(s), firstGameTutorial(tutorial) {}
 
 void PlayWorld::SetUp() {
   if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
@@ -60,6 +62,7 @@ void PlayWorld::SetUp() {
   options.seed = seed;
   world = std::make_unique<vt::Harness>(options);
   play::resetPlayContext();
+  if (!firstGameTutorial) savedState().set("showedTutorial", true);
   sceneRecord() = SceneRecord{};
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
   play::registerPlayScenes();

@@ -28,7 +28,9 @@ SceneRecord& sceneRecord();
 
 class PlayWorld : public ::testing::Test {
  public:
-  explicit PlayWorld(const std::string& engineType = "swap", uint64_t seed = 1);
+  // Games skip the first-game tutorial unless `firstGameTutorial` (the player has seen it).
+  explicit PlayWorld(const std::string& engineType = "swap", uint64_t seed = 1,
+                     bool firstGameTutorial = false);
   ~PlayWorld() override;
   void SetUp() override;
 
@@ -55,6 +57,7 @@ class PlayWorld : public ::testing::Test {
   std::unique_ptr<vt::Harness> world;
   std::string engineType;
   uint64_t seed;
+  bool firstGameTutorial;
 };
 
 }  // namespace vantor::testing

@@ -12,17 +12,17 @@
 
 namespace vantor::testing {
 
-struct PlayDevice {
+struct LayersDevice {
   std::string engineType = "swap";
   int width = 768;
   int height = 1024;
   std::string osBrand = "iOS";
 };
 
-class PlayWorld {
+class LayersWorld {
  public:
-  explicit PlayWorld(const PlayDevice& device = {});
-  ~PlayWorld();
+  explicit LayersWorld(const LayersDevice& device = {});
+  ~LayersWorld();
 
   // Background, board (scaled as the play scene scales it), HUD, control and tutorial layers,
   // drawn in that order; the board's layers share nothing yet.

@@ -87,6 +87,8 @@ void Tut::init(const std::shared_ptr<eng::Layer>& boardLayer,
   textBg = nullptr;
   text = nullptr;
   piecePointLights.clear();
+  // The run's frames (arrows and hand); unloaded when the run ends.
+  loadtutorialAssets();
   layer = std::dynamic_pointer_cast<fl::Layer>(tutorialLayer);
   if (layer && boardLayer) {
     // Cell centres of the board layer then land on the cells.
@@ -213,10 +215,15 @@ void Tut::createText(const std::string& message) {
 
 void Tut::wait() {
   waiting = true;
-  destroy();
+  clear();
 }
 
 void Tut::destroy() {
+  clear();
+  unloadtutorialAssets();
+}
+
+void Tut::clear() {
   takeOff(layer, darkBg);
   takeOff(layer, darkOffsetBg);
   for (auto [i, light] : piecePointLights.iterate())

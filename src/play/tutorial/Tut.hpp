@@ -60,6 +60,7 @@ class Tut : public vantor::Tut {
   void nextStep();
   void showTutForCurrentStep() override;
   void wait() override;
+  // Takes the step's props off; the run is over, so the tutorial atlas goes too.
   void destroy() override;
   void addInfo(const std::vector<vantor::CellIndex>& cells) override;
   void hideArrow() override;
@@ -86,6 +87,8 @@ class Tut : public vantor::Tut {
   void createArrow(const std::vector<vantor::CellIndex>& cells, const std::string& frame,
                    double rotation, bool hand);
   void createText(const std::string& message);
+  // Takes the step's props off the layer.
+  void clear();
   // The step-3 cell now, written into the first and last entry of step 3's list.
   bool takeStep3Cell();
 

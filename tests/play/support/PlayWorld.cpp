@@ -60,6 +60,9 @@ void PlayWorld::SetUp() {
   vantor::WorldOptions options;
   options.engineType = engineType;
   options.seed = seed;
+  options.osBrand = osBrand;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
   world = std::make_unique<vt::Harness>(options);
   play::resetPlayContext();
   if (!firstGameTutorial) savedState().set("showedTutorial", true);

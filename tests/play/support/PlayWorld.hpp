@@ -58,6 +58,9 @@ class PlayWorld : public ::testing::Test {
   std::string engineType;
   uint64_t seed;
   bool firstGameTutorial;
+  // The device the world simulates (set before SetUp).
+  std::string osBrand = "iOS";
+  int screenWidth = 768, screenHeight = 1024;
 };
 
 }  // namespace vantor::testing

@@ -1,37 +1,34 @@
 #include "common/DesktopMain.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
-#include "base/BuildSettings.hpp"
-#include "base/WLP.hpp"
-#include "base/WindowConfig.hpp"
+#include "app/StartUp.hpp"
+#include "app/StartupAssets.hpp"
+#include "common/StartTimings.hpp"
+#include "common/WindowFit.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/input/InputEvent.hpp"
 #include "eng/input/SdlInput.hpp"
 #include "eng/io/DesktopEnvironment.hpp"
+#include "eng/io/Paths.hpp"
 #include "eng/sdl/Host.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
 #include "shell/app/AppDelegate.hpp"
 
-int runDesktopGame(const char* engineType, const char* gameName) {
-  base::buildSettings().ENGINE_TYPE = engineType;
-  eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
-  base::WLP::init();
-  shell::appDelegate().init();
-  base::takeAndroidOverrides();
-  const base::WindowConfig& window = base::config();
+namespace {
 
-  eng::sdl::Host host;
-  eng::sdl::Host::Config hostConfig;
-  hostConfig.title = window.title;
-  hostConfig.width = window.screenWidth;
-  hostConfig.height = window.screenHeight;
-  hostConfig.logicalWidth = window.screenWidth;
-  hostConfig.logicalHeight = window.screenHeight;
-  if (auto error = host.open(hostConfig)) {
-    std::fprintf(stderr, "%s: %s\n", gameName, error->c_str());
-    return 1;
-  }
-  eng::SdlInput input;
+// The window could not be opened: ends the start-up with its reason.
+struct NoWindow : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void connectInput(eng::sdl::Host& host, eng::SdlInput& input) {
   host.setEventHandler([&input](const SDL_Event& e) {
     input.handle(e);
     // Escape is the back key; one the top screen leaves to the system closes the window.
@@ -50,6 +47,50 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     else
       shell::appDelegate().appWillEnterForeground();
   });
-  host.run();
+}
+
+// VANTOR_ASSET_DIR or the assets beside the program; where neither holds the game's images, the
+// assets of the build tree the program was built in.
+void findAssets(eng::Environment& env) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(std::filesystem::path(env.resourceDir) / "images", ec) &&
+      std::filesystem::is_directory(std::filesystem::path(VANTOR_BUILD_ASSET_DIR) / "images", ec))
+    env.resourceDir = VANTOR_BUILD_ASSET_DIR;
+}
+
+}  // namespace
+
+int runDesktopGame(const char* engineType, const char* gameName) {
+  eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
+  if (!std::getenv("VANTOR_ASSET_DIR")) findAssets(eng::Engine::get().env());
+  eng::sdl::Host host;
+  eng::SdlInput input;
+  try {
+    app::prepareEntry(engineType);
+    if (auto file = app::firstUnreadableAsset()) {
+      std::fprintf(stderr, "%s: missing or unreadable game file: %s\n", gameName,
+                   eng::resourcePath(*file).c_str());
+      return 1;
+    }
+    fl::application().setWindowOpener([&host](const std::string& title, int w, int h) {
+      const auto [usableW, usableH] = usableDisplayArea();
+      const auto [windowW, windowH] = fitWindow(w, h, usableW, usableH);
+      eng::sdl::Host::Config window{title, windowW, windowH, w, h};
+      if (auto error = host.open(window)) throw NoWindow(*error);
+    });
+    app::start();
+    connectInput(host, input);
+    auto timings = StartTimings::fromEnvironment();
+    if (timings) host.setPresentHandler([&timings] { timings->framePresented(); });
+    host.run();
+    if (timings) timings->report();
+  } catch (const NoWindow& e) {
+    std::fprintf(stderr, "%s: %s\n", gameName, e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    // A fault no game path should reach: one line, never a crash dump.
+    std::fprintf(stderr, "%s: stopped: %s\n", gameName, e.what());
+    return 1;
+  }
   return 0;
 }

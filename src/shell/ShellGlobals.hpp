@@ -1,10 +1,11 @@
 #pragma once
 // The shell's globals in one context object: the audio manager's state, the sound catalogue, the
 // persistence's directory and conflict resolver, the app delegate, the whole-game pause, the game's
-// scenes by role, the game flow's hooks and the saved player state. Tests start from a fresh one
-// with resetShellGlobals().
+// scenes by role, the game flow's hooks, the saved player state and the settings. Tests start from
+// a fresh one with resetShellGlobals().
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/WLPList.hpp"
@@ -35,12 +36,14 @@ struct ShellGlobals {
   WlPAudioState audio;
   std::shared_ptr<VantorAudio> vantorAudio;      // made on first use
   std::optional<std::string> gameDataDirectory;  // fixed on first use
+  std::set<std::string> reportedSaveBlockers;    // paths in the way of a save, logged once each
   ResolveWhispersyncConflict resolveWhispersyncConflict;
   AppDelegate appDelegate;
   EnginePauseState enginePause;
   GameScenes gameScenes;
   GameHooks gameHooks;
-  eng::TValue state = eng::TValue::table();  // the saved player state (see SavedState.hpp)
+  eng::TValue state = eng::TValue::table();       // the saved player state (see SavedState.hpp)
+  eng::TValue gameConfig = eng::TValue::table();  // the saved settings (see SavedState.hpp)
 };
 
 ShellGlobals& shellGlobals();

@@ -11,7 +11,7 @@ namespace vantor {
 
 struct ScreenshotOptions {
   WorldOptions world;
-  std::string scene = "board";
+  std::string scene = "board";  // see SCREENSHOT_USAGE
   double seconds = 5;
   std::string out = "screenshot.png";
 };
@@ -27,7 +27,10 @@ ParsedOptions parseScreenshotOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* SCREENSHOT_USAGE =
     "usage: screenshot [--game swap|slider] [--os iOS|Android|Linux] [--screen WxH] "
-    "[--scene NAME] [--seconds S] [--seed N] [--out FILE.png] (Linux lays out as the desktop: "
-    "768x1024 whatever --screen says)";
+    "[--scene splash|menu|play|pause|gameover|options|credits|help|reward|newgame|message|board] "
+    "[--seconds S] [--seed N] [--out FILE.png]\n"
+    "  the scene is reached from a fresh start as a player reaches it, then the clock runs S "
+    "seconds more (default 5; board: a bare dealt board); Linux lays out as the desktop, 768x1024 "
+    "whatever --screen says";
 
 }  // namespace vantor

@@ -15,4 +15,10 @@ bool isStateSet(std::string_view key) {
   return !v.isNil() && !(v.isBoolean() && !v.boolean());
 }
 
+eng::TValue& gameConfig() {
+  auto& config = shellGlobals().gameConfig;
+  if (!config.isTable()) config = eng::TValue::table();
+  return config;
+}
+
 }  // namespace shell

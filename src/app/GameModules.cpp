@@ -1,0 +1,32 @@
+#include "app/GameModules.hpp"
+
+#include "app/SplashScene.hpp"
+#include "effects/EffectsContext.hpp"
+#include "play/hud/GameBoard.hpp"
+#include "screens/menu/MenuScene.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/audio/VantorAudio.hpp"
+
+namespace app {
+
+void loadGameModules() {
+  // File names and layout constants are fixed at load, so the device profile stands by now.
+  shell::loadAssetCatalogue();
+  registerSplashScene();
+  screens::registerMenuScene();
+  play::gameBoard();
+  shell::vantorAudio();
+  vantor::particleHelper();
+  // After the app delegate's setup: the social network takes the game's name and store link.
+  services::loadServices();
+}
+
+std::shared_ptr<SplashScene> splashModule() {
+  auto scene = shell::gameScenes().splash.lock();
+  if (!scene) return nullptr;
+  return std::dynamic_pointer_cast<SplashScene>(scene->sceneHandler());
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "ScreensFixture.hpp"
+
+#include "effects/EffectsContext.hpp"
+#include "eng/core/Engine.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "play/PlayContext.hpp"
+#include "screens/help/HelpScene.hpp"
+#include "screens/menu/MenuScene.hpp"
+#include "screens/reward/RewardScene.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+
+namespace vantor::testing {
+
+namespace {
+
+// Keeps its record and shows nothing; the close action closes at once and runs the callback.
+class StandInDialogScene : public fl::SceneModule, public shell::DialogSceneHandler {
+ public:
+  void onCreate(fl::SceneOpenParams& open) override {
+    if (auto* p = std::any_cast<std::shared_ptr<shell::DialogParams>>(&open.data)) params_ = *p;
+    if (!params_) params_ = std::make_shared<shell::DialogParams>();
+    params_->showCloseButton = params_->dialogId != "gameOver" && params_->dialogId != "yesNo";
+    openedDialogs().push_back(params_);
+  }
+  void onDestroy() override {
+    if (shell::gameScenes().dialog.lock() == scene()) shell::gameScenes().dialog.reset();
+  }
+  bool hasCloseButton() const override { return params_ && params_->showCloseButton; }
+  std::shared_ptr<shell::DialogParams> topDialogParams() const override { return params_; }
+  void onCloseClick(std::shared_ptr<shell::DialogParams> params) override {
+    fl::SceneManager::get().closeScene();
+    if (params && params->callback) params->callback();
+  }
+
+ private:
+  std::shared_ptr<shell::DialogParams> params_;
+};
+
+// The play screen as far as the screens see it: a scene of its own name.
+class StandInGameScene : public fl::SceneModule {};
+
+}  // namespace
+
+std::vector<std::shared_ptr<shell::DialogParams>>& openedDialogs() {
+  static std::vector<std::shared_ptr<shell::DialogParams>> dialogs;
+  return dialogs;
+}
+
+void ScreensFixture::SetUp() {
+  if (!vantor::testing::Harness::hasGeneratedAssets())
+    GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
+}
+
+void ScreensFixture::TearDown() {
+  if (world) fl::SceneManager::reset();
+  play::resetPlayContext();
+  services::resetServicesGlobals();
+  vantor::resetEffectsContext();
+  openedDialogs().clear();
+  world.reset();
+}
+
+void ScreensFixture::boot(const WorldOptions& options) {
+  if (world) fl::SceneManager::reset();
+  world.reset();
+  openedDialogs().clear();
+  world = std::make_unique<vantor::testing::Harness>(options);
+  play::resetPlayContext();
+  services::resetServicesGlobals();
+  vantor::resetEffectsContext();
+  shell::appDelegate().setup();  // the game's name and links, as the start-up sets them
+  handler = std::make_shared<RecordingGameHandler>();
+  // The menu replaces itself by the play scene, as the game's controller does.
+  handler->onOpenGameScene = [] {
+    if (auto game = fl::SceneManager::get().openNextScene(shell::GAME_SCENE, {}))
+      shell::gameScenes().game = game;
+  };
+  play::setGameHandler(handler);
+  screens::registerMenuScene();
+  screens::registerHelpScene();
+  screens::registerRewardScene();
+  auto& modules = fl::SceneManager::get().sceneFactory().modules();
+  modules.add<StandInDialogScene>(shell::DIALOG_SCENE);
+  modules.add<StandInGameScene>(shell::GAME_SCENE);
+}
+
+void ScreensFixture::boot(const std::string& game, const std::string& os, int width, int height) {
+  boot(WorldOptions{game, os, width, height, 1, ""});
+}
+
+std::shared_ptr<fl::Scene> ScreensFixture::openMenu() {
+  auto menu = fl::SceneManager::get().openNextScene(shell::MENU_SCENE);
+  shell::gameScenes().menu = menu;
+  return menu;
+}
+
+void ScreensFixture::tapAt(const fl::Layer& layer, double x, double y) {
+  const eng::Vec2 p = vantor::testing::Harness::windowPoint(layer, x, y);
+  world->tap(p.x, p.y);
+  eng::Engine::get().step();
+}
+
+std::string ScreensFixture::topSceneName() const {
+  auto top = fl::SceneManager::get().getCurrentScene();
+  return top ? top->name() : "";
+}
+
+}  // namespace vantor::testing

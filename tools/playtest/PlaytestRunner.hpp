@@ -1,0 +1,53 @@
+#pragma once
+// Replays a play script on a booted game: delivers each command at its step, steps the engine,
+// writes the run log and the screenshots, and lets the bot move while it is on.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "GameBoot.hpp"
+#include "PlayScript.hpp"
+#include "RunLog.hpp"
+
+namespace vantor {
+
+struct RunResult {
+  int steps = 0;        // engine steps run since the boot
+  bool closed = false;  // ended by a window close
+  std::string error;    // one line; empty when the script ran through
+};
+
+class PlaytestRunner {
+ public:
+  // The bot's turn, once per step while it is on.
+  using Bot = std::function<void()>;
+
+  PlaytestRunner(BootedGame& game, std::ostream& out);
+
+  // Runs the commands from the current step on; ends after an "end" or "close" line, after the
+  // last command when `maxSteps` is 0, or when `maxSteps` steps have run since the boot.
+  RunResult run(const std::vector<ScriptCommand>& commands, int maxSteps = 0);
+  // One command now (its step is not looked at); an error line when it cannot be done.
+  std::string perform(const ScriptCommand& command);
+  // One engine step, then the log's look and the bot's turn.
+  void step();
+  // Steps until `done` holds (looked at before each step); false when `limit` steps pass first.
+  bool stepUntil(const std::function<bool()>& done, int limit);
+
+  int stepCount() const { return steps_; }
+  RunLog& log() { return log_; }
+  void setBot(Bot bot) { bot_ = std::move(bot); }
+  bool botOn() const { return botOn_; }
+
+ private:
+  BootedGame& game_;
+  RunLog log_;
+  Bot bot_;
+  bool botOn_ = false;
+  bool closed_ = false;
+  int steps_ = 0;
+  std::vector<ScriptCommand> pendingUps_;  // the second half of taps
+};
+
+}  // namespace vantor

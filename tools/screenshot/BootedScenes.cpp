@@ -1,0 +1,129 @@
+#include "BootedScenes.hpp"
+
+#include <memory>
+
+#include "fl/manager/SceneManager.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneCloseHandlers.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace vantor {
+namespace {
+
+constexpr int kArcade = 0, kScorePanic = 2;
+
+bool isOpen(const char* name) {
+  return fl::SceneManager::get().findSceneByName(name) != nullptr;
+}
+
+bool isRegistered(const char* name) {
+  return fl::SceneManager::get().sceneFactory().modules().has(name);
+}
+
+std::string notBuilt(const char* name) {
+  return std::string("the scene ") + name + " is not built yet";
+}
+
+// Steps until the scene is open (and no transition runs); an error line when it does not come.
+std::string waitFor(BootedGame& game, const char* name, double seconds) {
+  if (!isRegistered(name)) return notBuilt(name);
+  const bool shown = game.world().runUntil(
+      [name] { return isOpen(name) && !fl::SceneManager::get().isTransitioning(); }, seconds);
+  return shown ? std::string() : std::string("the scene ") + name + " did not open";
+}
+
+std::string openDialog(BootedGame& game, shell::DialogParams params) {
+  if (auto error = reachMenu(game); !error.empty()) return error;
+  if (!isRegistered(shell::DIALOG_SCENE)) return notBuilt(shell::DIALOG_SCENE);
+  params.animation = "popIn";
+  fl::SceneOpenParams open;
+  open.data = std::make_shared<shell::DialogParams>(std::move(params));
+  shell::gameScenes().dialog =
+      fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open));
+  return waitFor(game, shell::DIALOG_SCENE, 1);
+}
+
+std::string startGame(BootedGame& game, int mode) {
+  if (auto error = reachMenu(game); !error.empty()) return error;
+  shell::savedState().set("showedTutorial", true);
+  play::gameHandler().openGameScene(mode, true);
+  return waitFor(game, shell::GAME_SCENE, 2);
+}
+
+}  // namespace
+
+std::string reachSplash(BootedGame&) {
+  return isOpen(shell::SPLASH_SCENE) ? std::string() : notBuilt(shell::SPLASH_SCENE);
+}
+
+std::string reachMenu(BootedGame& game) {
+  return waitFor(game, shell::MENU_SCENE, 3);
+}
+
+std::string reachPlay(BootedGame& game) {
+  if (auto error = startGame(game, kArcade); !error.empty()) return error;
+  // The deal and "Get Ready!" take a few seconds.
+  game.world().runFor(3);
+  return {};
+}
+
+std::string reachPause(BootedGame& game) {
+  if (auto error = reachPlay(game); !error.empty()) return error;
+  play::gameHandler().pauseGame();
+  return waitFor(game, shell::DIALOG_SCENE, 1);
+}
+
+std::string reachGameOver(BootedGame& game) {
+  if (auto error = startGame(game, kScorePanic); !error.empty()) return error;
+  return waitFor(game, shell::DIALOG_SCENE, 30 * 60);
+}
+
+std::string reachOptions(BootedGame& game) {
+  shell::DialogParams params;
+  params.dialogId = "options";
+  params.title = "Options";
+  return openDialog(game, std::move(params));
+}
+
+std::string reachCredits(BootedGame& game) {
+  shell::DialogParams params;
+  params.dialogId = "credits";
+  return openDialog(game, std::move(params));
+}
+
+std::string reachHelp(BootedGame& game) {
+  if (auto error = reachPause(game); !error.empty()) return error;
+  play::gameHandler().showHelp();
+  return waitFor(game, shell::HELP_SCENE, 1);
+}
+
+std::string reachReward(BootedGame& game) {
+  if (auto error = reachMenu(game); !error.empty()) return error;
+  if (!isRegistered(shell::REWARD_SCENE)) return notBuilt(shell::REWARD_SCENE);
+  std::vector<services::RewardRecord> offers;
+  const auto available = services::rewardHelper().getAvailableRewards();
+  for (int i = 1; i <= available.length(); ++i)
+    offers.push_back(*available.objectAtIndex(i));
+  play::gameHandler().showRewardScene(offers);
+  return waitFor(game, shell::REWARD_SCENE, 1);
+}
+
+std::string reachNewGame(BootedGame& game) {
+  shell::DialogParams params;
+  params.dialogId = "newGameConfirm";
+  params.mode = kArcade;
+  return openDialog(game, std::move(params));
+}
+
+std::string reachMessage(BootedGame& game) {
+  shell::DialogParams params;
+  params.dialogId = "msg";
+  params.title = "";
+  params.msgTxt = "Make grey space rocks by matching pieces, then clear them to fill the meter.";
+  return openDialog(game, std::move(params));
+}
+
+}  // namespace vantor

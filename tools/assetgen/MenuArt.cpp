@@ -93,16 +93,17 @@ bool drawMenuFrame(Canvas& c, const FrameContext& k) {
     disc(c, hex(0x8a7aff), 15);
     return true;
   }
+  // A label plate across the middle of the mode's disc, which shows above and below it.
   auto modeButton = [&](const std::string& label, Rgba col) {
     double cx = k.W / 2, cy = k.H / 2 + 12;
-    c.fill(roundRect(cx, cy + 4, 133, 108, 40), withAlpha(kInk, 0.5), k.box);
-    c.fill(roundRect(cx - 3, cy, 130, 105, 40),
-           vertical(withAlpha(shade(col, k.pressed ? 0.9 : 1.2), 0.85),
-                    withAlpha(shade(col, 0.4), 0.85), cy - 105, cy + 105),
+    c.fill(roundRect(cx, cy + 4, 134, 58, 40), withAlpha(kInk, 0.5), k.box);
+    c.fill(roundRect(cx - 3, cy, 131, 55, 40),
+           vertical(withAlpha(shade(col, k.pressed ? 0.9 : 1.2), 0.9),
+                    withAlpha(shade(col, 0.4), 0.9), cy - 55, cy + 55),
            k.box);
-    c.fill(outline(roundRect(cx - 3, cy, 128, 103, 38), 2),
-           withAlpha(kWhite, k.pressed ? 0.4 : 0.8), k.box);
-    drawText(c, label, Face::Title, cx - 3, cy + (k.pressed ? 2 : 0), 74, kWhite, 230);
+    c.fill(outline(roundRect(cx - 3, cy, 129, 53, 38), 2), withAlpha(kWhite, k.pressed ? 0.4 : 0.8),
+           k.box);
+    drawText(c, label, Face::Title, cx - 3, cy + (k.pressed ? 2 : 0), 60, kWhite, 240);
   };
   if (k.name.rfind("ARCADE-BUTTON", 0) == 0) {
     modeButton("ARCADE", kCyan);

@@ -2,7 +2,10 @@
 // a tablet, a phone and a 16:9 view. Set VANTOR_SCREENSHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../ScreensFixture.hpp"
+#include "base/Scalers.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 #include "screens/menu/MenuScene.hpp"
@@ -39,6 +42,12 @@ TEST_P(MenuSceneScreenshot, OpeningAndSettledMenuShowEveryButton) {
       vt::anyPixelNear(picture, around(*module.lowerButtons()[1].button, 20), 80, 110, 210, 50));
   EXPECT_TRUE(
       vt::anyPixelNear(picture, around(*module.lowerButtons()[2].button, 20), 70, 160, 100, 50));
+
+  // The second comet on its way down between the title and the play groups.
+  const auto& comet = *module.comets()->comets().l[1];
+  ASSERT_TRUE(world->runUntil(
+      [&] { return std::abs(comet.sprite->loc().y + iPhoneAdjust(240)) < iPhoneAdjust(30); }, 8));
+  ASSERT_FALSE(world->screenshot(stem + "-comet.png").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuSceneScreenshot,

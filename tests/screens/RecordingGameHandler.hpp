@@ -1,6 +1,8 @@
 #pragma once
 // A game controller that records each call by name (with its arguments), for screen tests.
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ class RecordingGameHandler : public play::GameHandler {
  public:
   void openGameScene(int mode, bool newGame) override {
     add("openGameScene " + std::to_string(mode) + (newGame ? " new" : " continue"));
+    if (onOpenGameScene) onOpenGameScene();
   }
   void openMenuScene(std::optional<bool> isPlaying) override {
     add(std::string("openMenuScene") +
@@ -31,20 +34,27 @@ class RecordingGameHandler : public play::GameHandler {
   }
   bool canContinue(int mode) override {
     add("canContinue " + std::to_string(mode));
-    return continuable;
+    return continuable || continuableModes.count(mode) > 0;
   }
   std::optional<std::vector<RewardRecord>> checkRewards() override {
     add("checkRewards");
-    return std::nullopt;
+    return rewardsDue;
   }
-  void showRewardScene(const std::vector<RewardRecord>&) override { add("showRewardScene"); }
+  void showRewardScene(const std::vector<RewardRecord>& rewards) override {
+    add("showRewardScene");
+    shownRewards = rewards;
+  }
   void destroy() override { add("destroy"); }
 
   void add(std::string call) { calls.push_back(std::move(call)); }
 
   std::vector<std::string> calls;
   bool continuable = false;
+  std::set<int> continuableModes;    // continuable for these modes only
   std::function<void()> onShowHelp;  // what showHelp does besides recording
+  std::function<void()> onOpenGameScene;
+  std::optional<std::vector<RewardRecord>> rewardsDue;  // what checkRewards answers
+  std::vector<RewardRecord> shownRewards;
 };
 
 }  // namespace vantor::testing

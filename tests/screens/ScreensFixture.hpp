@@ -1,50 +1,24 @@
 #pragma once
 // A headless world for the screens: the generated assets, fresh services, effects and play
-// contexts, a recording game controller and a stand-in dialog scene that keeps what it was opened
+// contexts, a recording game controller and the dialog scene, which notes what it was opened
 // with. Scenes open through the real scene manager; taps go in at a layer's world points.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "screens/RecordingGameHandler.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
 
 namespace vantor::testing {
 
-// Writes down the screens' calls; canContinue holds for the modes in savedModes.
-class RecordingGameHandler : public play::GameHandler {
- public:
-  void openGameScene(int mode, bool newGame) override;
-  void openMenuScene(std::optional<bool>) override { calls.push_back("openMenuScene"); }
-  void init(LayerPtr, LayerPtr, int) override {}
-  void newGame(int) override {}
-  void continueGame(int) override {}
-  void retryGame(int) override {}
-  void saveGame() override {}
-  void endGame(bool) override {}
-  void pauseGame() override {}
-  void resumeGame() override { calls.push_back("resumeGame"); }
-  void showHelp() override { calls.push_back("showHelp"); }
-  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
-  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
-  void showRewardScene(const std::vector<RewardRecord>& rewards) override;
-  void destroy() override {}
-
-  std::vector<std::string> calls;
-  std::set<int> savedModes;
-  std::optional<std::vector<RewardRecord>> rewardsDue;
-  std::vector<RewardRecord> shownRewards;
-};
-
-// Opened dialogs' records, oldest first, for the stand-in dialog scene.
+// The records the dialog scene opened with, oldest first.
 std::vector<std::shared_ptr<DialogParams>>& openedDialogs();
 
 class ScreensFixture : public ::testing::Test {
@@ -64,6 +38,10 @@ class ScreensFixture : public ::testing::Test {
   // A tap at a layer's world point, delivered (down, a step, up, a step).
   void tapAt(const fl::Layer& layer, double x, double y);
   std::string topSceneName() const;
+  // Taps the open dialog's button of that frame name.
+  void tapDialogButton(const std::string& frame);
+  // The controller's calls without its queries (canContinue, checkRewards).
+  std::vector<std::string> actions() const;
 
   std::unique_ptr<vt::Harness> world;
   std::shared_ptr<RecordingGameHandler> handler;

@@ -119,18 +119,21 @@ bool drawMenuFrame(Canvas& c, const FrameContext& k) {
     drawText(c, "ZEN", Face::Title, cx, cy + (down ? 3 : 0), 110, down ? kIce : kWhite, 230);
     return true;
   }
+  // The three lower buttons leave the outer part of their frame to the spreading rings behind
+  // them, which grow to 70 units from their centre.
+  constexpr double kLowerButtonRadius = 44;
   if (k.name.rfind("LEADER-BOARD-BUTTON", 0) == 0) {
-    roundButton(c, hex(0x6a4fd0), k.pressed);
+    roundButton(c, hex(0x6a4fd0), k.pressed, kLowerButtonRadius);
     trophy(c, k.W / 2, k.H / 2 - 2, 1.4);
     return true;
   }
   if (k.name.rfind("OPTIONS-BUTTON", 0) == 0) {
-    roundButton(c, hex(0x3a6fd8), k.pressed);
+    roundButton(c, hex(0x3a6fd8), k.pressed, kLowerButtonRadius);
     gear(c, k.W / 2, k.H / 2, 32, kWhite);
     return true;
   }
   if (k.name.rfind("CREDITS-BUTTON", 0) == 0) {
-    roundButton(c, hex(0x2fae6a), k.pressed);
+    roundButton(c, hex(0x2fae6a), k.pressed, kLowerButtonRadius);
     c.fill(circle(k.W / 2, k.H / 2 - 22, 7), kWhite, k.box);
     c.fill(roundRect(k.W / 2, k.H / 2 + 10, 6, 20, 3), kWhite, k.box);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
-// A game controller that records each call by name (with its arguments), for screen tests.
+// A game controller that records each call by name (with its arguments), for screen tests. The
+// two queries (canContinue, checkRewards) answer from its fields and are not recorded.
 #include <functional>
 #include <optional>
 #include <set>
@@ -32,14 +33,8 @@ class RecordingGameHandler : public play::GameHandler {
     add("showHelp");
     if (onShowHelp) onShowHelp();
   }
-  bool canContinue(int mode) override {
-    add("canContinue " + std::to_string(mode));
-    return continuable || continuableModes.count(mode) > 0;
-  }
-  std::optional<std::vector<RewardRecord>> checkRewards() override {
-    add("checkRewards");
-    return rewardsDue;
-  }
+  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
+  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
   void showRewardScene(const std::vector<RewardRecord>& rewards) override {
     add("showRewardScene");
     shownRewards = rewards;
@@ -49,12 +44,11 @@ class RecordingGameHandler : public play::GameHandler {
   void add(std::string call) { calls.push_back(std::move(call)); }
 
   std::vector<std::string> calls;
-  bool continuable = false;
-  std::set<int> continuableModes;    // continuable for these modes only
-  std::function<void()> onShowHelp;  // what showHelp does besides recording
-  std::function<void()> onOpenGameScene;
-  std::optional<std::vector<RewardRecord>> rewardsDue;  // what checkRewards answers
+  std::set<int> savedModes;  // canContinue holds for these
+  std::optional<std::vector<RewardRecord>> rewardsDue;
   std::vector<RewardRecord> shownRewards;
+  // What these do besides recording.
+  std::function<void()> onShowHelp, onOpenGameScene;
 };
 
 }  // namespace vantor::testing

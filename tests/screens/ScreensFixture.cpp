@@ -87,14 +87,6 @@ void ScreensFixture::tapAt(const fl::Layer& layer, double x, double y) {
   eng::Engine::get().step();
 }
 
-std::vector<std::string> ScreensFixture::actions() const {
-  std::vector<std::string> calls;
-  for (const auto& call : handler->calls) {
-    if (call.rfind("canContinue", 0) != 0 && call != "checkRewards") calls.push_back(call);
-  }
-  return calls;
-}
-
 void ScreensFixture::tapDialogButton(const std::string& frame) {
   auto dialog = gameScenes().dialog.lock();
   ASSERT_TRUE(dialog);

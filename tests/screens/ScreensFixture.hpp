@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "RecordingGameHandler.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
-#include "screens/RecordingGameHandler.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
 
@@ -40,8 +40,6 @@ class ScreensFixture : public ::testing::Test {
   std::string topSceneName() const;
   // Taps the open dialog's button of that frame name.
   void tapDialogButton(const std::string& frame);
-  // The controller's calls without its queries (canContinue, checkRewards).
-  std::vector<std::string> actions() const;
 
   std::unique_ptr<vt::Harness> world;
   std::shared_ptr<RecordingGameHandler> handler;

@@ -112,7 +112,7 @@ TEST_F(HelpSceneTest, OverThePauseDialogCloseRunsTheCallbackAfterClosingAndTheBa
   EXPECT_EQ(topSceneName(), DIALOG_SCENE);
   EXPECT_TRUE(gameScenes().help.expired());
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);
-  EXPECT_TRUE(actions().empty()) << "the game stays paused";
+  EXPECT_TRUE(handler->calls.empty()) << "the game stays paused";
 
   // The back key closes it as the close button would, with no record and so no callback.
   for (int round = 0; round < 3; ++round) {

@@ -72,7 +72,7 @@ TEST_F(MenuSceneTest, UnlockTimeAndTheOpeningOfferFollowTheDeviceAndTheRewardChe
 
     run(2.0 - c.unlockAt - kStep);
     EXPECT_EQ(dialogsOpened(), 0u);
-    EXPECT_TRUE(actions().empty());
+    EXPECT_TRUE(handler->calls.empty());
     run(kStep);
     EXPECT_EQ(dialogsOpened(), c.prompt ? 1u : 0u);
     if (c.prompt) {
@@ -90,8 +90,8 @@ TEST_F(MenuSceneTest, UnlockTimeAndTheOpeningOfferFollowTheDeviceAndTheRewardChe
     if (!c.promptedBefore) {
       EXPECT_EQ(isStateSet("showedGameCircleDialog"), c.prompt);
     }
-    EXPECT_EQ(actions(), c.rewardsDue ? std::vector<std::string>{"showRewardScene"}
-                                      : std::vector<std::string>{});
+    EXPECT_EQ(handler->calls, c.rewardsDue ? std::vector<std::string>{"showRewardScene"}
+                                           : std::vector<std::string>{});
     if (c.rewardsDue) {
       EXPECT_EQ(handler->shownRewards, *handler->rewardsDue);
     }
@@ -106,7 +106,7 @@ TEST_F(MenuSceneTest, TapsBeforeTheUnlockDoNothingAndLeaveNothingQueued) {
   tapButton(m, *m.playGroups()[0].button);
   run(1.0);
   EXPECT_EQ(dialogsOpened(), 0u);
-  EXPECT_TRUE(actions().empty());
+  EXPECT_TRUE(handler->calls.empty());
   tapButton(m, *m.lowerButtons()[1].button);
   ASSERT_EQ(dialogsOpened(), 1u);
   EXPECT_EQ(openedDialogs()[0]->dialogId, "options");
@@ -138,17 +138,17 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
     EXPECT_EQ(m.playGroups()[static_cast<size_t>(g)].mode, mode);
     run(1.5);
     tapButton(m, *m.playGroups()[static_cast<size_t>(g)].button);
-    EXPECT_EQ(actions(),
+    EXPECT_EQ(handler->calls,
               std::vector<std::string>{"openGameScene " + std::to_string(mode) + " new"});
     EXPECT_EQ(topSceneName(), GAME_SCENE);
     EXPECT_TRUE(gameScenes().menu.expired());
 
     boot();
-    handler->continuableModes = {mode};
+    handler->savedModes = {mode};
     auto& again = openMenuModule();
     run(1.5);
     tapButton(again, *again.playGroups()[static_cast<size_t>(g)].button);
-    EXPECT_TRUE(actions().empty());
+    EXPECT_TRUE(handler->calls.empty());
     ASSERT_EQ(dialogsOpened(), 1u);
     auto question = openedDialogs()[0];
     EXPECT_EQ(question->dialogId, "newGameConfirm");
@@ -157,14 +157,14 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
     for (const bool continuing : {true, false}) {
       if (!continuing) {
         boot();
-        handler->continuableModes = {mode};
+        handler->savedModes = {mode};
         auto& third = openMenuModule();
         run(1.5);
         tapButton(third, *third.playGroups()[static_cast<size_t>(g)].button);
       }
       tapDialogButton(continuing ? "CONTINUE-BUTTON.png" : "NEW-GAME-BUTTON.png");
-      EXPECT_EQ(actions(), std::vector<std::string>{"openGameScene " + std::to_string(mode) +
-                                                    (continuing ? " continue" : " new")});
+      EXPECT_EQ(handler->calls, std::vector<std::string>{"openGameScene " + std::to_string(mode) +
+                                                         (continuing ? " continue" : " new")});
       EXPECT_EQ(topSceneName(), GAME_SCENE);
     }
   }
@@ -301,12 +301,12 @@ TEST_F(MenuSceneTest, WithRewardsDueAModeChosenBeforeTwoSecondsStillGetsTheRewar
   auto& m = openMenuModule();
   run(1.25);
   tapButton(m, *m.playGroups()[0].button);  // released before 1.3 s
-  EXPECT_TRUE(actions().empty());
+  EXPECT_TRUE(handler->calls.empty());
   run(0.1);
   tapButton(m, *m.playGroups()[0].button);
   EXPECT_EQ(topSceneName(), GAME_SCENE);
   run(1);
-  EXPECT_EQ(actions(), (std::vector<std::string>{"openGameScene 0 new", "showRewardScene"}));
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"openGameScene 0 new", "showRewardScene"}));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
 #include "screens/menu/MenuSceneHandler.hpp"
-#include "services/RewardSceneParams.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -22,12 +21,11 @@ namespace {
 
 using Obj = std::shared_ptr<fl::DisplayObject>;
 
-// The offers the opener gave, in any of the forms a caller may hold them.
+// The offers the opener gave (the game controller hands a shared list); none: ask the helper.
 std::optional<std::vector<RewardRecord>> givenRewards(const std::any& data) {
-  if (auto* p = std::any_cast<std::shared_ptr<RewardSceneParams>>(&data); p && *p)
-    return (*p)->rewards;
+  if (auto* p = std::any_cast<std::shared_ptr<std::vector<RewardRecord>>>(&data); p && *p)
+    return **p;
   if (auto* v = std::any_cast<std::vector<RewardRecord>>(&data)) return *v;
-  if (auto* l = std::any_cast<WLPList<RewardRecord>>(&data)) return l->l;
   return std::nullopt;
 }
 

@@ -98,6 +98,21 @@ TEST_F(MenuSceneTest, UnlockTimeAndTheOpeningOfferFollowTheDeviceAndTheRewardChe
   }
 }
 
+TEST_F(MenuSceneTest, TheSignInPromptsYesShowsTheLoginAndItsNoDoesNothingMore) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    boot("swap", "Android", 720, 1280);
+    openMenuModule();
+    run(2.1);
+    ASSERT_EQ(topSceneName(), DIALOG_SCENE);
+    world->bridges().log->clear();
+    tapDialogButton(yes ? "YES-BUTTON.png" : "NO-BUTTON.png");
+    EXPECT_EQ(topSceneName(), MENU_SCENE);
+    const auto& calls = world->bridges().log->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "gamecircle.showLogin"), yes ? 1 : 0);
+  }
+}
+
 TEST_F(MenuSceneTest, TapsBeforeTheUnlockDoNothingAndLeaveNothingQueued) {
   boot();
   auto& m = openMenuModule();

@@ -9,6 +9,7 @@
 
 #include "app/StartUp.hpp"
 #include "app/StartupAssets.hpp"
+#include "common/StartTimings.hpp"
 #include "common/WindowFit.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/input/InputEvent.hpp"
@@ -79,7 +80,10 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     });
     app::start();
     connectInput(host, input);
+    auto timings = StartTimings::fromEnvironment();
+    if (timings) host.setPresentHandler([&timings] { timings->framePresented(); });
     host.run();
+    if (timings) timings->report();
   } catch (const NoWindow& e) {
     std::fprintf(stderr, "%s: %s\n", gameName, e.what());
     return 1;

@@ -1,7 +1,9 @@
 #include "app/GameModules.hpp"
 
 #include "app/SplashScene.hpp"
+#include "effects/EffectsContext.hpp"
 #include "play/hud/GameBoard.hpp"
+#include "screens/menu/MenuScene.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -13,8 +15,10 @@ void loadGameModules() {
   // File names and layout constants are fixed at load, so the device profile stands by now.
   loadAssetCatalogue();
   registerSplashScene();
+  screens::registerMenuScene();
   play::gameBoard();
   vantorAudio();
+  vantor::particleHelper();
   // After the app delegate's setup: the social network takes the game's name and store link.
   loadServices();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Finds what a player sees by name: the topmost visible prop of that name among the layers on
-// screen, and the window point at the centre of its bounds (its location when it has none).
+// Finds what a player sees by name: the topmost visible prop among the layers on screen that has
+// that name or shows the atlas frame of that name ("ARCADE-BUTTON.png"), and the window point at
+// the centre of its bounds (its location when it has none).
 #include <optional>
 #include <string>
 

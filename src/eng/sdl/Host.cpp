@@ -70,6 +70,7 @@ void Host::renderFrame() {
     eng::renderFrame(Display::get(), *backend_);
   }
   SDL_RenderPresent(renderer_);
+  if (onPresent_) onPresent_();
 }
 
 void Host::run() {

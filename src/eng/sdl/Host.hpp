@@ -40,6 +40,8 @@ class Host {
   void setQuitHandler(std::function<void()> h) { onQuit_ = std::move(h); }
   // The window was minimised (true) or restored (false).
   void setMinimiseHandler(std::function<void(bool)> h) { onMinimise_ = std::move(h); }
+  // A frame was presented (for timing the start and the frames).
+  void setPresentHandler(std::function<void()> h) { onPresent_ = std::move(h); }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -59,6 +61,7 @@ class Host {
   std::function<void(const SDL_Event&)> onEvent_;
   std::function<void()> onQuit_;
   std::function<void(bool)> onMinimise_;
+  std::function<void()> onPresent_;
 };
 
 }  // namespace eng::sdl

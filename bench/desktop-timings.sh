@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The desktop game's start and frame figures, in a release build under a virtual X display:
+# exec to the first presented frame, to the menu's first frame, main-thread CPU per frame by top
+# scene and the peak resident memory. With --play the script clicks into an Arcade game after the
+# menu and lets the game run there (the busiest scene).
+#   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=tilmora play=0 runs=5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    tilmora|drivona) game="$1" ;;
+    --play) play=1 ;;
+    --runs) runs="$2"; shift ;;
+    *) echo "usage: $0 [tilmora|drivona] [--play] [--runs N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 1; }
+done
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF \
+  -DVANTOR_BENCH=OFF >/dev/null
+cmake --build build-release -j 8 --target "$game" >/dev/null
+
+display=:93
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+unset SDL_VIDEODRIVER
+
+for run in $(seq "$runs"); do
+  log="$(mktemp)"
+  VANTOR_TIMINGS="$(date +%s%N)" "build-release/apps/$game/$game" 2>"$log" &
+  pid=$!
+  sleep 4  # splash, then the menu's opening
+  window="$(xdotool search --sync --name Willowleap | head -n 1)"
+  if [ "$play" = 1 ]; then
+    # The Arcade disc of the desktop menu, in window pixels scaled from the 768x1024 layout.
+    read -r w h < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+    xdotool mousemove --window "$window" $((w * 384 / 768)) $((h * 330 / 1024)) click 1
+    sleep 20
+  fi
+  xdotool key --window "$window" Escape
+  [ "$play" = 1 ] && { sleep 1; xdotool key --window "$window" Escape; sleep 1; xdotool key --window "$window" Escape; }
+  sleep 1
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "run $run:"; grep '^timing' "$log" | sed 's/^/  /'
+  rm -f "$log"
+done

@@ -1,0 +1,169 @@
+// The start-up: the saved state and settings loaded or defaulted at the first frame, the order of
+// the entry's steps as the host sees them, and the services and the menu one second after the
+// splash opened.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppFixture.hpp"
+#include "app/StartUp.hpp"
+#include "eng/core/Engine.hpp"
+#include "eng/core/Log.hpp"
+#include "eng/io/TableText.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/audio/WlPAudio.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace {
+
+using eng::TValue;
+
+TValue table(std::initializer_list<std::pair<const char*, TValue>> entries) {
+  TValue t = TValue::table();
+  for (const auto& [key, value] : entries)
+    t.set(key, value);
+  return t;
+}
+
+// Records the menu's opening and what the services looked like at that moment.
+class MenuWatch : public play::GameHandler {
+ public:
+  void openMenuScene(std::optional<bool> isPlaying) override {
+    menuOpenings.push_back({static_cast<long long>(eng::Engine::get().steps()),
+                            rewardHelper().checkCount, isPlaying.has_value()});
+  }
+  struct Opening {
+    long long step;
+    std::optional<int> rewardCheckCount;
+    bool withArgument;
+  };
+  std::vector<Opening> menuOpenings;
+
+  void openGameScene(int, bool) override {}
+  void init(LayerPtr, LayerPtr, int) override {}
+  void newGame(int) override {}
+  void continueGame(int) override {}
+  void retryGame(int) override {}
+  void saveGame() override {}
+  void endGame(bool) override {}
+  void pauseGame() override {}
+  void resumeGame() override {}
+  void showHelp() override {}
+  bool canContinue(int) override { return false; }
+  std::optional<std::vector<RewardRecord>> checkRewards() override { return std::nullopt; }
+  void showRewardScene(const std::vector<RewardRecord>&) override {}
+  void destroy() override {}
+};
+
+class StartUp : public vt::AppTest {};
+
+TEST_F(StartUp, FirstStartWithNoFilesSavesTheDefaultStateAtOnceAndKeepsTheSettingsUnwritten) {
+  boot();
+  const TValue expected = table({{"firstRun", false},
+                                 {"showedTutorial", false},
+                                 {"autoHint", true},
+                                 {"animatedComets", true}});
+  EXPECT_EQ(savedState(), expected);
+  EXPECT_EQ(savedFile("state-data"), expected) << "saved before the first frame";
+  EXPECT_TRUE(appDelegate().isFirstRun);
+  EXPECT_EQ(gameConfig(), app::defaultSettings());
+  EXPECT_TRUE(savedFile("config-data").isNil()) << "written only when the settings change";
+  EXPECT_TRUE(WlPAudio::isSFXConfigured());
+  EXPECT_TRUE(WlPAudio::isMusicConfigured());
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0.8);
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), 0.8);
+}
+
+TEST_F(StartUp, TheSwitchesAbsentFromTheSavedStateReadAsOnAndAFalseOneStaysOff) {
+  struct Case {
+    TValue saved;
+    bool autoHint, animatedComets;
+  } cases[] = {
+      {table({{"firstRun", false}, {"showedTutorial", true}}), true, true},
+      {table({{"firstRun", false}, {"autoHint", false}}), false, true},
+      {table({{"animatedComets", false}, {"autoHint", true}}), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(eng::writeTableText(c.saved));
+    givenSavedFile("state-data", c.saved);
+    boot();
+    EXPECT_EQ(savedState()["autoHint"].boolean(!c.autoHint), c.autoHint);
+    EXPECT_EQ(savedState()["animatedComets"].boolean(!c.animatedComets), c.animatedComets);
+    EXPECT_EQ(savedFile("state-data")["autoHint"], TValue(c.autoHint));
+    EXPECT_FALSE(appDelegate().isFirstRun) << "the saved firstRun, false or absent";
+    game.reset();
+  }
+}
+
+TEST_F(StartUp, SettingsWithOnlyTheTwoSwitchesGiveFullMasterVolumes) {
+  givenSavedFile("config-data", table({{"music", true}, {"sfx", true}}));
+  boot();
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 1);
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), 1);
+  EXPECT_TRUE(WlPAudio::isMusicConfigured());
+}
+
+TEST_F(StartUp, AnAbsentSwitchInTheSettingsLeavesThatChannelOff) {
+  givenSavedFile("config-data", table({{"music", true}, {"musicVolume", 0.3}}));
+  boot();
+  EXPECT_FALSE(WlPAudio::isSFXConfigured());
+  EXPECT_TRUE(WlPAudio::isMusicConfigured());
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0.3);
+}
+
+TEST_F(StartUp, UnreadableSavedFilesGiveTheDefaultsAndAreLogged) {
+  givenSavedText("state-data", "return { firstRun = ");
+  givenSavedText("config-data", "os.execute('rm -rf /')");
+  eng::LogCapture log;
+  boot();
+  EXPECT_EQ(savedState()["showedTutorial"], TValue(false));
+  EXPECT_TRUE(appDelegate().isFirstRun);
+  EXPECT_EQ(gameConfig(), app::defaultSettings());
+  EXPECT_TRUE(log.contains("state-data")) << "the unreadable state file is named";
+  EXPECT_TRUE(log.contains("config-data")) << "the unreadable settings file is named";
+}
+
+TEST_F(StartUp, TheServicesStartInTheirOrderAndTheMenuOpensOneSecondAfterTheSplash) {
+  boot("swap", "Android", 720, 1280);
+  auto watch = std::make_shared<MenuWatch>();
+  play::setGameHandler(watch);
+  const long long opened = static_cast<long long>(eng::Engine::get().steps());
+  ASSERT_FALSE(gameScenes().splash.expired()) << "the splash is open before the first frame";
+  const auto& calls = game->world().bridges().log->calls();
+  const size_t atBoot = calls.size();
+
+  steps(59);
+  EXPECT_TRUE(watch->menuOpenings.empty()) << "not before one second";
+  EXPECT_EQ(calls.size(), atBoot) << "no service started yet";
+  steps(1);
+  ASSERT_EQ(watch->menuOpenings.size(), 1u);
+  EXPECT_EQ(watch->menuOpenings[0].step - opened, 60);
+  EXPECT_EQ(watch->menuOpenings[0].rewardCheckCount, -1) << "the reward offers started first";
+  EXPECT_FALSE(watch->menuOpenings[0].withArgument);
+  const std::vector<std::string> started(calls.begin() + atBoot, calls.end());
+  EXPECT_EQ(started, std::vector<std::string>{"gamecircle.setListener ON_WHISPERSYNC_CONFLICTS"});
+  steps(120);
+  EXPECT_EQ(watch->menuOpenings.size(), 1u) << "once";
+}
+
+TEST_F(StartUp, OnAndroidTheListenersAndLoopFlagsComeBeforeTheSoundsAndTheSplash) {
+  boot("slider", "Android", 800, 1280);
+  const auto& calls = game->world().bridges().log->calls();
+  auto at = [&](const std::string& prefix) {
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
+    return -1L;
+  };
+  ASSERT_GE(at("android.setListener BACK_BUTTON_PRESSED"), 0);
+  EXPECT_LT(at("android.setListener BACK_BUTTON_PRESSED"), at("android.setAutoRender false"));
+  EXPECT_LT(at("android.setAutoRender false"), at("audio.init"));
+  EXPECT_LT(at("audio.init"), at("audio.loadSound"));
+  EXPECT_TRUE(appDelegate().loopFlagsEnabled());
+  EXPECT_EQ(appDelegate().name, "Drivona");
+}
+
+}  // namespace

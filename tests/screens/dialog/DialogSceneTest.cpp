@@ -206,11 +206,11 @@ TEST_F(DialogSceneTest, MenuEndsTheGameBeforeTheSceneClosesAndOpensTheMenuAfter)
     DialogWorld* world;
     void endGame(bool save) override {
       RecordingGameHandler::endGame(save);
-      add(world->dialogOpen() ? "open" : "closed");
+      calls.push_back(world->dialogOpen() ? "open" : "closed");
     }
     void openMenuScene(std::optional<bool> playing) override {
       RecordingGameHandler::openMenuScene(playing);
-      add(world->dialogOpen() ? "open" : "closed");
+      calls.push_back(world->dialogOpen() ? "open" : "closed");
     }
   };
   auto probe = std::make_shared<Probe>();

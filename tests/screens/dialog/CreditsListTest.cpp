@@ -53,23 +53,36 @@ TEST_F(CreditsListTest, ATapOnALinkOpensItOnceAndTheCreditsStay) {
   DialogWorld w;
   w.open("credits");
   const auto& urls = appDelegate().links;
-  auto twitter = entry(w, urls.twitterUrl);
+  auto twitter = entry(w, "Follow us on Twitter");
   ASSERT_TRUE(twitter);
   const auto p = onScreen(w, *twitter);
   w.world.tap(p.x, p.y);
   w.run(1.0 / 60);
   EXPECT_EQ(opened(w), std::vector<std::string>{urls.twitterUrl});
   EXPECT_TRUE(w.dialogOpen());
-  // Every link is there, each opening its own page.
-  for (const std::string& url :
-       {urls.willowleapUrl, urls.fbUrl, appDelegate().getFBUrl(), std::string(screens::ENGINE_URL)})
-    EXPECT_TRUE(entry(w, url)) << url;
+  // Every link is there.
+  for (const char* caption :
+       {"Our Website", "Find us on Facebook", "Like Tilmora", screens::ENGINE_CAPTION})
+    EXPECT_TRUE(entry(w, caption)) << caption;
+}
+
+TEST_F(CreditsListTest, TheGamePageLinkNamesTheRunningGame) {
+  for (auto [game, name] :
+       {std::pair{"swap", "Like Tilmora"}, std::pair{"slider", "Like Drivona"}}) {
+    DialogWorld w(Device{"768x1024", "iOS", 768, 1024}, game);
+    w.open("credits");
+    auto link = std::dynamic_pointer_cast<fl::Button2>(entry(w, std::string(name)));
+    ASSERT_TRUE(link) << game;
+    auto label = std::dynamic_pointer_cast<fl::TextLabel>(link->getImage());
+    ASSERT_TRUE(label) << game;
+    EXPECT_NE(label->getText().find(name), std::string::npos) << label->getText();
+  }
 }
 
 TEST_F(CreditsListTest, ADragThatStartsOnALinkScrollsAndOpensNothing) {
   DialogWorld w;
   w.open("credits");
-  auto site = entry(w, appDelegate().links.willowleapUrl);
+  auto site = entry(w, "Our Website");
   const auto p = onScreen(w, *site);
   const double before = list(w).scroller->loc().y;
   w.world.touchDown(p.x, p.y);
@@ -89,7 +102,7 @@ TEST_F(CreditsListTest, ScrolledToItsEndTheEngineCreditShowsInTheWindow) {
                           Device{"1536x2048", "iOS", 1536, 2048}}) {
     DialogWorld w(d);
     w.open("credits");
-    auto credit = entry(w, screens::ENGINE_URL);
+    auto credit = entry(w, screens::ENGINE_CAPTION);
     const auto bounds = list(w).scroller->scrollBoundaries();
     list(w).scroller->scrollTo(bounds.minX, bounds.minY, 0.1);
     w.run(0.5);

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "../support/HudWorld.hpp"
+#include "../support/HandMadeLayers.hpp"
 #include "base/WLP.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 class ProgressMeterTest : public ::testing::Test {
  protected:
-  explicit ProgressMeterTest(HudDevice device = {}) : world(device) {
+  explicit ProgressMeterTest(LayersDevice device = {}) : world(device) {
     world.makeLayers();
     loadGameAssets();
     meter().init(world.hud);
@@ -36,7 +36,7 @@ class ProgressMeterTest : public ::testing::Test {
     return steps;
   }
   double clipWidth() const { return play::progressMeter().meter->scissorRect()->rect.width(); }
-  HudWorld world;
+  LayersWorld world;
 };
 
 TEST_F(ProgressMeterTest, StartsFullWithTheMarkerJustInsideTheEnd) {

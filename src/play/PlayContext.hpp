@@ -5,6 +5,13 @@
 #include <functional>
 #include <memory>
 
+namespace vantor {
+class Match3;
+class PuzzleContext;
+class SwapEngine;
+class SliderEngine;
+}  // namespace vantor
+
 namespace play {
 
 class GameHandler;
@@ -15,6 +22,16 @@ class CameraManager;
 class SlowUpdateManager;
 class CountdownTimerMeter;
 class ProgressMeter;
+class PlayScope;
+class LevelManager;
+class TimerManager;
+class PointsManager;
+class ScoreManager;
+class ComboTracker;
+class EndlessModeManager;
+class ScorePanicManager;
+class ArcadeManager;
+class Tut;
 
 // What the head-up display asks of the game flow; the flow installs these when it sets up a play
 // scene. Unset, they answer as "no game": arcade mode, not frozen, not ready, no tutorial.
@@ -34,10 +51,32 @@ struct PlayContext {
   std::shared_ptr<SlowUpdateManager> slowUpdateManager;
   std::shared_ptr<CountdownTimerMeter> countdownTimerMeter;
   std::shared_ptr<ProgressMeter> progressMeter;
+  std::shared_ptr<PlayScope> scope;
+  std::shared_ptr<LevelManager> levelManager;
+  std::shared_ptr<TimerManager> timerManager;
+  std::shared_ptr<PointsManager> pointsManager;
+  std::shared_ptr<ScoreManager> scoreManager;
+  std::shared_ptr<ComboTracker> comboTracker;
+  std::shared_ptr<EndlessModeManager> endlessModeManager;
+  std::shared_ptr<ScorePanicManager> scorePanicManager;
+  std::shared_ptr<ArcadeManager> arcadeManager;
+  // The board engine (`vantorEngine`), one of the two games, over its puzzle context.
+  std::shared_ptr<vantor::PuzzleContext> puzzleContext;
+  std::shared_ptr<vantor::Match3> vantorEngine;
+  std::shared_ptr<vantor::SwapEngine> swapEngine;
+  std::shared_ptr<vantor::SliderEngine> sliderEngine;
+  std::shared_ptr<Tut> tut;
   FlowQueries flow;
 };
 
 PlayContext& playContext();
 void resetPlayContext();
+
+// The singleton in its slot of the context, made there on first use.
+template <typename T>
+T& madeOnFirstUse(std::shared_ptr<T>& slot) {
+  if (!slot) slot = std::make_shared<T>();
+  return *slot;
+}
 
 }  // namespace play

@@ -11,25 +11,25 @@ namespace assetgen {
 using namespace palette;
 
 bool drawDialogFrame(Canvas& c, const FrameContext& k) {
-  if (k.is("DIALOG-BOARD.png")) {  // a framed window onto deep space, lit where the title sits
+  if (k.is("DIALOG-BOARD.png")) {
+    // A framed pane of pale starlit glass: light enough that the violet dialog texts read on it,
+    // lit where the title sits.
     panel(c, k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, 36, kPanel);
-    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24),
-           vertical(kNight, kDeep, 20, k.H - 20), k.box);
+    const Sdf pane = roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24);
+    c.fill(pane, vertical(hex(0xf4f3ff), hex(0xd3d9f4), 20, k.H - 20), k.box);
     c.fill(
-        roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24),
+        pane,
         [&](double x, double y, double) {
-          double t = std::hypot((x - k.W / 2) / 2.2, y - 105) / 120;
-          return withAlpha(k.accent, 0.35 * std::max(0.0, 1 - t));
+          double t = std::hypot((x - k.W / 2) / 2.2, y - 70) / 120;
+          return withAlpha(kIce, 0.55 * std::max(0.0, 1 - t));
         },
         k.box);
     for (int i = 0; i < 60; ++i) {
       double x = 30 + hashNoise(i, 1, 9) * (k.W - 60), y = 30 + hashNoise(i, 2, 9) * (k.H - 60);
       c.fill(circle(x, y, 0.5 + hashNoise(i, 3, 9) * 1.1),
-             withAlpha(kWhite, 0.2 + 0.3 * hashNoise(i, 4, 9)), k.box);
+             withAlpha(kViolet, 0.12 + 0.18 * hashNoise(i, 4, 9)), k.box);
     }
-    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 20, 24), 1.2),
-           withAlpha(kRim, 0.6), k.box);
-    c.fill(roundRect(k.W / 2, 150, k.W / 2 - 70, 1.2, 1), withAlpha(k.accent, 0.6), k.box);
+    c.fill(outline(pane, 1.2), withAlpha(kPanelLight, 0.8), k.box);
     for (double x : {44.0, k.W - 44})
       c.fill(star(x, 44, 9, 3.5, 4), withAlpha(kGold, 0.9), k.box);
     return true;
@@ -68,15 +68,16 @@ bool drawDialogFrame(Canvas& c, const FrameContext& k) {
       labelButton(c, l.label, l.colour, k.pressed);
       return true;
     }
-  if (k.is("MUSIC-BAR.png")) {
-    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 2, k.H / 2 - 4, k.H / 2 - 4), kInk, k.box);
-    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 2, k.H / 2 - 4, k.H / 2 - 4), 1.2),
-           withAlpha(kRim, 0.7), k.box);
+  // The slider: the cover is the glowing rim, the bar the dark track inset on it.
+  if (k.is("MUSIC-BAR-COVER.png")) {
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 1, k.H / 2 - 1, k.H / 2 - 1),
+           vertical(shade(k.accent, 1.4), shade(k.accent, 0.7), 1, k.H - 1), k.box);
     return true;
   }
-  if (k.is("MUSIC-BAR-COVER.png")) {
-    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, k.H / 2 - 6),
-           vertical(shade(k.accent, 1.4), shade(k.accent, 0.7), 6, k.H - 6), k.box);
+  if (k.is("MUSIC-BAR.png")) {
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 5, k.H / 2 - 5, k.H / 2 - 5), kInk, k.box);
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 5, k.H / 2 - 5, k.H / 2 - 5), 1),
+           withAlpha(kRim, 0.5), k.box);
     return true;
   }
   if (k.is("MUSIC-SLIDER.png")) {

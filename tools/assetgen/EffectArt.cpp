@@ -278,7 +278,8 @@ void drawPicture(Canvas& c, const std::string& f) {
           return withAlpha(kWhite, std::clamp(-d / (W * 0.12), 0.0, 1.0));
         },
         b);
-  } else if (endsWith(f, "kovo.png")) {  // the engine's logo
+  } else if (endsWith(f, "kovo.png")) {  // the engine's logo, on a dark plate for pale boards
+    panel(c, W / 2, H / 2, W / 2 - 4, H / 2 - 6, 48, kNight);
     c.fill(
         circle(110, H / 2, 70),
         [=](double x, double y, double) {

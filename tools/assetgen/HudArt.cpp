@@ -12,74 +12,103 @@ namespace assetgen {
 using namespace palette;
 
 bool drawHudFrame(Canvas& c, const FrameContext& k) {
-  if (k.is("ARCADE-BAR.png") || k.is("PROGRESS-BAR.png")) {
+  if (k.is("ARCADE-BAR.png")) {
     c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 2, k.H / 2 - 4, k.H / 2 - 4),
            withAlpha(kInk, 0.85), k.box);
     c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, k.H / 2 - 5), 1.5),
            withAlpha(kRim, 0.8), k.box);
-    if (k.is("ARCADE-BAR.png"))
-      for (int i = 1; i < 8; ++i)
-        c.fill(roundRect(k.W * i / 8, k.H / 2, 1, k.H / 2 - 10, 1), withAlpha(kRim, 0.35), k.box);
+    for (int i = 1; i < 8; ++i)
+      c.fill(roundRect(k.W * i / 8, k.H / 2, 1, k.H / 2 - 10, 1), withAlpha(kRim, 0.35), k.box);
     return true;
   }
-  if (k.is("PROGRESS-BAR-POINT.png") || k.is("PROGRESS-BAR-POINT-1.png")) {
-    Rgba col = k.is("PROGRESS-BAR-POINT.png") ? kGold : kMagenta;
-    c.glow(circle(k.W / 2, k.H / 2, 10), withAlpha(col, 0.8), 6, k.box);
-    c.fill(circle(k.W / 2, k.H / 2, 11), vertical(kWhite, col, 9, 31), k.box);
+  // The progress meter: the frame is a rim over the fill (drawn below it), open inside.
+  if (k.is("PROGRESS-BAR.png")) {
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, k.H / 2 - 6), 3),
+           withAlpha(kInk, 0.9), k.box);
+    c.fill(outline(roundRect(k.W / 2, k.H / 2, k.W / 2 - 4, k.H / 2 - 6, k.H / 2 - 6), 1.5), kRim,
+           k.box);
+    return true;
+  }
+  if (k.is("PROGRESS-BAR-POINT.png")) {
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 1, k.H / 2 - 2, k.H / 2 - 2),
+           vertical(shade(kGold, 1.4), shade(kFire, 0.9), 2, k.H - 2), k.box);
+    c.fill(roundRect(k.W / 2, k.H / 2 - 4, k.W / 2 - 8, 2, 1), withAlpha(kWhite, 0.45), k.box);
+    return true;
+  }
+  if (k.is("PROGRESS-BAR-POINT-1.png")) {
+    c.glow(circle(k.W / 2, k.H / 2, 10), withAlpha(kMagenta, 0.8), 6, k.box);
+    c.fill(circle(k.W / 2, k.H / 2, 11), vertical(kWhite, kMagenta, 9, 31), k.box);
     return true;
   }
   if (k.is("SCORE-LEVEL-BAR.png") || k.is("LEVEL-BAR.png")) {
     panel(c, k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, 24, kPanel);
     return true;
   }
-  if (k.is("CLOCK.png") || k.is("CLOCK-SCORE-PANIC.png")) {
-    Rgba col = k.is("CLOCK.png") ? kPanelLight : hex(0xc0392b);
-    double r = k.W / 2 - 6;
-    c.fill(circle(k.W / 2, k.H / 2 + 3, r), withAlpha(kInk, 0.6), k.box);
-    c.fill(circle(k.W / 2, k.H / 2, r), vertical(shade(col, 1.3), shade(col, 0.5), 6, k.H - 6),
+  // The level clock is a half dial: the hand turns about the middle of its bottom edge (in the
+  // match game a little below it), sweeping from the left end to the right end.
+  const double pivotY = k.H * (k.slider ? 1.0 : 0.5 + 1 / 1.75);
+  const double dialR = k.W / 2 - 4;
+  auto halfDial = [&](double r) {
+    return intersect(circle(k.W / 2, pivotY, r),
+                     roundRect(k.W / 2, pivotY / 2, k.W, pivotY / 2, 0));
+  };
+  if (k.is("CLOCK.png")) {
+    c.fill(offset(halfDial(dialR), 2), withAlpha(kInk, 0.7), k.box);
+    c.fill(halfDial(dialR), vertical(shade(kPanelLight, 1.3), shade(kPanelLight, 0.6), 0, k.H),
            k.box);
-    c.fill(circle(k.W / 2, k.H / 2, r - 12), vertical(kNight, kDeep, 18, k.H - 18), k.box);
-    for (int i = 0; i < 12; ++i) {
-      double a = i * M_PI / 6;
-      double r0 = i % 3 ? r - 22 : r - 28;
-      c.fill(capsule({k.W / 2 + std::cos(a) * r0, k.H / 2 + std::sin(a) * r0},
-                     {k.W / 2 + std::cos(a) * (r - 16), k.H / 2 + std::sin(a) * (r - 16)},
+    c.fill(halfDial(dialR - 10), vertical(kNight, kDeep, 10, k.H), k.box);
+    for (int i = 0; i <= 12; ++i) {  // ticks from the left end (time 0) to the right end
+      const double a = M_PI + i * M_PI / 12;
+      const double r0 = i % 3 ? dialR - 20 : dialR - 26;
+      c.fill(capsule({k.W / 2 + std::cos(a) * r0, pivotY + std::sin(a) * r0},
+                     {k.W / 2 + std::cos(a) * (dialR - 13), pivotY + std::sin(a) * (dialR - 13)},
                      i % 3 ? 1.5 : 2.5),
-             kWhite, k.box);
+             i == 12 ? kFire : kWhite, k.box);
     }
     return true;
   }
-  if (k.is("CLOCK-NEEDLE.png")) {
-    Sdf needle = polygon({{k.W / 2, 2}, {k.W / 2 + 5, k.H - 10}, {k.W / 2 - 5, k.H - 10}});
+  if (k.is("CLOCK-NEEDLE.png")) {  // the pointer fills the upper half; its centre is the pivot
+    const double mid = k.H / 2;
+    Sdf needle = polygon({{k.W / 2, 4}, {k.W / 2 + 4, mid}, {k.W / 2 - 4, mid}});
     c.fill(offset(needle, 1), kInk, k.box);
-    c.fill(needle, vertical(kWhite, kGold, 0, k.H), k.box);
-    c.fill(circle(k.W / 2, k.H - 8, 6), kGold, k.box);
+    c.fill(needle, vertical(kWhite, kGold, 0, mid), k.box);
+    c.fill(circle(k.W / 2, mid, 6), kGold, k.box);
+    c.fill(circle(k.W / 2, mid, 2.5), kInk, k.box);
     return true;
   }
-  if (k.is("CLOCK-BLEND.png")) {
+  if (k.is("CLOCK-BLEND.png")) {  // a glassy shine over the dial; tinted red when time runs out
     c.fill(
-        circle(k.W / 2, k.H / 2, k.W / 2 - 18),
+        halfDial(dialR - 8),
         [=](double x, double y, double) {
-          double t = std::hypot(x - k.W * 0.35, y - k.H * 0.3) / k.W;
-          return withAlpha(kWhite, 0.35 * std::max(0.0, 1 - t * 2));
+          const double t = std::hypot(x - k.W * 0.38, y - k.H * 0.35) / k.W;
+          return withAlpha(kWhite, 0.18 + 0.3 * std::max(0.0, 1 - t * 2.2));
         },
         k.box);
     return true;
   }
   if (k.is("clock-block-1.png")) {  // ice over the clock while time is frozen
     c.fill(
-        circle(k.W / 2, k.H / 2, k.W / 2 - 4),
+        halfDial(dialR + 2),
         [=](double x, double y, double d) {
-          double n = fbm(x / 14, y / 14, 77, 3);
+          const double n = fbm(x / 14, y / 14, 77, 3);
           return withAlpha(mix(kIce, kWhite, n), d > -4 ? 0.95 : 0.45 + 0.3 * n);
         },
         k.box);
-    for (int i = 0; i < 6; ++i) {
-      double a = i * M_PI / 3;
-      c.fill(capsule({k.W / 2, k.H / 2}, {k.W / 2 + std::cos(a) * 50, k.H / 2 + std::sin(a) * 50},
-                     2.5),
+    for (int i = 0; i <= 4; ++i) {
+      const double a = M_PI + i * M_PI / 4;
+      c.fill(capsule({k.W / 2, pivotY - 4},
+                     {k.W / 2 + std::cos(a) * 56, pivotY - 4 + std::sin(a) * 56}, 2.5),
              withAlpha(kWhite, 0.8), k.box);
     }
+    return true;
+  }
+  if (k.is("CLOCK-SCORE-PANIC.png")) {  // the counters' pill: icon at the left, number beside
+    c.fill(roundRect(k.W / 2, k.H / 2 + 2, k.W / 2 - 3, k.H / 2 - 5, k.H / 2 - 5),
+           withAlpha(kInk, 0.6), k.box);
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, k.H / 2 - 5),
+           vertical(shade(hex(0xc0392b), 1.2), shade(hex(0xc0392b), 0.55), 4, k.H - 4), k.box);
+    c.fill(roundRect(k.W / 2 + 14, k.H / 2, k.W / 2 - 30, k.H / 2 - 14, k.H / 2 - 14),
+           withAlpha(kInk, 0.55), k.box);
     return true;
   }
   if (k.is("ARCADE-MODE.png") || k.is("SCORE-PANIC-MODE.png") || k.is("ZEN-MODE.png")) {
@@ -96,12 +125,18 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
     c.fill(star(k.W / 2, k.H / 2 + 1, 20, 9, 5), vertical(kWhite, kGold, 4, 44), k.box);
     return true;
   }
+  // The combo meteor: a glowing head with its flames trailing downward; the game turns it to
+  // point its head along its flight and writes the count on the head.
   if (k.is("BUBBLE-COMBO.png")) {
-    Sdf bubble = unite(
-        roundRect(k.W / 2, k.H / 2 - 6, k.W / 2 - 6, k.H / 2 - 18, 34),
-        polygon({{k.W / 2 - 20, k.H - 26}, {k.W / 2 + 10, k.H - 26}, {k.W / 2 - 28, k.H - 4}}));
-    c.fill(offset(bubble, 2), kInk, k.box);
-    c.fill(bubble, vertical(kWhite, kIce, 0, k.H), k.box);
+    const double cx = k.W / 2, cy = k.H / 2, r = 34;
+    for (int i = 0; i < 3; ++i) {
+      const double dx = (i - 1) * 16;
+      c.fill(capsule({cx + dx, cy + 8}, {cx + dx * 1.4, k.H - 6}, 9 - 2 * std::abs(i - 1)),
+             withAlpha(i == 1 ? kGold : kFire, 0.75), k.box);
+    }
+    c.glow(circle(cx, cy, r), withAlpha(kFire, 0.8), 8, k.box);
+    c.fill(circle(cx, cy, r), vertical(shade(kGold, 1.3), kFire, cy - r, cy + r), k.box);
+    c.fill(circle(cx, cy, r - 8), withAlpha(kInk, 0.35), k.box);
     return true;
   }
   if (k.is("message-bar.png")) {

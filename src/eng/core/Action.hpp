@@ -48,6 +48,9 @@ class Action : public std::enable_shared_from_this<Action> {
   virtual bool onUpdate(double dt) = 0;
   // Called once at any end, before the callbacks.
   virtual void onEnd(bool /*natural*/) {}
+  // One update now, outside the parent's turn (an eager first run); ends the action as a step
+  // would.
+  void updateNow(double dt) { tick(dt); }
 
  private:
   friend class ActionGroup;

@@ -24,6 +24,10 @@ std::shared_ptr<Coroutine> Coroutine::run(Body body, const std::shared_ptr<Actio
   return co;
 }
 
+void Coroutine::resumeNow() {
+  if (isActive() && !created_) updateNow(0);
+}
+
 void Coroutine::onStart() {
   task_ = Task();
   created_ = false;

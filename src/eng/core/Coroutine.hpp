@@ -76,6 +76,9 @@ class Coroutine : public Action {
   // Makes a coroutine and starts it under `parent` (the current root when none).
   static std::shared_ptr<Coroutine> run(Body body,
                                         const std::shared_ptr<ActionGroup>& parent = nullptr);
+  // Runs a started coroutine's body up to its first yield now rather than on the next step; it then
+  // resumes once per step as usual. Nothing once the body has begun.
+  void resumeNow();
 
  protected:
   void onStart() override;

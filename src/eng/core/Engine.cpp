@@ -1,5 +1,6 @@
 #include "eng/core/Engine.hpp"
 
+#include <algorithm>
 #include <ctime>
 
 #include "eng/core/Timer.hpp"
@@ -44,6 +45,7 @@ void Engine::step(int n) {
     auto root = root_;  // the root may be replaced during the update
     root->runAsRoot(kStep);
     updating_ = false;
+    runFrameHooks();
   }
 }
 
@@ -71,6 +73,39 @@ int Engine::addStepHook(StepHook hook) {
 
 void Engine::removeStepHook(int id) {
   std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
+}
+
+int Engine::addFrameHook(int order, FrameHook hook) {
+  static int nextId = 1;  // process-wide: an id never names a hook on another engine
+  const int id = nextId++;
+  auto at = std::upper_bound(frameHooks_.begin(), frameHooks_.end(), order,
+                             [](int o, const FrameHookEntry& e) { return o < e.order; });
+  frameHooks_.insert(at, {id, order, std::move(hook)});
+  return id;
+}
+
+void Engine::removeFrameHook(int id) {
+  std::erase_if(frameHooks_, [id](const FrameHookEntry& e) { return e.id == id; });
+}
+
+bool Engine::hasFrameHook(int id) const {
+  return std::any_of(frameHooks_.begin(), frameHooks_.end(),
+                     [id](const FrameHookEntry& e) { return e.id == id; });
+}
+
+void Engine::runFrameHooks() {
+  // By id from a snapshot: a hook may add or remove hooks (its own included) while they run.
+  std::vector<int> ids;
+  ids.reserve(frameHooks_.size());
+  for (const auto& e : frameHooks_)
+    ids.push_back(e.id);
+  for (int id : ids) {
+    auto it = std::find_if(frameHooks_.begin(), frameHooks_.end(),
+                           [id](const FrameHookEntry& e) { return e.id == id; });
+    if (it == frameHooks_.end()) continue;
+    auto hook = it->hook;  // the entry may go while it runs
+    if (!hook()) removeFrameHook(id);
+  }
 }
 
 }  // namespace eng

@@ -69,6 +69,17 @@ class Engine {
   int addStepHook(StepHook hook);
   void removeStepHook(int id);
 
+  // Called once per step after the root update, outside the action tree: no whole-game pause
+  // freezes a frame hook and no root swap drops it. The framework's own per-frame work (layout
+  // validation, draw-list rebuild, the current scene's frame) runs here. Lower order first, ties
+  // in the order added; a hook that returns false is removed. A hook added or removed while hooks
+  // run takes effect from the next one. Ids are unique across engines, so an owner can tell
+  // whether its hook is on the current engine.
+  using FrameHook = std::function<bool()>;
+  int addFrameHook(int order, FrameHook hook);
+  void removeFrameHook(int id);
+  bool hasFrameHook(int id) const;
+
  private:
   std::shared_ptr<ActionGroup> root_;
   uint64_t steps_ = 0;
@@ -80,8 +91,16 @@ class Engine {
   Random cosmetic_{2};
   std::function<double()> deviceClock_;
   std::function<int64_t()> wallClock_;
+  struct FrameHookEntry {
+    int id;
+    int order;
+    FrameHook hook;
+  };
+  void runFrameHooks();
+
   std::vector<std::pair<int, StepHook>> hooks_;
   int nextHookId_ = 1;
+  std::vector<FrameHookEntry> frameHooks_;  // sorted by order, then by id
 };
 
 }  // namespace eng

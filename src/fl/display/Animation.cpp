@@ -438,7 +438,12 @@ Animation& Animation::play(ContextPtr context) {
   return playIn(std::move(context), nullptr);
 }
 
-Animation& Animation::playIn(ContextPtr context, const std::shared_ptr<eng::ActionGroup>& parent) {
+Animation& Animation::playNow(ContextPtr context) {
+  return playIn(std::move(context), nullptr, true);
+}
+
+Animation& Animation::playIn(ContextPtr context, const std::shared_ptr<eng::ActionGroup>& parent,
+                             bool now) {
   if (running_) {
     if (paused_) resume();
     return *this;
@@ -462,6 +467,7 @@ Animation& Animation::playIn(ContextPtr context, const std::shared_ptr<eng::Acti
     if (auto s = weakScope.lock()) s->finished = true;
   });
   co->start(scope);
+  if (now) co->resumeNow();
   return *this;
 }
 

@@ -112,6 +112,9 @@ class Animation : public EventDispatcher, public std::enable_shared_from_this<An
 
   // Control.
   Animation& play(ContextPtr context = nullptr);
+  // play, but the run's first commands run before it returns: a timed command played outside an
+  // engine update then ends exactly its seconds later (the scene manager's close transitions).
+  Animation& playNow(ContextPtr context = nullptr);
   Animation& stop();
   Animation& pause();
   Animation& resume();
@@ -151,7 +154,8 @@ class Animation : public EventDispatcher, public std::enable_shared_from_this<An
   using Commands = std::vector<std::shared_ptr<AnimationCommand>>;
   static eng::Task runCommands(Ptr self, ContextPtr ctx, Commands commands);
 
-  Animation& playIn(ContextPtr context, const std::shared_ptr<eng::ActionGroup>& parent);
+  Animation& playIn(ContextPtr context, const std::shared_ptr<eng::ActionGroup>& parent,
+                    bool now = false);
   void complete(const ContextPtr& ctx);
   // Runs f; an exception is logged and stops the animation. False when f failed.
   bool guard(const std::function<void()>& f);

@@ -2,6 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "eng/gfx/AttrTween.hpp"
 
 namespace fl::SceneAnimation {
 namespace {
@@ -87,11 +90,17 @@ Anim popIn(Scenes, Scenes next, const SceneCloseParams& p) {
 }
 
 Anim popOut(Scenes current, Scenes, const SceneCloseParams& p) {
-  auto fadeOut = on(current, secOf(p));
-  fadeOut->seekColor(0, 0, 0, 0).setVisible(false);
-  auto shrink = on(current, secOf(p));
-  shrink->seekScl(0.5, 0.5, 1);
-  return together({fadeOut, shrink});
+  // Colour and scale in one command: the pair lasts exactly sec, with no child run to wait for.
+  auto out = on(current, secOf(p));
+  out->newActionCommand([](const std::shared_ptr<eng::Prop>& prop, double sec, eng::Ease ease) {
+    using eng::Attr;
+    std::vector<eng::AttrTween::Channel> fadeAndShrink = {
+        {Attr::COL_R, 0},   {Attr::COL_G, 0},   {Attr::COL_B, 0}, {Attr::COL_A, 0},
+        {Attr::SCL_X, 0.5}, {Attr::SCL_Y, 0.5}, {Attr::SCL_Z, 1}};
+    return std::make_shared<eng::AttrTween>(prop, std::move(fadeAndShrink), true, sec, ease);
+  });
+  out->setVisible(false);
+  return out;
 }
 
 Anim fade(Scenes current, Scenes next, const SceneCloseParams& p) {

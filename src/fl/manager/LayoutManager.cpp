@@ -1,7 +1,7 @@
 #include "fl/manager/LayoutManager.hpp"
 
+#include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
-#include "fl/util/Executors.hpp"
 
 namespace fl {
 namespace {
@@ -16,20 +16,9 @@ std::unique_ptr<LayoutManager>& slot() {
   return manager;
 }
 
-// Clears the loop's mark when the loop's coroutine is destroyed (its end, or the engine's).
-struct LoopMark {
-  explicit LoopMark(std::weak_ptr<bool> a) : alive(std::move(a)) {}
-  LoopMark(const LoopMark&) = delete;
-  std::weak_ptr<bool> alive;
-  ~LoopMark() {
-    if (auto a = alive.lock()) *a = false;
-  }
-};
-
 }  // namespace
 
-LayoutManager::LayoutManager()
-    : displayQueue_(byNestLevel), layoutQueue_(byNestLevel), loopAlive_(std::make_shared<bool>()) {}
+LayoutManager::LayoutManager() : displayQueue_(byNestLevel), layoutQueue_(byNestLevel) {}
 
 LayoutManager& LayoutManager::get() {
   if (!slot()) slot().reset(new LayoutManager());
@@ -41,14 +30,13 @@ void LayoutManager::reset() {
 }
 
 void LayoutManager::start() {
-  if (*loopAlive_) return;
-  *loopAlive_ = true;
-  auto mark = std::make_shared<LoopMark>(loopAlive_);
-  std::weak_ptr<bool> alive = loopAlive_;
-  Executors::callLoop([mark, alive] {
-    if (alive.expired()) return true;  // the manager was replaced
-    LayoutManager::get().validate();
-    return false;
+  auto& engine = eng::Engine::get();
+  if (frameHook_ != 0 && engine.hasFrameHook(frameHook_)) return;
+  std::weak_ptr<bool> alive = alive_;
+  frameHook_ = engine.addFrameHook(kFrameHookOrder, [this, alive] {
+    if (alive.expired()) return false;  // the manager was replaced
+    validate();
+    return true;
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Coalesces invalidations: a component marked any number of times in a frame is validated once, on
-// the next frame, outermost components first. The frame loop runs before the scene manager's, so
-// a scene's frame hook sees the layouts of earlier frames done.
+// the next frame, outermost components first. Validation runs on an engine frame hook ordered
+// before the scene manager's, so a scene's frame hook sees the layouts done; no whole-game pause
+// freezes it.
 #include <memory>
 
 #include "fl/manager/LayoutClient.hpp"
@@ -15,12 +16,14 @@ class LayoutManager {
   // A drain polls at most this many objects per frame; components that keep invalidating each
   // other wait for the next frame instead of hanging this one.
   static constexpr int kMaxValidationsPerDrain = 1000;
+  // The engine frame-hook order of validation (the scene manager's comes after).
+  static constexpr int kFrameHookOrder = 0;
 
   static LayoutManager& get();
   // Empty queues and no loop (a fresh engine, tests).
   static void reset();
 
-  // Starts the frame loop on the current engine unless it runs already.
+  // Hooks validation into the current engine's frames unless it is hooked there already.
   void start();
   void invalidateDisplay(const Client& component);
   void invalidateLayout(const Client& component);
@@ -41,7 +44,8 @@ class LayoutManager {
   PriorityQueue<Client> layoutQueue_;
   bool displayPending_ = false;
   bool layoutPending_ = false;
-  std::shared_ptr<bool> loopAlive_;  // set by the running loop; cleared when its coroutine goes
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // its hook's check of the manager
+  int frameHook_ = 0;                                           // 0: never hooked
 };
 
 }  // namespace fl

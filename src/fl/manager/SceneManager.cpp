@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "eng/core/Coroutine.hpp"
+#include "eng/core/Engine.hpp"
 #include "eng/gfx/Display.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/display/SceneAnimation.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 #include "fl/manager/InputManager.hpp"
 #include "fl/manager/LayoutManager.hpp"
-#include "fl/util/Executors.hpp"
 #include "fl/util/Logger.hpp"
 
 namespace fl {
@@ -47,10 +47,8 @@ std::shared_ptr<eng::Layer> at(const std::vector<std::shared_ptr<eng::Layer>>& l
 
 SceneManager& SceneManager::get() {
   auto& m = instance();
-  if (!m) {
-    m = std::make_unique<SceneManager>();
-    m->startFrameLoop();
-  }
+  if (!m) m = std::make_unique<SceneManager>();
+  if (!m->framesHooked()) m->hookFrames();
   if (!m->listensToInput()) m->listenToInput();
   return *m;
 }
@@ -89,15 +87,19 @@ void SceneManager::stopListeningToInput() {
   inputAlive_.reset();
 }
 
-void SceneManager::startFrameLoop() {
+bool SceneManager::framesHooked() const {
+  return frameHook_ != 0 && eng::Engine::get().hasFrameHook(frameHook_);
+}
+
+void SceneManager::hookFrames() {
   // Layouts validate first each frame, so a scene's frame hook sees earlier changes laid out.
   LayoutManager::get().start();
   std::weak_ptr<bool> alive = alive_;
-  Executors::callLoop([this, alive] {
+  frameHook_ = eng::Engine::get().addFrameHook(kFrameHookOrder, [this, alive] {
     auto a = alive.lock();
-    if (!a || !*a) return true;
+    if (!a || !*a) return false;
     onFrame();
-    return false;
+    return true;
   });
 }
 
@@ -205,12 +207,13 @@ std::shared_ptr<Scene> SceneManager::closeScene(SceneCloseParams params) {
       return next;
     }
     transitioning_ = true;
-    // The close completes at any end of the animation: a failing command stops it without a
-    // completion, and the manager must not stay transitioning. The watch runs under the same root,
-    // so it freezes with the animation under the whole-game pause.
+    // Played at once, so the transition lasts its seconds from the close. The close completes at
+    // any end of the animation: a failing command stops it without a completion, and the manager
+    // must not stay transitioning. The watch starts after the animation under the same root, so it
+    // sees the end in the step it happens and freezes with it under the whole-game pause.
     animation->autoRelease();
+    animation->playNow();
     auto watch = std::make_shared<eng::Coroutine>([animation]() -> eng::Task {
-      animation->play();
       while (animation->isRunning())
         co_await eng::nextFrame();
     });

@@ -19,11 +19,16 @@ class InputManager;
 
 class SceneManager : public EventDispatcher {
  public:
-  // The one scene manager; made on first use, which also starts its frame loop and registers it
-  // with the input manager (again whenever the framework context was replaced).
+  // The one scene manager; made on first use. It hooks its frame loop into the engine's frames
+  // and listens to the input manager (again whenever the engine or the framework context was
+  // replaced). The frame loop runs outside the action tree: no whole-game pause freezes it and no
+  // root left behind takes it along.
   static SceneManager& get();
   // A fresh scene manager (tests, and a restart of the app), with a frame loop of its own.
   static SceneManager& reset();
+
+  // The engine frame-hook order of the frame loop: after layout validation.
+  static constexpr int kFrameHookOrder = 1;
 
   SceneManager();
   ~SceneManager() override;
@@ -86,7 +91,8 @@ class SceneManager : public EventDispatcher {
   std::shared_ptr<Scene> lookUp(const std::variant<std::string, std::shared_ptr<Scene>>& s) const;
   void removeFromStack(const std::shared_ptr<Scene>& scene);
   void finishClose(const std::shared_ptr<Scene>& closing, const std::shared_ptr<Scene>& next);
-  void startFrameLoop();
+  bool framesHooked() const;
+  void hookFrames();
   void listenToInput();
   void stopListeningToInput();
 
@@ -99,6 +105,7 @@ class SceneManager : public EventDispatcher {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   InputManager* input_ = nullptr;  // valid while inputAlive_ has not expired
   std::weak_ptr<void> inputAlive_;
+  int frameHook_ = 0;  // 0: never hooked
   bool transitioning_ = false;
   bool dirty_ = false;
 };

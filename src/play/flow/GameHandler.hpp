@@ -38,7 +38,7 @@ class GameHandler {
   bool isEnginePaused = false;
 };
 
-// The installed controller; the game's own when none was set.
+// The installed controller; the game's own (GameController) when none was set.
 GameHandler& gameHandler();
 void setGameHandler(std::shared_ptr<GameHandler> handler);
 

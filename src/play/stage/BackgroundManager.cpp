@@ -1,18 +1,99 @@
-// Placeholder until the backgrounds are built.
 #include "play/stage/BackgroundManager.hpp"
 
+#include "base/BuildSettings.hpp"
+#include "base/DeviceClass.hpp"
+#include "base/Scalers.hpp"
+#include "base/WLP.hpp"
+#include "fl/core/Make.hpp"
 #include "play/PlayContext.hpp"
+#include "play/hud/HudLayout.hpp"
+#include "puzzle/rules/PieceGroups.hpp"
 
 namespace play {
 
 BackgroundManager& backgroundManager() {
-  auto& m = playContext().backgroundManager;
-  if (!m) m = std::make_shared<BackgroundManager>();
-  return *m;
+  return madeOnFirstUse(playContext().backgroundManager);
 }
 
-void BackgroundManager::init(std::shared_ptr<fl::Layer>, double, double) {}
-void BackgroundManager::loadBackground() {}
-void BackgroundManager::unloadBackground() {}
+std::string backgroundFile(int number) {
+  return "images/play-screen/backgrounds/background" + std::to_string(number) + ASSET_SUFFIX() +
+         ".jpg";
+}
+
+namespace {
+
+bool isWideScreen() {
+  return isGfx_16_10_800() || isGfx_16_10_1600() || isGfx_16_9_720() || isGfx_16_9_1440();
+}
+
+void dropSprite(std::shared_ptr<fl::Sprite>& s) {
+  if (s) s->dispose();
+  s = nullptr;
+}
+
+}  // namespace
+
+void BackgroundManager::init(std::shared_ptr<fl::Layer> l, double scaleX, double scaleY) {
+  // A new play scene: the former scene's holders went with its layer.
+  scope_.close();
+  bg = nullptr;
+  bgOther = nullptr;
+  bgNum = 0;
+  other = false;
+  layer = std::move(l);
+  sclx = scaleX;
+  scly = scaleY;
+}
+
+std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
+  auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", bgImageFile}, {"layer", layer}});
+  sprite->setPriority(GAME_BOARD_BACKGROUND_LAYER);
+  sprite->setScale(1.25 * sclx, 1.25 * scly);
+  if (!isWideScreen()) sprite->setLoc(0, -iPhoneAdjust(20));
+  sprite->setColor(0, 0, 0, 0);
+  scope_.run(sprite->seekColor({1, 1, 1, 1}, BACKGROUND_FADE_SECONDS));
+  return sprite;
+}
+
+void BackgroundManager::loadBackground() {
+  if (!layer) return;
+  const auto& order = vantor::backgroundList(isSliderEngine() ? vantor::EngineType::Slider
+                                                              : vantor::EngineType::Swap);
+  bgNum = bgNum % static_cast<int>(order.size()) + 1;
+  bgImageFile = backgroundFile(order[static_cast<size_t>(bgNum - 1)]);
+  if (!other && !bg) {
+    bg = makeBackground();
+    return;
+  }
+  switchBackground();
+}
+
+void BackgroundManager::switchBackground() {
+  std::shared_ptr<fl::Sprite>& showing = other ? bgOther : bg;
+  std::shared_ptr<fl::Sprite>& next = other ? bg : bgOther;
+  // The end of the fade removes the very sprite that faded out (a later change may already have
+  // reused its holder), and nothing once the scene has gone (the scope is closed then).
+  if (showing) {
+    std::weak_ptr<fl::Sprite> fading = showing;
+    scope_.run(showing->seekColor({0, 0, 0, 0}, BACKGROUND_FADE_SECONDS));
+    scope_.after(BACKGROUND_FADE_SECONDS, [this, fading] {
+      auto s = fading.lock();
+      if (!s) return;
+      if (bg == s) bg = nullptr;
+      if (bgOther == s) bgOther = nullptr;
+      s->dispose();
+    });
+  }
+  dropSprite(next);
+  next = makeBackground();
+  other = !other;
+}
+
+void BackgroundManager::unloadBackground() {
+  scope_.close();
+  dropSprite(bg);
+  dropSprite(bgOther);
+  other = false;
+}
 
 }  // namespace play

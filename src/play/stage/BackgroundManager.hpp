@@ -1,17 +1,42 @@
 #pragma once
-// The play backgrounds: the first fades in, later ones cross-fade when the piece art changes.
+// The play backgrounds (`backgroundManager`): the first background of a play scene fades in, and
+// when the piece art changes the next one of the game's order cross-fades over it. Two holders
+// take turns, so one can fade out while the other fades in.
 #include <memory>
+#include <string>
 
 #include "fl/display/Layer.hpp"
+#include "fl/display/Sprite.hpp"
+#include "play/ActionScope.hpp"
 
 namespace play {
 
+inline constexpr double BACKGROUND_FADE_SECONDS = 5;
+
 class BackgroundManager {
  public:
+  // Position 0, `bg` the holder to show; keeps the layer and the board's scale.
   void init(std::shared_ptr<fl::Layer> layer, double scaleX, double scaleY);
+  // The next background of the order: faded in when it is the scene's first, else cross-faded.
   void loadBackground();
+  // Takes both holders' backgrounds off and ends any fade (the play scene goes).
   void unloadBackground();
+
+  int bgNum = 0;
+  std::shared_ptr<fl::Layer> layer;
+  std::shared_ptr<fl::Sprite> bg, bgOther;
+  bool other = false;
+  double sclx = 1, scly = 1;
+  std::string bgImageFile;
+
+ private:
+  std::shared_ptr<fl::Sprite> makeBackground();
+  void switchBackground();
+  ActionScope scope_;
 };
+
+// The file of a background number for the device's asset set.
+std::string backgroundFile(int number);
 
 BackgroundManager& backgroundManager();
 

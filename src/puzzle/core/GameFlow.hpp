@@ -1,11 +1,16 @@
 #pragma once
 // What the puzzle engine calls of the game flow. The play layer implements these; the puzzle
 // engine only declares them, so no include runs upward.
+#include <memory>
 #include <vector>
 
 #include "puzzle/rules/BoardGeometry.hpp"
 #include "puzzle/rules/BoardView.hpp"
 #include "puzzle/rules/TutorialInfo.hpp"
+
+namespace eng {
+class Layer;
+}
 
 namespace vantor {
 
@@ -92,7 +97,9 @@ class GameHandler {
 class Tut {
  public:
   virtual ~Tut() = default;
-  virtual void init(const TutorialInfo& info) = 0;
+  // The overlay draws on the tutorial layer, placed over the board layer.
+  virtual void init(const std::shared_ptr<eng::Layer>& boardLayer,
+                    const std::shared_ptr<eng::Layer>& tutorialLayer, const TutorialInfo& info) = 0;
   virtual bool start() = 0;
   virtual void wait() = 0;
   virtual void showTutForCurrentStep() = 0;

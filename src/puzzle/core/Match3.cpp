@@ -35,7 +35,7 @@ void Match3::newLevel() {
     showingFirstTutorial = true;
     TutorialInfo info = coreEngine->fillBoardForTutorial(true, FILL_BOARD_TYPE_DEAL);
     context_->tutHandler = context_->makeTut();
-    context_->tutHandler->init(info);
+    context_->tutHandler->init(layer, tutLayer, info);
   } else {
     coreEngine->fillBoard(true, FILL_BOARD_TYPE_DEAL);
   }
@@ -204,8 +204,9 @@ void Match3::awardPlayer(int count, bool matched) {
 
 void Match3::specialPieceAppearedAtIndex(CellIndex index, int value) {
   if (!(value == MULTI_COLOR_PIECE_VALUE || value < MAX_DESTROYABLE_VAL)) return;
-  if (index.row >= BOARD_ROWS - 1) return;
-  if (coreEngine->cell(index.row + 1, index.col).value <= 0) return;
+  // A piece over a hole is tested when it lands. The bottom row rests on the board's edge: it
+  // never falls, so its piece is tested here or never.
+  if (index.row < BOARD_ROWS - 1 && coreEngine->cell(index.row + 1, index.col).value <= 0) return;
   auto self = weak_from_this();
   coreEngine->scope().after(0.4, [self, index] {
     auto m3 = self.lock();

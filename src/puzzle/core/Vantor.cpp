@@ -95,6 +95,11 @@ BoardView Vantor::view() const {
       CellContent& cc = v.at(r, c);
       cc.value = static_cast<int16_t>(cl.value);
       cc.busy = cl.value > 0 && !cl.isReady();
+      if (cl.isEmpty() && cl.piece && cl.nextValue > 0) {
+        // A piece is on its way in: the cell holds it already, busy until it lands.
+        cc.value = static_cast<int16_t>(cl.nextValue);
+        cc.busy = true;
+      }
       if (cl.piece) {
         cc.colorValue = static_cast<int8_t>(cl.piece->colorValue);
         cc.locked = cl.piece->isLocked;

@@ -1,5 +1,6 @@
 // Block rotation and the shuffle of the board core.
 #include <algorithm>
+#include <array>
 
 #include "puzzle/core/Vantor.hpp"
 #include "puzzle/rules/Shuffle.hpp"
@@ -81,9 +82,26 @@ void Vantor::shuffleBoard() {
   shuffleOp_ = newOp(MoveOp::Kind::Shuffle);
   shuffleList.clear();
   const ShufflePlan plan = planShuffle(random());
-  // Only cells with a piece send one; the shuffle waits for those alone.
+  // Only ready cells take part (the whole board, when it is at rest). A busy or empty cell keeps
+  // its content: a cell that sent its piece and got none back would stay busy for good.
+  std::array<std::array<CellIndex, BOARD_COLS>, BOARD_ROWS> source;
+  std::array<std::array<bool, BOARD_COLS>, BOARD_ROWS> ready;  // before any piece leaves
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c) {
+      source[r][c] = CellIndex(r, c);
+      ready[r][c] = cell(r, c).isReady();
+    }
   for (const PieceMove& mv : plan.moves)
-    if (cell(mv.from).piece) movePiece(cell(mv.from), mv.to.row, mv.to.col, shuffleOp_);
+    source[mv.to.row][mv.to.col] = mv.from;
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c) {
+      if (!ready[r][c]) continue;
+      // The permutation restricted to ready cells: skip over the cells that stay.
+      CellIndex from = source[r][c];
+      while (!ready[from.row][from.col])
+        from = source[from.row][from.col];
+      if (from != CellIndex(r, c)) movePiece(cell(from), r, c, shuffleOp_);
+    }
   // A shuffle that moved nothing ends at once.
   if (shuffleList.empty()) boardShuffled();
 }

@@ -179,15 +179,17 @@ std::optional<MatchedObject> mergeMatchedObjects(const BoardView& board,
     }
     return obj1;
   }
+  // First the cells that obj1 lists drop out of obj2; then every remaining entry moves, so a
+  // cell that obj2 lists twice (a shared wildcard) moves and counts twice.
+  const MatchCellList listed = a.indexList;
+  auto listedInA = [&listed](CellIndex cell) {
+    for (CellIndex x : listed)
+      if (x == cell) return true;
+    return false;
+  };
   while (!b.indexList.empty()) {
     const CellIndex cell = b.indexList.pop();
-    bool listed = false;
-    for (CellIndex x : a.indexList)
-      if (x == cell) {
-        listed = true;
-        break;
-      }
-    if (listed) continue;
+    if (listedInA(cell)) continue;
     a.indexList.push(cell);
     const int v = board.value(cell);
     int slot = -1;

@@ -57,8 +57,9 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint, TT
           for (const auto& d : p.cand) {
             const int cr = r + d[0], cc = c + d[1];
             if (!isValidPieceIndex(cr, cc)) continue;
+            // An empty candidate has nothing to move (and would equal a colourless side's 0).
             const int v = board.value(cr, cc);
-            if (v == val[side] || v == W) return Found{CellIndex(cr, cc), gap};
+            if (v > 0 && (v == val[side] || v == W)) return Found{CellIndex(cr, cc), gap};
           }
         }
       }

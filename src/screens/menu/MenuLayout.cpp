@@ -17,9 +17,9 @@ FamilyRow rowOf(MenuFamily family) {
   switch (family) {
     case MenuFamily::Wide:
       return {{{0, -440},
-               {-200, -110},
-               {180, -40},
-               {-40, 140},
+               {-200, -80},
+               {180, -10},
+               {-40, 170},
                {-250, 520},
                {0, 445},
                {250, 520},

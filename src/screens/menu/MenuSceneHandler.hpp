@@ -1,15 +1,12 @@
 #pragma once
 // What other screens call on the open main menu, through the scene handler of the `menu` entry of
 // gameScenes(): the options dialog's "Animated Comets" switch and the reward scene's close.
+#include "screens/AnimatedCometsControl.hpp"
+
 namespace screens {
 
-class MenuSceneHandler {
+class MenuSceneHandler : public AnimatedCometsControl {
  public:
-  virtual ~MenuSceneHandler() = default;
-  // The comets wait at their origins again, each for a fresh random time, then fly.
-  virtual void resumeAnimatedComets() = 0;
-  // Every comet stops where it is (in flight it stays visible).
-  virtual void pauseAnimatedComets() = 0;
   // The reward scene has just closed over the menu.
   virtual void onRewardClosed() = 0;
 };

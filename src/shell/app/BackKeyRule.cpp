@@ -18,9 +18,9 @@ void closeTopDialog(const fl::Scene& scene) {
   if (auto params = handler->topDialogParams()) handler->onCloseClick(std::move(params));
 }
 
+// With no record: the help closes as by its close button, but the key has no callback to run.
 void closeHelp(const fl::Scene& scene) {
-  if (auto* handler = handlerOf<HelpSceneHandler>(scene))
-    handler->onCloseClick(handler->openParams());
+  if (auto* handler = handlerOf<HelpSceneHandler>(scene)) handler->onCloseClick(nullptr);
 }
 
 void pauseWhenReady() {

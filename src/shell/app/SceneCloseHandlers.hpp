@@ -1,7 +1,8 @@
 #pragma once
 // The close actions of the dialog and help scenes as the back key reaches them: their scene
 // modules implement these next to fl::SceneModule, and the back key finds them on the scene's
-// handler. Each passes the record its dialog was opened with, as the close button does.
+// handler. For a dialog it passes the record the dialog was opened with, as the close button does;
+// the help scene's close gets no record, since a back key press has no callback to run.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,5 +49,6 @@ class HelpSceneHandler {
   virtual ~HelpSceneHandler() = default;
   // The record the help scene was opened with.
   virtual std::shared_ptr<HelpParams> openParams() const = 0;
+  // Null params (the back key): closes without a callback.
   virtual void onCloseClick(std::shared_ptr<HelpParams> params) = 0;
 };

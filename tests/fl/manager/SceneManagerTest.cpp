@@ -180,6 +180,28 @@ TEST_F(SceneManagerTest, PopOutDropsInputFramesAndOpensUntilItEnds) {
   EXPECT_TRUE(sm->openScene("c"));
 }
 
+TEST_F(SceneManagerTest, PopOutHoldsTheCloseForExactlyItsSeconds) {
+  for (double sec : {fl::SceneAnimation::DEFAULT_SECOND, 0.1}) {
+    SetUp();
+    auto b = open("b");
+    auto a = open("a");
+    SceneCloseParams p = popOut();
+    if (sec != fl::SceneAnimation::DEFAULT_SECOND) p.sec = sec;
+    sm->closeScene(p);
+    const int steps = static_cast<int>(std::lround(sec * 60));  // 0.4 s: 24 steps
+    eng::Engine::get().step(1);
+    EXPECT_LT(a->prop()->scl().x, 1) << sec << " s: the tween starts with the close";
+    eng::Engine::get().step(steps - 2);
+    EXPECT_TRUE(sm->isTransitioning()) << sec;
+    EXPECT_GT(a->prop()->color().a, 0) << sec;
+    eng::Engine::get().step(1);
+    EXPECT_FALSE(sm->isTransitioning()) << sec << " s ends on step " << steps;
+    EXPECT_EQ(sm->getCurrentScene(), b);
+    EXPECT_EQ(a->prop()->color().a, 0);
+    EXPECT_EQ(a->prop()->scl().x, 0.5);
+  }
+}
+
 TEST_F(SceneManagerTest, ATransitionThatFailsStillEndsTheClose) {
   auto b = open("b");
   open("a");

@@ -50,6 +50,7 @@ class ControllerFixture : public ::testing::Test, public FlowServices {
   int value(int r, int c) { return core().cell(r, c).value; }
   size_t points_awarded() const { return level->points.size(); }
   bool anyMatch() { return hasAnyMatch(core().view(), core().matchMin); }
+  bool lineStands() { return hasStandingLine(core().view(), core().matchMin); }
   // Starts a new game with the first-game tutorial and runs to its first step.
   void startTutorialGame() {
     handler->tutorialShown = false;

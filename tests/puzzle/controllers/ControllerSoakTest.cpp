@@ -1,6 +1,7 @@
 // Seeded bots play each game headless, moves and double taps on special pieces: every settle
 // ends, no line stands at rest, no state sticks and the counters return to 0; the same seed and
 // moves end on the same board.
+#include "../core/SoakLength.hpp"
 #include "ControllerFixture.hpp"
 
 namespace vantor::testing {
@@ -28,7 +29,7 @@ class Bot : public ControllerFixture<E> {
   void expectClean(int move) {
     SCOPED_TRACE(::testing::Message() << "move " << move);
     Vantor& core = this->core();
-    EXPECT_FALSE(this->anyMatch());
+    EXPECT_FALSE(this->lineStands());
     EXPECT_EQ(core.pendingCountsTotal(), 0);
     for (int r = 0; r < BOARD_ROWS; ++r)
       for (int c = 0; c < BOARD_COLS; ++c) {
@@ -141,14 +142,24 @@ void soak(uint64_t seed, int moves) {
   EXPECT_GT(bot.powerupAwards(), 0);
 }
 
+// VANTOR_SOAK_MOVES and VANTOR_SOAK_SEED make these long runs (SoakLength.hpp).
 TEST(ControllerSoak, SwapGame) {
-  for (uint64_t seed : {3u, 11u})
-    soak<SwapBot>(seed, 200);
+  for (uint64_t seed : soakSeeds({3, 11})) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    soak<SwapBot>(seed, soakMoves(200));
+  }
 }
 
 TEST(ControllerSoak, SliderGame) {
-  for (uint64_t seed : {5u, 13u})
-    soak<SliderBot>(seed, 200);
+  for (uint64_t seed : soakSeeds({5, 13})) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    soak<SliderBot>(seed, soakMoves(200));
+  }
+}
+
+// Seed 108 left a wildcard earned in the bottom row under two pieces of one colour at move 479.
+TEST(ControllerSoak, SliderGameSeed108) {
+  soak<SliderBot>(108, 500);
 }
 
 // The final board, and how many power-ups went off on the way.

@@ -411,3 +411,35 @@ TEST_F(SliderEngineTest, TheTutorialMovesOnlyItsLines) {
 
 }  // namespace
 }  // namespace vantor::testing
+
+namespace vantor::testing {
+namespace {
+
+class EarnedWildcardTest : public ControllerFixture<SliderEngine> {
+ public:
+  EarnedWildcardTest() : ControllerFixture(EngineType::Slider, 16) {}
+};
+
+TEST_F(EarnedWildcardTest, AWildcardEarnedInTheBottomRowIsTestedWithThePiecesAboveIt) {
+  level->mode = GAME_MODE_ARCADE;
+  level->level = 12;
+  setBoard({"63467176", "14733775", "67375364", "61765624", "53461325", "66451657", "55175424",
+            "37553513"});
+  Point p = at(3, 4);
+  engine_->processTouchesDown(touchAt(p));
+  for (int i = 0; i < 4; ++i) {
+    p.y += ctx->geometry.BOARD_CELL_HEIGHT / 4;
+    engine_->processTouchesMove(touchAt(p));
+  }
+  engine_->processTouchesUp(touchAt(p));
+  ASSERT_TRUE(runUntilRest());
+  std::string board;
+  for (int r = 0; r < BOARD_ROWS; ++r, board += "\n")
+    for (int c = 0; c < BOARD_COLS; ++c)
+      board += std::to_string(value(r, c)) + " ";
+  EXPECT_FALSE(lineStands()) << board;
+  EXPECT_FALSE(anyMatch());
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -25,6 +25,15 @@ void layBoard(Vantor& core, const BoardGeometry& geometry, const std::vector<std
   core.state = VANTOR_STATE_READY;
 }
 
+bool hasStandingLine(const BoardView& board, int matchMin) {
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      if (board.value(r, c) != MULTI_COLOR_PIECE_VALUE &&
+          checkMatch(board, CellIndex(r, c), matchMin))
+        return true;
+  return false;
+}
+
 std::vector<std::string> playableRows(EngineType engine, RuleRandom& random) {
   BoardView v;
   dealFreshPlayableBoard(v, engine, random);
@@ -56,7 +65,7 @@ bool CoreFixture::runUntilRest(double limit) {
 }
 
 bool CoreFixture::anyMatchAtRest() const {
-  return hasAnyMatch(core->view(), core->matchMin);
+  return hasStandingLine(core->view(), core->matchMin);
 }
 
 }  // namespace vantor::testing

@@ -47,6 +47,9 @@ class SwapTestCore : public Vantor {
 
 // Puts the values on the core's board at once, every cell at rest (rows of '1'-'7', 'W', 'G', ...).
 void layBoard(Vantor& core, const BoardGeometry& geometry, const std::vector<std::string>& rows);
+// A line that one of its own pieces finds, other than the wildcard: the wildcard alone also sees
+// a colour run that ends in a rock (W(C) R G), which no landing beside it tests.
+bool hasStandingLine(const BoardView& board, int matchMin);
 // The rows of a settled board without a match that still has a move.
 std::vector<std::string> playableRows(EngineType engine, RuleRandom& random);
 

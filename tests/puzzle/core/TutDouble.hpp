@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "puzzle/core/PuzzleContext.hpp"
@@ -11,7 +13,9 @@ namespace vantor::testing {
 class TutDouble : public Tut {
  public:
   explicit TutDouble(BoardGeometry g) : g_(g) {}
-  void init(const TutorialInfo& i) override {
+  void init(const std::shared_ptr<eng::Layer>& boardLayer,
+            const std::shared_ptr<eng::Layer>& tutorialLayer, const TutorialInfo& i) override {
+    layers = {boardLayer, tutorialLayer};
     info = i;
     step = 0;
     waiting = true;
@@ -46,6 +50,7 @@ class TutDouble : public Tut {
            std::abs(p.y - c.y) <= g_.BOARD_CELL_HEIGHT / 2;
   }
   TutorialInfo info;
+  std::pair<std::shared_ptr<eng::Layer>, std::shared_ptr<eng::Layer>> layers;
   int step = 0, redraws = 0, arrowsHidden = 0;
   bool destroyed = false;
 

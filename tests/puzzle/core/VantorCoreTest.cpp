@@ -156,6 +156,32 @@ TEST_F(VantorCoreTest, ParkedMatchIsDestroyedWithTheLandingAboveAsOneRecord) {
   EXPECT_EQ(level->points.front(), std::make_pair(50, 5));
 }
 
+// A refill that starts while pieces of the last one still fall sees their cells as busy: it
+// neither sends a second piece there nor replaces the falling one.
+TEST_F(VantorCoreTest, ASecondRefillLeavesThePiecesOnTheirWay) {
+  setPlayableBoard();
+  core->cell(7, 0).reset();
+  core->cell(6, 0).reset();
+  core->dropPieces();
+  run(0.05);
+  std::vector<PiecePtr> falling;
+  for (int r = 2; r < BOARD_ROWS; ++r) {
+    ASSERT_TRUE(core->cell(r, 0).isEmpty()) << r << " still on its way";
+    falling.push_back(core->cell(r, 0).piece);
+  }
+  const int spawns = core->spawnPiecesCount;
+  core->dropPieces();
+  EXPECT_EQ(core->spawnPiecesCount, 0) << "nothing new: every hole has its piece coming";
+  for (int r = 2; r < BOARD_ROWS; ++r)
+    EXPECT_EQ(core->cell(r, 0).piece.get(), falling[r - 2].get()) << r;
+  ASSERT_TRUE(runUntilRest());
+  for (int r = 2; r < BOARD_ROWS; ++r) {
+    EXPECT_EQ(core->cell(r, 0).piece.get(), falling[r - 2].get()) << r << " landed";
+    EXPECT_FALSE(falling[r - 2]->isDeleted());
+  }
+  EXPECT_EQ(spawns, 2);
+}
+
 TEST_F(VantorCoreTest, RotationTurnsTheCornerBlockOfEachQuarter) {
   struct Case {
     CellIndex at;
@@ -169,6 +195,7 @@ TEST_F(VantorCoreTest, RotationTurnsTheCornerBlockOfEachQuarter) {
     PiecePtr lowerLeft = core->cell(k.topRow + 4, k.leftCol).piece;
     core->cell(k.at).piece->value = BOARD_ROTATE_PIECE_VALUE;
     core->cell(k.at).value = BOARD_ROTATE_PIECE_VALUE;
+    const int bursts = effects->count("largerBomb");
     ASSERT_TRUE(core->rotateBoard(k.at));
     EXPECT_FALSE(core->rotateBoard(k.at));  // not at rest any more
     for (int i = 0; i < 120 && !core->rotatingList.empty(); ++i)
@@ -178,8 +205,8 @@ TEST_F(VantorCoreTest, RotationTurnsTheCornerBlockOfEachQuarter) {
     EXPECT_EQ(core->cell(k.topRow, k.leftCol).piece, lowerLeft);
     const bool middle = k.at.row % 3 == 2 && k.at.col % 3 == 2;
     if (middle) EXPECT_TRUE(core->cell(k.at).isEmpty());
-    EXPECT_EQ(effects->count("largerBomb") > 0, true);
-    runUntilRest();
+    EXPECT_EQ(effects->count("largerBomb"), bursts + 1);
+    ASSERT_TRUE(runUntilRest());
   }
 }
 
@@ -265,6 +292,34 @@ TEST_F(VantorCoreTest, ShuffleDecisionWaitsUntilTheBoardRests) {
   core->cell(4, 4).isSwapping = false;
   run(0.2);
   EXPECT_EQ(level->count("noMoves"), 1);  // the next shuffle follows
+}
+
+// A cell emptied (or busy) when the shuffle starts stays out of it: the permutation closes over
+// the ready cells, so no cell sends its piece and waits for one that never comes.
+TEST_F(VantorCoreTest, AShuffleOverABoardNotAtRestMovesOnlyTheReadyCells) {
+  setPlayableBoard();
+  const PiecePtr first = core->cell(0, 0).piece, third = core->cell(0, 2).piece;
+  // The records of (0, 0), (0, 1), (0, 2) go round: (0, 0) <- (0, 2) <- (0, 1) <- (0, 0).
+  for (int r = 7; r >= 0; --r)
+    for (int c = 7; c >= 0; --c) {
+      const bool pick = r == 0 && (c == 1 || c == 2);
+      random->script.push_back(r + 1);
+      random->script.push_back(pick ? c : c + 1);
+    }
+  core->cell(0, 1).destroy(*core);
+  match3->piecesDestroyed(false, 1, 0, 0, 0, nullptr);
+  core->state = VANTOR_STATE_PRE_SHUFFLE_BOARD;
+  core->shuffleBoard();
+  EXPECT_TRUE(core->cell(0, 1).isEmpty());
+  EXPECT_FALSE(core->cell(0, 1).isMoving);
+  ASSERT_TRUE(runUntilRest());
+  // The two ready cells traded; the empty one was refilled.
+  EXPECT_EQ(core->cell(0, 0).piece, third);
+  EXPECT_EQ(core->cell(0, 2).piece, first);
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      EXPECT_TRUE(core->cell(r, c).isReady()) << r << "," << c;
+  EXPECT_EQ(level->count("doneNoMoves"), 1);
 }
 
 TEST_F(VantorCoreTest, DestroyOnAnEmptyCellDoesNothing) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.hpp"
+#include "SoakLength.hpp"
 
 namespace vantor::testing {
 namespace {
 
-class VantorSoakTest : public CoreFixture {
- protected:
-  VantorSoakTest() : CoreFixture(12345) {}
+class CoreSoak : public CoreFixture {
+ public:
+  CoreSoak(uint64_t seed, uint64_t opSeed) : CoreFixture(seed), ops(opSeed) {
+    level->mode = GAME_MODE_ARCADE;
+    core->enableGenStones(true);
+    setPlayableBoard();
+  }
+  void TestBody() override {}
 
   // A swap as the swap controller makes it: exchange, then test both cells.
   bool trySwap(CellIndex a, CellIndex b) {
@@ -24,20 +30,24 @@ class VantorSoakTest : public CoreFixture {
       if (*m && core->cell((*m)->index).value > 0) core->consumeMatch(**m);
     return true;
   }
-};
 
-TEST_F(VantorSoakTest, RandomLegalOperationsAlwaysSettle) {
-  level->mode = GAME_MODE_ARCADE;
-  core->enableGenStones(true);
-  setPlayableBoard();
-  eng::Random ops(99);
-  int settled = 0;
-  for (int i = 0; i < 1500; ++i) {
+  // One random legal operation: a swap, a board rotation or a single destruction.
+  // The controllers act only while the state is READY. `duringShuffles` also acts while a shuffle
+  // is due or under way (harsher than play: the board is then not at rest when it shuffles).
+  void operate() {
     const int kind = ops.range(1, 10);
     const CellIndex a(ops.range(0, 7), ops.range(0, 7));
-    if (kind <= 7) {
+    const bool acts =
+        core->isStateReady() || (duringShuffles && (core->state == VANTOR_STATE_PRE_SHUFFLE_BOARD ||
+                                                    core->isStateShuffleBoard()));
+    if (!acts) {
+      ops.range(0, 1);
+    } else if (kind <= 7) {
+      // A neighbour: the last column or row pairs with the one before it (a pair across the edge
+      // is no swap, and the side ignored toward it would hide a line).
+      auto next = [](int i) { return i < 7 ? i + 1 : i - 1; };
       const CellIndex b =
-          ops.range(0, 1) ? CellIndex(a.row, (a.col + 1) % 8) : CellIndex((a.row + 1) % 8, a.col);
+          ops.range(0, 1) ? CellIndex(a.row, next(a.col)) : CellIndex(next(a.row), a.col);
       trySwap(a, b);
     } else if (kind == 8 && core->isBoardReady(true)) {
       core->cell(a).value = BOARD_ROTATE_PIECE_VALUE;
@@ -47,18 +57,52 @@ TEST_F(VantorSoakTest, RandomLegalOperationsAlwaysSettle) {
       match3->piecesDestroyed(false, 1, 0, 0, 0, nullptr);
     }
     run(ops.range(0, 40) / 60.0);
-    if (i % 10 != 0) continue;
-    ASSERT_TRUE(runUntilRest(60)) << "operation " << i << " state " << core->state;
-    ++settled;
-    EXPECT_FALSE(anyMatchAtRest()) << i;
-    EXPECT_EQ(core->pendingCountsTotal(), 0) << i;
-    EXPECT_FALSE(core->isSpawningPieces);
-    EXPECT_TRUE(core->checkAvailableMoves()) << i;
-    for (int r = 0; r < BOARD_ROWS; ++r)
-      for (int c = 0; c < BOARD_COLS; ++c)
-        ASSERT_TRUE(core->cell(r, c).piece && core->cell(r, c).value > 0) << r << "," << c;
   }
-  EXPECT_EQ(settled, 150);
+
+  // Every tenth operation the board must come to rest clean.
+  void run(int operations) {
+    int settled = 0;
+    for (int i = 0; i < operations; ++i) {
+      operate();
+      if (i % 10 != 0) continue;
+      SCOPED_TRACE(::testing::Message() << "operation " << i);
+      ASSERT_TRUE(runUntilRest(60)) << "state " << core->state;
+      ++settled;
+      EXPECT_FALSE(anyMatchAtRest());
+      EXPECT_EQ(core->pendingCountsTotal(), 0);
+      EXPECT_FALSE(core->isSpawningPieces);
+      EXPECT_TRUE(core->checkAvailableMoves());
+      for (int r = 0; r < BOARD_ROWS; ++r)
+        for (int c = 0; c < BOARD_COLS; ++c)
+          ASSERT_TRUE(core->cell(r, c).piece && core->cell(r, c).value > 0) << r << "," << c;
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(settled, (operations + 9) / 10);
+  }
+  using CoreFixture::run;
+
+  eng::Random ops;
+  bool duringShuffles = false;
+};
+
+TEST(VantorSoak, RandomLegalOperationsAlwaysSettle) {
+  const int operations = soakMoves(1500);
+  for (uint64_t seed : soakSeeds({12345})) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    CoreSoak soak(seed, seed == 12345 ? 99 : seed);
+    soak.run(operations);
+  }
+}
+
+// Seeds 1 and 2 stuck for good (a cell that sent its piece in a shuffle and never got one back).
+TEST(VantorSoak, OperationsWhileTheBoardShufflesStillSettle) {
+  const int operations = soakMoves(2500);
+  for (uint64_t seed : soakSeeds({1, 2})) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    CoreSoak soak(seed, seed);
+    soak.duringShuffles = true;
+    soak.run(operations);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST(VantorTutorial, MatchesPauseTheStepAndSettledRefillsShowTheNextUpToTheLast)
   t.match3->newGame();
   ASSERT_TRUE(t.runUntilRest());
   ASSERT_TRUE(t.tut);
+  EXPECT_EQ(t.tut->layers.first, t.match3->layer) << "the overlay is placed over the board layer";
+  EXPECT_EQ(t.tut->layers.second, t.match3->tutLayer);
   EXPECT_EQ(t.tut->step, 1);
   EXPECT_EQ(t.level->count("pauseLevel"), 1) << "0.2 s after the tutorial started";
   EXPECT_EQ(t.handler->saves, 1);

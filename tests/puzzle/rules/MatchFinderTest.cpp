@@ -204,6 +204,36 @@ TEST(MatchFinder, Merging) {
   EXPECT_EQ(mixed->directionCount[0], 5);
 }
 
+// Merging first drops from obj2 the cells that obj1 lists, then moves every remaining entry: a
+// wildcard that obj2 lists twice moves and counts twice.
+TEST(MatchFinder, MergingMovesAWildcardListedTwiceTwice) {
+  auto v = board({"R", "W", "W", "BBB"});
+  auto row = checkMatch(v, {3, 2}, 3);
+  auto column = checkMatch(v, {2, 0}, 3);  // R W W(C) B: (1, 0) listed twice, (3, 0) shared
+  ASSERT_TRUE(row && column);
+  auto merged = mergeMatchedObjects(v, row, column);
+  ASSERT_TRUE(merged);
+  EXPECT_EQ(merged->indexList.size(), 7u);
+  int wildcardEntries = 0, shared = 0;
+  for (CellIndex i : merged->indexList) {
+    wildcardEntries += i == CellIndex(1, 0);
+    shared += i == CellIndex(3, 0);
+  }
+  EXPECT_EQ(wildcardEntries, 2);
+  EXPECT_EQ(shared, 1);
+  int wildcards = 0, reds = 0, blues = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int n = merged->directionCount[i], val = merged->directionVal[i];
+    wildcards += val == MULTI_COLOR_PIECE_VALUE ? n : 0;
+    reds += val == R ? n : 0;
+    blues += val == B ? n : 0;
+  }
+  EXPECT_EQ(wildcards, 3);  // the centre and the twice-listed one
+  EXPECT_EQ(reds, 1);
+  EXPECT_EQ(blues, 3);
+  EXPECT_TRUE(column->indexList.empty());
+}
+
 TEST(MatchFinder, SweepConsumesEachMatchOnce) {
   auto v = board({"RRRB", "...B", "...B"});
   int consumed = 0;

@@ -2,11 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/WLPTimer.hpp"
 #include "eng/core/Coroutine.hpp"
 #include "eng/core/Engine.hpp"
+#include "eng/gfx/Display.hpp"
 #include "eng/gfx/Prop.hpp"
+#include "fl/core/Application.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/core/Make.hpp"
 #include "fl/display/Animation.hpp"
+#include "fl/display/Layer.hpp"
+#include "fl/manager/LayoutClient.hpp"
+#include "fl/manager/LayoutManager.hpp"
+#include "fl/manager/SceneManager.hpp"
 
 namespace {
 
@@ -96,6 +109,117 @@ TEST_F(EnginePauseTest, AFrozenRootLeftBehindIsDroppedWithoutCallbacks) {
   resumeEngine();  // nothing left to resume
   engine().step(30);
   EXPECT_FALSE(fired);
+}
+
+// A scene with one layer that counts its frames.
+class CountingModule : public fl::SceneModule {
+ public:
+  explicit CountingModule(std::map<std::string, int>& frames, std::string name)
+      : frames_(frames), name_(std::move(name)) {}
+  void onCreate(fl::SceneOpenParams&) override {
+    layer = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
+  }
+  void onEnterFrame() override { ++frames_[name_]; }
+  std::shared_ptr<fl::Layer> layer;
+
+ private:
+  std::map<std::string, int>& frames_;
+  std::string name_;
+};
+
+struct CountingLayout : fl::LayoutClient {
+  int validations = 0;
+  int getNestLevel() const override { return 1; }
+  void validateDisplay(bool) override {}
+  void validateLayout(bool) override { ++validations; }
+};
+
+// The framework's loops under the whole-game pause, with the game's scenes played by plain ones.
+class EnginePauseScenesTest : public EnginePauseTest {
+ protected:
+  void SetUp() override {
+    EnginePauseTest::SetUp();
+    eng::Display::reset();
+    fl::resetFlContext();
+    fl::application().screenWidth = 768;
+    fl::application().screenHeight = 1024;
+    fl::LayoutManager::reset();
+    sm = &fl::SceneManager::reset();
+    for (std::string name : {"play", "pause", "help", "menu"})
+      sm->sceneFactory().modules().add(
+          name, [this, name] { return std::make_shared<CountingModule>(frames, name); });
+  }
+  void TearDown() override {
+    fl::SceneManager::reset();
+    eng::Display::reset();
+  }
+  std::shared_ptr<fl::Scene> open(const std::string& name, bool replacing = false) {
+    fl::SceneOpenParams p;
+    p.currentClosing = replacing;
+    return sm->openScene(name, p);
+  }
+  void close(std::optional<std::string> animation = {}) {
+    fl::SceneCloseParams p;
+    if (animation) p.animation = *animation;
+    sm->closeScene(p);
+  }
+  // The top scene gets the step's frame, and the screen shows the open scenes' layers only.
+  void expectFrameAndScreen(const std::vector<std::string>& open, const std::string& when) {
+    std::string top = open.back();
+    int before = frames[top];
+    engine().step();
+    EXPECT_EQ(frames[top], before + 1) << when << ": " << top << " gets its frame";
+    std::vector<std::shared_ptr<eng::Layer>> layers;
+    for (auto& name : open)
+      layers.push_back(module(name).layer);
+    EXPECT_EQ(eng::Display::get().renderList(), layers) << when;
+  }
+  CountingModule& module(const std::string& name) {
+    return static_cast<CountingModule&>(*sm->findSceneByName(name)->sceneHandler());
+  }
+  fl::SceneManager* sm = nullptr;
+  std::map<std::string, int> frames;
+};
+
+TEST_F(EnginePauseScenesTest, OpenScenesKeepTheirFramesAndTheScreenThroughPauseAndMenu) {
+  open("play");
+  expectFrameAndScreen({"play"}, "playing");
+
+  pauseEngine();
+  open("pause");
+  expectFrameAndScreen({"play", "pause"}, "pause dialog");
+  open("help");
+  expectFrameAndScreen({"play", "pause", "help"}, "help over the pause dialog");
+  close();
+  expectFrameAndScreen({"play", "pause"}, "help closed at once");
+  open("help");
+  close(std::string("popOut"));
+  engine().step(30);
+  EXPECT_FALSE(sm->isTransitioning()) << "a transition started in the pause runs";
+  expectFrameAndScreen({"play", "pause"}, "help closed with popOut");
+
+  auto layout = std::make_shared<CountingLayout>();
+  close();  // the pause dialog goes at once, then the game is left for the menu
+  abandonEnginePause();
+  open("menu", true);
+  expectFrameAndScreen({"menu"}, "menu after leaving the paused game");
+  fl::LayoutManager::get().invalidateLayout(layout);
+  engine().step();
+  EXPECT_EQ(layout->validations, 1) << "layouts validate after the frozen root is gone";
+}
+
+TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame) {
+  open("play");
+  open("help");
+  close(std::string("popOut"));
+  engine().step(6);
+  pauseEngine();
+  engine().step(60);
+  EXPECT_TRUE(sm->isTransitioning());
+  resumeEngine();
+  engine().step(18);
+  EXPECT_FALSE(sm->isTransitioning());
+  expectFrameAndScreen({"play"}, "after the resumed transition");
 }
 
 }  // namespace

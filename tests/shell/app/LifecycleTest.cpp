@@ -143,7 +143,7 @@ TEST_F(LifecycleTest, BackKeyRuleByTopScene) {
              open("scripts/help-dialog", std::make_shared<FakeHelpScene>(bridges.log));
        },
        true,
-       {"help.onCloseClick (own record)"}},
+       {"help.onCloseClick"}},
       {"help scene not recorded as help",
        [this] { open("scripts/help-dialog", std::make_shared<FakeHelpScene>(bridges.log)); },
        true,

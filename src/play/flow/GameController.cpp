@@ -1,0 +1,319 @@
+#include "play/flow/GameController.hpp"
+
+#include <cmath>
+
+#include "base/DeviceClass.hpp"
+#include "base/WLP.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "play/PlayContext.hpp"
+#include "play/PlayScope.hpp"
+#include "play/flow/GameSave.hpp"
+#include "play/flow/GameSceneParams.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "play/flow/PopInScene.hpp"
+#include "play/flow/VantorEngine.hpp"
+#include "play/hud/GameBoard.hpp"
+#include "play/level/PointsManager.hpp"
+#include "play/level/TimerManager.hpp"
+#include "play/stage/BackgroundManager.hpp"
+#include "play/stage/CameraManager.hpp"
+#include "play/stage/MusicManager.hpp"
+#include "services/RewardHelper.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/EnginePause.hpp"
+#include "shell/app/GameHooks.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneCloseHandlers.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/assets/EffectTextures.hpp"
+#include "shell/audio/VantorAudio.hpp"
+#include "shell/save/GameData.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace play {
+
+namespace {
+
+class PuzzleGameHandler : public vantor::GameHandler {
+ public:
+  void saveGame() override { gameHandler().saveGame(); }
+  bool showedTutorial() override { return isStateSet("showedTutorial"); }
+  void setShowedTutorial() override {
+    savedState().set("showedTutorial", true);
+    GameData::saveState(savedState());
+  }
+  bool autoHint() override {
+    const eng::TValue& v = savedState()["autoHint"];
+    return v.isNil() || v.boolean();
+  }
+};
+
+// The board layer's scale per device class.
+double boardScale() {
+  if (isGfx_16_10_800() || isGfx_16_10_1600()) return 1.2;
+  if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
+  if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
+  return 1;
+}
+
+// Scaled about its centre; a downscaled layer (global scale 2) takes the whole growth.
+void scaleBoardLayer(fl::Layer& layer, double s) {
+  const double x = layer.loc().x, y = layer.loc().y;
+  const double w = layer.getWidth(), h = layer.getHeight();
+  const double dx = w * s - w, dy = h * s - h;
+  layer.setScale(s, s);
+  if (GLOBAL_SCALE_X() == 2)
+    layer.setLoc(x - dx, y - dy);
+  else
+    layer.setLoc(x - dx / 2, y - dy / 2);
+}
+
+SoundParams menuMusic() {
+  SoundParams p;
+  p.soundFile = "menu";
+  p.soundExt = WLP::getMusicFormat();
+  p.channelType = CHANNEL_MUSIC;
+  return p;
+}
+
+// The board is being dealt or cleared (or waits for its deal).
+bool boardInTransition(const vantor::Vantor& core) {
+  return core.isStateInit() || core.isStateSetupBoard() || core.isStateLevelUp();
+}
+
+bool engineReady() {
+  const auto& engine = playContext().vantorEngine;
+  return engine && engine->isStateReady() && !gameScenes().game.expired() &&
+         !levelManager().gameOver;
+}
+
+}  // namespace
+
+std::shared_ptr<vantor::GameHandler> puzzleGameHandler() {
+  return std::make_shared<PuzzleGameHandler>();
+}
+
+void installFlowHooks() {
+  auto& q = playContext().flow;
+  q.gameMode = [] { return levelManager().getGameMode(); };
+  q.isCountdownFrozen = [] { return timerManager().isFrozen; };
+  q.isEngineReady = engineReady;
+  q.isShowingFirstTutorial = [] {
+    const auto& engine = playContext().vantorEngine;
+    return engine && engine->showingFirstTutorial;
+  };
+  auto& hooks = gameHooks();
+  hooks.saveGame = [] { gameHandler().saveGame(); };
+  hooks.pauseGame = [] { gameHandler().pauseGame(); };
+  hooks.isEngineReady = engineReady;
+}
+
+void GameController::setEnginePaused(bool paused) {
+  isEnginePaused = paused;
+  enginePauseState().isEnginePaused = paused;
+}
+
+void GameController::openGameScene(int mode, bool newGame) {
+  vantorAudio().stopMusic(menuMusic());
+  fl::SceneOpenParams open;
+  open.animation = "fade";
+  open.data = std::make_shared<GameSceneParams>(GameSceneParams{newGame, mode});
+  if (auto scene = fl::SceneManager::get().openNextScene(GAME_SCENE, std::move(open)))
+    gameScenes().game = scene;
+}
+
+void GameController::openMenuScene(std::optional<bool> isPlaying) {
+  setEnginePaused(false);
+  // A game left from the pause dialog: its frozen actions are dropped, never run.
+  abandonEnginePause();
+  SoundParams music = menuMusic();
+  music.loop = true;
+  vantorAudio().playMusic(music);
+  if (isPlaying.value_or(false) && !levelManager().gameOver) levelManager().submitScore();
+  fl::SceneOpenParams open;
+  open.animation = "fade";
+  if (auto scene = fl::SceneManager::get().openNextScene(MENU_SCENE, std::move(open)))
+    gameScenes().menu = scene;
+}
+
+void GameController::init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) {
+  std::shared_ptr<fl::Scene> scene = backgroundLayer ? backgroundLayer->getScene() : nullptr;
+  if (scene) playScope().attach(scene->actionScope());
+  loadAnimTextures();
+  auto makeLayer = [&scene](bool touch) {
+    fl::Params params{{"scene", scene}};
+    if (touch) params.set("touchEnabled", true);
+    auto layer = fl::make<fl::Layer>(params);
+    layer->fixScale();
+    return layer;
+  };
+  auto boardLayer = makeLayer(false);
+  auto hudLayer = makeLayer(true);
+  auto tutorialLayer = makeLayer(false);
+  controlLayer_ = controlLayer;
+  tutorialLayer_ = tutorialLayer;
+  auto& sm = fl::SceneManager::get();
+  if (controlLayer) sm.addFrontLayer(controlLayer);
+  sm.addFrontLayer(tutorialLayer);
+
+  const double s = boardScale();
+  scaleBoardLayer(*boardLayer, s);
+  backgroundManager().init(backgroundLayer, s, s);
+  gameBoard().init(hudLayer, boardLayer, controlLayer, mode);
+  // The pieces are frames of the play-screen atlas (nothing when it is loaded already).
+  loadGameAssets();
+  initVantorEngine(boardLayer, tutorialLayer);
+  levelManager().init(boardLayer);
+  cameraManager().init({hudLayer, boardLayer, controlLayer, tutorialLayer});
+  installFlowHooks();
+}
+
+void GameController::countGameStart() {
+  eng::TValue& state = savedState();
+  state.set("rewardCheckCount", state["rewardCheckCount"].number(0) + 1);
+  GameData::saveState(state);
+}
+
+void GameController::newGame(int mode) {
+  isGameRunning = true;
+  levelManager().setGameMode(mode);
+  vantorEngine().newGame();
+  countGameStart();
+}
+
+void GameController::continueGame(int mode) {
+  isGameRunning = true;
+  levelManager().setGameMode(mode);
+  std::optional<GameSave> save = loadGameSave(mode);
+  // A continued game never shows the first-game tutorial, also when it falls back to a new one.
+  savedState().set("showedTutorial", true);
+  if (save && !save->levelData.gameOver) {
+    auto& engine = vantorEngine();
+    // A game saved between levels has no board: the level starts on a fresh deal.
+    if (save->boardData.board.empty()) {
+      vantor::BoardView fresh;
+      vantor::fillBoard(fresh, *engine.context().random, engine.coreEngine->matchMin);
+      save->boardData = vantor::getSaveBoardData(fresh);
+    }
+    vantor::Match3::SavedGame saved;
+    saved.loadLevelData = [&save] { levelManager().loadLevelData(save->levelData); };
+    saved.loadPointData = [&save] { pointsManager().loadData(save->pointData); };
+    saved.boardData = &save->boardData;
+    engine.loadGame(saved);
+  } else {
+    vantorEngine().newGame();
+  }
+  countGameStart();
+}
+
+void GameController::retryGame(int mode) {
+  isGameRunning = true;
+  levelManager().setGameMode(mode);
+  vantorEngine().retryGame();
+}
+
+void GameController::saveGame() {
+  if (!isGameRunning) return;
+  auto& lm = levelManager();
+  auto& engine = vantorEngine();
+  GameSave save;
+  if (!lm.gameOver && (lm.levelCompleted || boardInTransition(*engine.coreEngine))) {
+    // The file holds what a loaded board's deal is restoring.
+    if (engine.isLoadingGame && !lm.levelCompleted) return;
+    // Between levels the save is the next level's start, so a continue never resumes a
+    // finished level or a half-dealt board.
+    save.levelData = lm.getNextLevelStartData();
+  } else {
+    save.levelData = lm.getSaveLevelData();
+    save.pointData = pointsManager().getSavePointData();
+    save.boardData = engine.getSaveBoardData();
+  }
+  writeGameSave(lm.getGameMode(), save);
+}
+
+void GameController::endGame(bool save) {
+  if (save) saveGame();
+  auto& engine = vantorEngine();
+  if (engine.coreEngine) engine.endGame();
+  vantorAudio().stopCountdownSound();
+  musicManager().stop();
+  isGameRunning = false;
+}
+
+void GameController::pauseGame() {
+  // Nothing over a finished game, a pause in force, or the gap after "Time Up".
+  if (!isGameRunning || isEnginePaused || levelManager().gameOver) return;
+  pauseEngine();
+  setEnginePaused(true);
+  newThreadWhenPauseEngine([self = weak_from_this()] {
+    if (popInScene(DIALOG_SCENE, popInDialog("pauseGame", "Game Paused"), gameScenes().dialog))
+      return;
+    // Refused: no dialog would ever resume the game.
+    if (auto me = self.lock()) me->setEnginePaused(false);
+    resumeEngine();
+  });
+}
+
+void GameController::resumeGame() {
+  setEnginePaused(false);
+  resumeEngine();
+}
+
+void GameController::showHelp() {
+  pauseEngine();
+  newThreadWhenPauseEngine([self = weak_from_this()] {
+    auto params = std::make_shared<HelpParams>();
+    params->dialogId = "pauseGame";
+    params->title = "Game Paused";
+    params->resumeEngine = true;
+    if (popInScene(HELP_SCENE, params, gameScenes().help)) return;
+    auto me = self.lock();
+    if (!me || !me->isEnginePaused) resumeEngine();
+  });
+}
+
+bool GameController::canContinue(int mode) {
+  auto save = loadGameSave(mode);
+  return save && !save->levelData.gameOver;
+}
+
+std::optional<std::vector<RewardRecord>> GameController::checkRewards() {
+  eng::TValue& state = savedState();
+  if (!state["rewardCheckCount"].isNumber()) state.set("rewardCheckCount", 0);
+  const double count = state["rewardCheckCount"].number();
+  if (count == 0 || std::fmod(count, 10) != 0) return std::nullopt;
+  std::vector<RewardRecord> offers;
+  bool anyEnabled = false;
+  const auto list = rewardHelper().getAvailableRewards();
+  for (int i = 1; i <= list.length(); ++i) {
+    offers.push_back(*list.objectAtIndex(i));
+    anyEnabled = anyEnabled || offers.back().enable;
+  }
+  if (!anyEnabled) return std::nullopt;
+  return offers;
+}
+
+void GameController::showRewardScene(const std::vector<RewardRecord>& rewards) {
+  if (!gameScenes().reward.expired()) return;
+  popInScene(REWARD_SCENE, std::make_shared<std::vector<RewardRecord>>(rewards),
+             gameScenes().reward);
+}
+
+void GameController::destroy() {
+  // A game still running when its scene goes ends here, so no board action outlives it.
+  if (isGameRunning) endGame(false);
+  unloadAnimTextures();
+  gameBoard().remove();
+  cameraManager().destroy();
+  backgroundManager().unloadBackground();
+  auto& sm = fl::SceneManager::get();
+  if (controlLayer_) sm.removeFrontLayer(controlLayer_);
+  if (tutorialLayer_) sm.removeFrontLayer(tutorialLayer_);
+  controlLayer_ = nullptr;
+  tutorialLayer_ = nullptr;
+  playScope().reset();
+}
+
+}  // namespace play

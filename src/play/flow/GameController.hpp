@@ -1,0 +1,45 @@
+#pragma once
+// The game's own controller behind gameHandler(): builds the play scene around the board
+// engine, starts, continues, retries, saves, pauses and ends games, switches between the menu
+// and the play scene and decides when the reward offers are due.
+#include <memory>
+
+#include "play/flow/GameHandler.hpp"
+#include "puzzle/core/GameFlow.hpp"
+
+namespace play {
+
+class GameController : public GameHandler, public std::enable_shared_from_this<GameController> {
+ public:
+  void openGameScene(int mode, bool newGame) override;
+  void openMenuScene(std::optional<bool> isPlaying = std::nullopt) override;
+  void init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) override;
+  void newGame(int mode) override;
+  void continueGame(int mode) override;
+  void retryGame(int mode) override;
+  void saveGame() override;
+  void endGame(bool save) override;
+  void pauseGame() override;
+  void resumeGame() override;
+  void showHelp() override;
+  bool canContinue(int mode) override;
+  std::optional<std::vector<RewardRecord>> checkRewards() override;
+  void showRewardScene(const std::vector<RewardRecord>& rewards) override;
+  void destroy() override;
+
+ private:
+  // GameHandler.isEnginePaused and the shell's pause flag are one flag.
+  void setEnginePaused(bool paused);
+  void countGameStart();
+  LayerPtr controlLayer_, tutorialLayer_;
+};
+
+// The controller as the puzzle engine sees it: the save after each board fill and the tutorial
+// and hint keys of the saved state.
+std::shared_ptr<vantor::GameHandler> puzzleGameHandler();
+
+// Installs what the shell and the head-up display ask of the game flow (the save, pause and
+// readiness hooks, and the flow queries).
+void installFlowHooks();
+
+}  // namespace play

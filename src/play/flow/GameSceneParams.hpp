@@ -1,0 +1,13 @@
+#pragma once
+// The play scene's open record (SceneOpenParams::data, a std::shared_ptr<GameSceneParams>):
+// what is absent takes the default, a new arcade game.
+#include <optional>
+
+namespace play {
+
+struct GameSceneParams {
+  std::optional<bool> newGame;
+  std::optional<int> mode;
+};
+
+}  // namespace play

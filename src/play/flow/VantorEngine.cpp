@@ -1,0 +1,103 @@
+#include "play/flow/VantorEngine.hpp"
+
+#include "play/PlayContext.hpp"
+#include "play/flow/GameController.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "play/level/ComboTracker.hpp"
+#include "play/level/PointsManager.hpp"
+#include "play/modes/ArcadeManager.hpp"
+#include "play/modes/EndlessModeManager.hpp"
+#include "puzzle/controllers/SliderEngine.hpp"
+#include "puzzle/controllers/SwapEngine.hpp"
+#include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
+#include "puzzle/shell/VantorAudioPuzzleSounds.hpp"
+
+namespace play {
+
+namespace {
+
+// Touch indices count from 1 on every platform (the pointer is 1).
+constexpr int FINGER_BEGIN = 1;
+
+void makeEngine() {
+  auto& ctx = playContext();
+  ctx.puzzleContext = makePuzzleContext();
+  if (ctx.puzzleContext->engineType == vantor::EngineType::Slider) {
+    ctx.sliderEngine = std::make_shared<vantor::SliderEngine>(ctx.puzzleContext, FINGER_BEGIN);
+    ctx.vantorEngine = ctx.sliderEngine;
+  } else {
+    ctx.swapEngine = std::make_shared<vantor::SwapEngine>(ctx.puzzleContext, FINGER_BEGIN);
+    ctx.vantorEngine = ctx.swapEngine;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<vantor::PuzzleContext> makePuzzleContext() {
+  auto ctx = std::make_shared<vantor::PuzzleContext>();
+  vantor::applyDeviceProfile(*ctx);
+  levelManager();
+  pointsManager();
+  comboTracker();
+  arcadeManager();
+  endlessModeManager();
+  auto& play = playContext();
+  ctx->levelManagerService = play.levelManager;
+  ctx->pointsManagerService = play.pointsManager;
+  ctx->comboTrackerService = play.comboTracker;
+  ctx->arcadeManagerService = play.arcadeManager;
+  ctx->endlessModeManagerService = play.endlessModeManager;
+  ctx->gameHandlerService = puzzleGameHandler();
+  ctx->sounds = std::make_shared<vantor::VantorAudioPuzzleSounds>();
+  ctx->sprites = std::make_shared<vantor::AtlasPieceSpriteFactory>(ctx->geometry);
+  return ctx;
+}
+
+const std::shared_ptr<vantor::Match3>& vantorEnginePtr() {
+  if (!playContext().vantorEngine) makeEngine();
+  return playContext().vantorEngine;
+}
+
+vantor::Match3& vantorEngine() {
+  return *vantorEnginePtr();
+}
+
+void initVantorEngine(std::shared_ptr<eng::Layer> boardLayer,
+                      std::shared_ptr<eng::Layer> tutorialLayer) {
+  vantorEnginePtr();
+  auto& ctx = playContext();
+  if (ctx.swapEngine)
+    ctx.swapEngine->init(std::move(boardLayer), std::move(tutorialLayer));
+  else
+    ctx.sliderEngine->init(std::move(boardLayer), std::move(tutorialLayer));
+}
+
+void processTouchesDown(const vantor::BoardTouch& t) {
+  vantorEnginePtr();
+  auto& ctx = playContext();
+  if (ctx.swapEngine)
+    ctx.swapEngine->processTouchesDown(t);
+  else
+    ctx.sliderEngine->processTouchesDown(t);
+}
+
+void processTouchesMove(const vantor::BoardTouch& t) {
+  vantorEnginePtr();
+  auto& ctx = playContext();
+  if (ctx.swapEngine)
+    ctx.swapEngine->processTouchesMove(t);
+  else
+    ctx.sliderEngine->processTouchesMove(t);
+}
+
+void processTouchesUp(const vantor::BoardTouch& t) {
+  vantorEnginePtr();
+  auto& ctx = playContext();
+  if (ctx.swapEngine)
+    ctx.swapEngine->processTouchesUp(t);
+  else
+    ctx.sliderEngine->processTouchesUp(t);
+}
+
+}  // namespace play

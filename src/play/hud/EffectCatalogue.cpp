@@ -1,0 +1,12 @@
+#include "play/hud/EffectCatalogue.hpp"
+
+#include "effects/ParticleHelperBoardEffects.hpp"
+
+namespace play {
+
+std::shared_ptr<vantor::BoardEffects> makeBoardEffects(const vantor::BoardGeometry& geometry) {
+  return std::make_shared<vantor::ParticleHelperBoardEffects>(
+      particleHelper().shared_from_this(), geometry);
+}
+
+}  // namespace play

@@ -1,0 +1,38 @@
+#include "play/level/ComboTracker.hpp"
+
+#include <memory>
+
+#include "play/PlayContext.hpp"
+#include "play/hud/GameBoard.hpp"
+
+namespace play {
+
+ComboTracker& comboTracker() {
+  auto& m = playContext().comboTracker;
+  if (!m) m = std::make_shared<ComboTracker>();
+  return *m;
+}
+
+void ComboTracker::init() {
+  numCombo = 0;
+  misHitCount = 0;
+}
+
+void ComboTracker::trackCombo(int) {
+  if (numCombo < MAX_COMBO) ++numCombo;
+  misHitCount = 0;
+}
+
+void ComboTracker::misHit() {
+  ++misHitCount;
+  numCombo -= misHitCount == 1 ? 1 : 5;
+  if (numCombo > 0) gameBoard().showComboMessage(numCombo);
+  gameBoard().decreaseComboEffect();
+  if (numCombo < 2) {
+    numCombo = 0;
+    misHitCount = 0;
+    gameBoard().hideComboMeteor();
+  }
+}
+
+}  // namespace play

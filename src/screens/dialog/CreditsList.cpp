@@ -1,0 +1,142 @@
+#include "screens/dialog/CreditsList.hpp"
+
+#include "base/DeviceClass.hpp"
+#include "base/Scalers.hpp"
+#include "base/WLP.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Sprite.hpp"
+#include "fl/layout/VBoxLayout.hpp"
+#include "screens/dialog/DialogConstants.hpp"
+#include "screens/dialog/DialogWidgets.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/audio/VantorAudio.hpp"
+
+namespace screens {
+namespace {
+
+using Obj = std::shared_ptr<fl::DisplayObject>;
+
+constexpr const char* kLogo = "images/menu/kovo.png";
+constexpr const char* kIntroduction =
+    "We are Willowleap, a small studio that makes puzzle games.\n"
+    "Tell us what you think: we read every message!";
+
+bool downscaledAtTwo() {
+  return WLP::isAndroidDownscale() && GLOBAL_SCALE_X() == 2;
+}
+
+// "<c:FFFFFF>caption</>" and further lines, each in its own colour.
+std::string colouredLines(std::initializer_list<std::pair<const char*, std::string>> lines) {
+  std::string text;
+  for (const auto& [colour, line] : lines) {
+    if (!text.empty()) text += "\n";
+    text += "<c:" + std::string(colour) + ">" + line + "</>";
+  }
+  return text;
+}
+
+}  // namespace
+
+CreditsWindow creditsWindowDesign() {
+  if (isGfx_4_3_768()) return {600, 520, 90, 290, 50};
+  if (isGfx_4_3_1536()) return {600, 520, 90, 290, 270};
+  if (isGfx_16_9_720()) return {600, 520, 60, 420, 50};
+  if (isGfx_16_9_1440()) return {600, 520, 60, 420, 270};
+  if (isGfx_16_10_800()) return {600, 520, 100, 420, 50};
+  if (isGfx_16_10_1600()) return {600, 520, 100, 420, 270};
+  if (isGfx_3_2_320()) return {240, 207, 40, 152, 0};
+  if (isGfx_3_2_640()) return {240, 207, 40, 152, 140};
+  if (isGfx_16_9_640()) return {240, 207, 40, 195, 140};
+  if (&dialogLayout() == &kPhoneDialogLayout) return {240, 207, 40, 152, 0};
+  return {600, 520, 90, 290, 50};
+}
+
+void onCreditsUrlClick(const std::string& url) {
+  vantorAudio().playButtonSound();
+  appDelegate().openUrl(url);
+}
+
+CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth) {
+  const CreditsWindow design = creditsWindowDesign();
+  const double G = GLOBAL_SCALE_X(), GY = GLOBAL_SCALE_Y();
+  const bool atTwo = downscaledAtTwo();
+  const double listW = atTwo ? design.w : design.w / G;
+  const double listH = atTwo ? design.h : design.h / GY;
+  double layerW = listW / WLP::getScaleX(), layerH = listH / WLP::getScaleY();
+  if (atTwo) layerW /= G, layerH /= GY;
+  double placeX = atTwo ? design.x : design.x / G, placeY = atTwo ? design.y : design.y / GY;
+  placeX /= WLP::getScaleX();
+  placeY /= WLP::getScaleY();
+
+  CreditsList list;
+  list.view = fl::make<fl::View>(fl::Params{{"scene", scene}});
+  list.view->layer()->setSize(layerW, layerH, true);
+  list.view->layer()->setLoc(placeX, placeY);
+  list.view->layer()->fixScale(true);
+  list.view->setSize(listW, listH);
+
+  const double fs = dialogLayout().DIALOG_TEXT_FONT_SIZE;
+  auto text = [&](const std::string& s, double lines) {
+    return createDialogLabel(s, bodyTextStyle("center", "top"), textWidth, lines * fs, nullptr);
+  };
+  std::vector<std::shared_ptr<fl::Button2>> links;
+  auto link = [&](const std::string& label, const char* font, double lines, std::string url) {
+    // The spans multiply the label's colour: the caption shows in the title colour, the link
+    // line in its red part.
+    auto image = createDialogLabel(label, {font, fs, DIALOG_TITLE_COLOR, "center", "top"},
+                                   textWidth, lines * fs, nullptr);
+    auto button = fl::make<fl::Button2>(fl::Params{{"image", Obj(image)}});
+    // A label is not pre-scaled as atlas art is: the button takes the label's own size.
+    button->setSize(image->getWidth(), image->getHeight());
+    button->setName(url);
+    button->setOnClick(
+        fl::Delegate([url = std::move(url)](fl::Event&) { onCreditsUrlClick(url); }));
+    links.push_back(button);
+    return Obj(button);
+  };
+  const AppDelegate& app = appDelegate();
+  const AppLinks& urls = app.links;
+  auto logo = fl::make<fl::Sprite>(fl::Params{{"texture", std::string(kLogo)}});
+  // 0.9 of the window's width in its own world units.
+  const double logoScale = 0.9 * list.view->layer()->viewport()->spanX / logo->getWidth();
+  logo->setScl(logoScale, logoScale);
+
+  fl::List children{
+      Obj(text(kIntroduction, 4)),
+      link(colouredLines({{"FFFFFF", "Our Website"}, {"FFFF00", urls.willowleapUrl}}),
+           DIALOG_TEXT_FONT, 3, urls.willowleapUrl),
+      link(colouredLines({{"FFFFFF", "Find us on Facebook"}, {"FFFF00", urls.fbUrl}}),
+           DIALOG_TEXT_FONT, 3, urls.fbUrl),
+      link(colouredLines({{"FFFFFF", "Follow us on Twitter"}, {"FFFF00", urls.twitterUrl}}),
+           DIALOG_TEXT_FONT, 3, urls.twitterUrl),
+      link(colouredLines({{"FFFFFF", "Like " + app.name}, {"FFFF00", app.getFBUrlText()}}),
+           DIALOG_TEXT_FONT, 3, app.getFBUrl()),
+      Obj(text("Thanks for playing!", 3)),
+      Obj(logo),
+      link(colouredLines({{"FFFFFF", "Vantor engine, on SDL2"},
+                          {"FFFF00", "www.libsdl.org"},
+                          {"FFFFFF", "by Willowleap and the SDL authors"}}),
+           "arial-rounded", 5, ENGINE_URL),
+  };
+
+  auto layout = fl::make<fl::VBoxLayout>(fl::Params{
+      {"align", fl::List{std::string("center"), std::string("top")}},
+      {"padding", fl::List{0.0, design.padding, 0.0, design.padding}},
+      {"gap", fl::List{iPhoneAdjust(20), 0.0}},
+      {"w", listW},
+      {"h", listH},
+  });
+  list.scroller = fl::make<fl::Scroller>(fl::Params{
+      {"parent", Obj(list.view)},
+      {"layout", std::shared_ptr<fl::BaseLayout>(layout)},
+      {"vScrollEnabled", true},
+      {"hScrollEnabled", false},
+      {"children", children},
+  });
+  for (const auto& button : links)
+    button->setContainer(list.scroller);
+  list.scroller->updateComponent();
+  return list;
+}
+
+}  // namespace screens

@@ -1,0 +1,41 @@
+#pragma once
+// The credits dialog's scrolling list: the makers' introduction, four link buttons to their pages,
+// a thank-you line, the engine's logo and credit, seen through a clipped window of its own that
+// draws above the dialog. A link opens outside the game and leaves the dialog open; a drag that
+// starts on a link scrolls the list and opens nothing.
+#include <memory>
+#include <string>
+
+#include "fl/display/Scene.hpp"
+#include "fl/gui/Scroller.hpp"
+#include "fl/gui/View.hpp"
+
+namespace screens {
+
+// The list window in design values of the view class: its size, its place on the screen (the
+// window layer's location) and the list's top and bottom padding.
+struct CreditsWindow {
+  double w = 0, h = 0, x = 0, y = 0, padding = 0;
+  bool operator==(const CreditsWindow&) const = default;
+};
+
+// The current view's row; a view of no known class takes the 768 x 1024 row, or the 320 x 480 row
+// where the dialogs use the phone set.
+CreditsWindow creditsWindowDesign();
+
+// The engine credit's link.
+inline constexpr const char* ENGINE_URL = "https://www.libsdl.org";
+
+struct CreditsList {
+  std::shared_ptr<fl::View> view;
+  std::shared_ptr<fl::Scroller> scroller;
+};
+
+// Builds the list for the dialog scene; texts are textWidth wide. The view's layer is not yet a
+// front layer.
+CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth);
+
+// A link's click: the button sound, then the link opens (whatever the system answers).
+void onCreditsUrlClick(const std::string& url);
+
+}  // namespace screens

@@ -1,0 +1,120 @@
+#include "screens/help/HelpScene.hpp"
+
+#include "base/BuildSettings.hpp"
+#include "base/Scalers.hpp"
+#include "eng/core/Garbage.hpp"
+#include "fl/core/Make.hpp"
+#include "fl/display/Scene.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "screens/OverlayLayers.hpp"
+#include "screens/help/HelpEntries.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/atlas/TexturePacker.hpp"
+#include "shell/display/DisplayUtils.hpp"
+
+namespace screens {
+
+namespace {
+
+using Obj = std::shared_ptr<fl::DisplayObject>;
+
+std::shared_ptr<fl::TextLabel> makeLabel(const std::string& text, double width, double height,
+                                         const char* horizontal, double size, const char* font,
+                                         const eng::Color& color) {
+  auto label = fl::TextLabel::make(
+      fl::Params{{"text", text}, {"size", fl::List{width, height}}, {"textSize", size}});
+  label->setAlign(horizontal, "top");
+  label->setFont(font);
+  label->setColor(color.r, color.g, color.b, color.a);
+  return label;
+}
+
+}  // namespace
+
+HelpScene::HelpScene() : layout_(helpLayout()) {}
+
+void HelpScene::onCreate(fl::SceneOpenParams& open) {
+  if (auto* p = std::any_cast<std::shared_ptr<HelpParams>>(&open.data)) params_ = *p;
+  loadDialogAssets();
+  dimLayer_ = makeDimLayer(scene());
+  dimLayer_->fixScale();
+  addFrontLayers({dimLayer_});
+
+  boardView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
+  board_ = newSpriteFromSheet("DIALOG-BOARD.png", getDialogAssetId(), boardView_->layer());
+  board_->setScale(kHelpBoardScaleX, kHelpBoardScaleY);
+  boardView_->layer()->fixScale();
+
+  scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
+  const auto& window = scrollView_->layer();
+  window->setSize(layout_.windowWidth, layout_.windowHeight, true);
+  window->setLoc(layout_.offsetX, layout_.offsetY);
+  scrollView_->setSize(layout_.scrollWidth, layout_.scrollHeight);
+  window->fixScale(true);
+
+  createHelpChildren();
+
+  topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
+  topLayer_->fixScale();
+  std::weak_ptr<HelpScene> weak = weak_from_this();
+  closeButton_ =
+      makeCloseButton(topLayer_, layout_.closeButton.x, layout_.closeButton.y, {}, [weak] {
+        if (auto self = weak.lock()) self->onCloseClick(self->params_);
+      });
+  addFrontLayers({boardView_->layer(), window, topLayer_});
+}
+
+void HelpScene::createHelpChildren() {
+  for (const HelpEntry& entry : helpEntries(isSliderEngine()))
+    insertItemHelpChildren(entry.title, entry.text, entry.lineCount);
+  fl::List children;
+  for (const auto& label : labels_)
+    children.push_back(Obj(label));
+  const double gap = iPhoneAdjust(20);
+  scroller_ = makeVerticalList(
+      scrollView_, children,
+      {layout_.scrollWidth, layout_.scrollHeight, layout_.padding, layout_.padding, gap});
+}
+
+void HelpScene::insertItemHelpChildren(const std::string& title, const std::string& text,
+                                       int lineCount) {
+  const double size = layout_.textSize;
+  auto titleLabel = makeLabel(title, layout_.textWidth, 1.6 * size, "center", size, HELP_TITLE_FONT,
+                              HELP_TITLE_COLOR);
+  titleLabel->fixScale();
+  auto textLabel = makeLabel(text, layout_.textWidth, size * lineCount, "left", size,
+                             HELP_TEXT_FONT, HELP_TEXT_COLOR);
+  textLabel->fitHeight();
+  textLabel->fixScale();
+  labels_.push_back(titleLabel);
+  labels_.push_back(textLabel);
+}
+
+void HelpScene::onCloseClick(std::shared_ptr<HelpParams> params) {
+  // Taken before the scene goes, run after it has gone.
+  auto callback = params ? params->onCloseCallback : nullptr;
+  fl::SceneManager::get().closeScene(fl::SceneCloseParams{{}, {}, scene()});
+  if (callback) callback();
+}
+
+std::vector<std::shared_ptr<fl::Layer>> HelpScene::layers() const {
+  return {dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_};
+}
+
+void HelpScene::onDestroy() {
+  safeDestroy(board_);
+  safeDestroy(closeButton_);
+  if (scroller_) scroller_->dispose();
+  removeFrontLayers({dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_});
+  eng::collectGarbage();
+  auto& entry = gameScenes().help;
+  if (entry.expired() || entry.lock() == scene()) entry.reset();
+}
+
+void registerHelpScene() {
+  fl::SceneManager::get().sceneFactory().modules().add<HelpScene>(HELP_SCENE);
+}
+
+}  // namespace screens

@@ -1,0 +1,60 @@
+#include "screens/reward/RewardLayout.hpp"
+
+#include "base/DeviceClass.hpp"
+#include "base/WLP.hpp"
+
+namespace screens {
+
+RewardLayoutRow rewardLayoutRow() {
+  const RewardLayoutRow tablet{1.2, 1.6, 28, {0, -240},   {0, 320}, 588, 420,
+                               94,  370, 20, {300, -340}, 20,       0};
+  const RewardLayoutRow phone{1.1, 1.6, 12, {0, -120},   {0, 160}, 250, 220,
+                              35,  160, 10, {125, -165}, 10,       0};
+  const RewardLayoutRow wide{1.2, 1.8, 32, {0, -240},   {0, 330}, 588, 400,
+                             68,  520, 20, {300, -380}, 0,        0};
+  RewardLayoutRow row = tablet;
+  if (isGfx_4_3_1536()) {
+    row.paddingTop = 40;
+    row.paddingBottom = 20;
+  } else if (isGfx_3_2_320()) {
+    row = phone;
+  } else if (isGfx_3_2_640()) {
+    row = phone;
+    row.paddingTop = 50;
+    row.paddingBottom = 20;
+  } else if (isGfx_16_9_640()) {
+    row = phone;
+    row.offsetY = 210;
+  } else if (isGfx_16_9_720()) {
+    row = wide;
+  } else if (isGfx_16_9_1440()) {
+    row = wide;
+    row.paddingTop = -50;
+  } else if (isGfx_16_10_800() || isGfx_16_10_1600()) {
+    row = wide;
+    row.scrollHeight = 420;
+    row.offsetX = 112;
+    row.offsetY = 500;
+    row.paddingTop = isGfx_16_10_800() ? 30 : 0;
+  }
+  return row;
+}
+
+RewardLayout rewardLayout(const RewardLayoutRow& row) {
+  RewardLayout l{};
+  l.row = row;
+  l.labelWidth = 0.9 * row.scrollWidth;
+  l.scrollWidth = row.scrollWidth / GLOBAL_SCALE_X();
+  l.scrollHeight = row.scrollHeight / GLOBAL_SCALE_Y();
+  l.windowWidth = l.scrollWidth / WLP::getScaleX();
+  l.windowHeight = l.scrollHeight / WLP::getScaleY();
+  l.offsetX = row.offsetX / GLOBAL_SCALE_X() / WLP::getScaleX();
+  l.offsetY = row.offsetY / GLOBAL_SCALE_Y() / WLP::getScaleY();
+  return l;
+}
+
+RewardLayout rewardLayout() {
+  return rewardLayout(rewardLayoutRow());
+}
+
+}  // namespace screens

@@ -1,0 +1,176 @@
+#include "screens/reward/RewardScene.hpp"
+
+#include "fl/core/Make.hpp"
+#include "fl/display/Scene.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "screens/OverlayLayers.hpp"
+#include "screens/menu/MenuSceneHandler.hpp"
+#include "services/RewardSceneParams.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/atlas/TexturePacker.hpp"
+#include "shell/display/DisplayUtils.hpp"
+
+namespace screens {
+
+namespace {
+
+using Obj = std::shared_ptr<fl::DisplayObject>;
+
+// The dialogs' title colour and pressed-image scale.
+constexpr eng::Color kTitleColor{0.271, 0, 0.98, 1};
+constexpr double kPressScale = 0.75;
+
+// The offers the opener gave, in any of the forms a caller may hold them.
+std::optional<std::vector<RewardRecord>> givenRewards(const std::any& data) {
+  if (auto* p = std::any_cast<std::shared_ptr<RewardSceneParams>>(&data); p && *p)
+    return (*p)->rewards;
+  if (auto* v = std::any_cast<std::vector<RewardRecord>>(&data)) return *v;
+  if (auto* l = std::any_cast<WLPList<RewardRecord>>(&data)) return l->l;
+  return std::nullopt;
+}
+
+std::shared_ptr<fl::Sprite> offerImage(const RewardRecord& offer, const eng::Color& tint) {
+  auto sprite = newSpriteFromSheet(offer.imgFile, getDialogAssetId());
+  sprite->setColor(tint.r, tint.g, tint.b, tint.a);
+  return sprite;
+}
+
+}  // namespace
+
+std::string rewardInvitation(const std::string& gameName) {
+  return "Enjoying " + gameName +
+         "  by Willowleap?\n\nIf you are, then we'd be really pleased if you could support us by "
+         "clicking on these buttons.";
+}
+
+RewardScene::RewardScene() : layout_(rewardLayout()) {}
+
+std::shared_ptr<fl::TextLabel> RewardScene::makeText(const std::string& text, double size,
+                                                     const Point& at) {
+  auto label = fl::TextLabel::make(fl::Params{
+      {"text", text}, {"size", fl::List{layout_.labelWidth, 2 * size}}, {"textSize", size}});
+  label->setAlign("center", "center");
+  label->setFont(kRewardFont);
+  label->setColor(kTitleColor.r, kTitleColor.g, kTitleColor.b, kTitleColor.a);
+  label->setLoc(at.x, at.y);
+  label->fitHeight();
+  label->fixScale();
+  label->setLayer(boardView_->layer());
+  return label;
+}
+
+void RewardScene::onCreate(fl::SceneOpenParams& open) {
+  loadDialogAssets();
+  dimLayer_ = makeDimLayer(scene());
+  addFrontLayers({dimLayer_});
+
+  boardView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
+  board_ = newSpriteFromSheet("DIALOG-BOARD.png", getDialogAssetId(), boardView_->layer());
+  board_->setScale(layout_.row.boardScaleX, layout_.row.boardScaleY);
+  const double size = layout_.row.titleSize;
+  invitation_ = makeText(rewardInvitation(appDelegate().name), size, layout_.row.text);
+  thankYou_ = makeText("Thank You!", 1.4 * size, layout_.row.thankYou);
+
+  scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
+  scrollView_->layer()->setSize(layout_.windowWidth, layout_.windowHeight, true);
+  scrollView_->layer()->setLoc(layout_.offsetX, layout_.offsetY);
+  scrollView_->setSize(layout_.scrollWidth, layout_.scrollHeight);
+
+  refresh(givenRewards(open.data));
+
+  topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
+  addFrontLayers({boardView_->layer(), scrollView_->layer(), topLayer_});
+  std::weak_ptr<RewardScene> weak = weak_from_this();
+  closeButton_ = makeCloseButton(topLayer_, layout_.row.closeButton.x, layout_.row.closeButton.y,
+                                 {kPressScale, true}, [weak] {
+                                   if (auto self = weak.lock()) self->onCloseClick();
+                                 });
+}
+
+std::shared_ptr<fl::Button2> RewardScene::makeOfferButton(const RewardRecord& offer) {
+  std::weak_ptr<RewardScene> weak = weak_from_this();
+  auto button = fl::make<fl::Button2>(fl::Params{
+      {"image", Obj(offerImage(offer, {1, 1, 1, 1}))},
+      {"imagePressed", Obj(offerImage(offer, {1, 0, 0, 1}))},
+      {"imageDisabled", Obj(offerImage(offer, {0.3, 0.3, 0.3, 1}))},
+      {"enabled", offer.enable},
+  });
+  std::weak_ptr<fl::Button2> weakButton = button;
+  button->setOnClick(fl::Delegate([weak, weakButton, offer](fl::Event&) {
+    auto self = weak.lock();
+    auto b = weakButton.lock();
+    if (self && b) self->onRewardClick(b, offer);
+  }));
+  return button;
+}
+
+void RewardScene::refresh(const std::optional<std::vector<RewardRecord>>& rewards) {
+  if (scroller_) scroller_->dispose();
+  offers_.clear();
+  const std::vector<RewardRecord> list =
+      rewards ? *rewards : rewardHelper().getAvailableRewards().l;
+  fl::List children;
+  for (const RewardRecord& offer : list) {
+    auto button = makeOfferButton(offer);
+    offers_.emplace_back(button, offer);
+    children.push_back(Obj(button));
+  }
+  const auto& row = layout_.row;
+  // The buttons' container is the list, so a drag that scrolls it clicks none of them.
+  scroller_ = makeVerticalList(
+      scrollView_, children,
+      {layout_.scrollWidth, layout_.scrollHeight, row.paddingTop, row.paddingBottom, row.gap});
+  for (const auto& [button, offer] : offers_)
+    button->setContainer(scroller_);
+  scroller_->fadeScrollBars();
+  scroller_->fixScale(row.offsetY / 2);
+}
+
+void RewardScene::onRewardClick(const std::shared_ptr<fl::Button2>& button,
+                                const RewardRecord& offer) {
+  button->disable();
+  const bool taken = rewardHelper().takeReward(offer.id);
+  timers_.start<RewardScene>(taken ? kRewardTakenRebuild : kRewardMissedRebuild, shared_from_this(),
+                             [](RewardScene& scene) { scene.refresh(); });
+}
+
+void RewardScene::onCloseClick() {
+  auto self = scene();
+  if (!gameScenes().menu.expired()) {
+    fl::SceneManager::get().closeScene(fl::SceneCloseParams{{}, {}, self});
+    if (auto* menu = openMenuHandler()) menu->onRewardClosed();
+    return;
+  }
+  fl::SceneManager::get().closeScene(fl::SceneCloseParams{std::string("popOut"), {}, self});
+}
+
+std::vector<std::shared_ptr<fl::Layer>> RewardScene::layers() const {
+  return {dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_};
+}
+
+void RewardScene::onDestroy() {
+  timers_.cancelAll();
+  safeDestroy(board_);
+  safeDestroy(invitation_);
+  safeDestroy(thankYou_);
+  if (scroller_) scroller_->dispose();
+  safeDestroy(closeButton_);
+  const auto boardLayer = boardView_->layer(), scrollLayer = scrollView_->layer();
+  topLayer_->dispose();
+  scrollView_->dispose();
+  boardView_->dispose();
+  dimLayer_->dispose();
+  removeFrontLayers({dimLayer_, boardLayer, scrollLayer, topLayer_});
+  auto& entry = gameScenes().reward;
+  if (entry.expired() || entry.lock() == scene()) entry.reset();
+}
+
+void registerRewardScene() {
+  fl::SceneManager::get().sceneFactory().modules().add<RewardScene>(REWARD_SCENE);
+}
+
+}  // namespace screens

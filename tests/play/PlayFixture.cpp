@@ -1,0 +1,59 @@
+#include "PlayFixture.hpp"
+
+#include "base/DeviceClass.hpp"
+#include "base/WLP.hpp"
+#include "effects/EffectsContext.hpp"
+#include "eng/gfx/Display.hpp"
+#include "fl/core/Make.hpp"
+#include "play/PlayContext.hpp"
+#include "play/hud/GameBoard.hpp"
+#include "play/stage/BackgroundManager.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/assets/EffectTextures.hpp"
+
+namespace vantor::testing {
+
+double playBoardScale() {
+  if (isGfx_16_10_800() || isGfx_16_10_1600()) return 1.2;
+  if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
+  if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
+  return 1;
+}
+
+PlayWorld::PlayWorld(const PlayDevice& d)
+    : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {
+  play::resetPlayContext();
+  resetEffectsContext();
+}
+
+PlayWorld::~PlayWorld() {
+  play::resetPlayContext();
+  resetEffectsContext();
+}
+
+void PlayWorld::makeLayers() {
+  background = fl::make<fl::Layer>();
+  board = fl::make<fl::Layer>();
+  hud = fl::make<fl::Layer>();
+  control = fl::make<fl::Layer>();
+  tutorial = fl::make<fl::Layer>();
+  const double s = playBoardScale();
+  const double x = board->loc().x, y = board->loc().y;
+  const double dx = board->getWidth() * s - board->getWidth();
+  const double dy = board->getHeight() * s - board->getHeight();
+  board->setScale(s, s);
+  board->setLoc(x - dx / 2, y - dy / 2);
+  eng::Display::get().setRenderList({background, board, hud, control, tutorial});
+}
+
+void PlayWorld::initHud(int mode) {
+  if (!board) makeLayers();
+  loadGameAssets();
+  loadAnimTextures();
+  const double s = playBoardScale();
+  play::backgroundManager().init(background, s, s);
+  play::gameBoard().init(hud, board, control, mode);
+  play::gameBoard().setGameMode(mode);
+}
+
+}  // namespace vantor::testing

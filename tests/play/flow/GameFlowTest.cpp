@@ -1,0 +1,376 @@
+// Whole games on the headless engine through the play scene: dealing and saving, continuing,
+// retrying, the time-out, level-ups, zen sectors, the pause and the reward count.
+#include <gtest/gtest.h>
+
+#include "../support/PlayWorld.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "play/flow/ModesTable.hpp"
+#include "play/flow/PopInScene.hpp"
+#include "play/flow/VantorEngine.hpp"
+#include "play/hud/GameBoard.hpp"
+#include "play/level/PointsManager.hpp"
+#include "play/level/ScoreManager.hpp"
+#include "play/level/TimerManager.hpp"
+#include "play/modes/EndlessModeManager.hpp"
+#include "play/modes/ScorePanicManager.hpp"
+#include "services/RewardHelper.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/EnginePause.hpp"
+#include "shell/app/GameHooks.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/save/GameData.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace vantor::testing {
+namespace {
+
+using play::gameHandler;
+using play::levelManager;
+using play::popInDialog;
+using play::timerManager;
+
+class GameFlow : public PlayWorld {};
+
+TEST_F(GameFlow, ANewGameDealsStartsTheCountdownAndSavesAtTheFill) {
+  startGame(GAME_MODE_ARCADE);
+  EXPECT_TRUE(gameHandler().isGameRunning);
+  EXPECT_EQ(levelManager().levelNo, 1);
+  EXPECT_TRUE(timerManager().isRunning());
+  auto save = savedGame(GAME_MODE_ARCADE);
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->levelData.level, 1);
+  EXPECT_EQ(save->levelData.remainingTime, 210);
+  EXPECT_FALSE(save->levelData.gameOver);
+  EXPECT_EQ(save->boardData.board.size(), 8u);
+  EXPECT_TRUE(gameHandler().canContinue(GAME_MODE_ARCADE));
+  EXPECT_FALSE(gameHandler().canContinue(GAME_MODE_SCORE_PANIC));
+  world->runFor(3.05);
+  EXPECT_EQ(timerManager().remainingTime, 207);
+}
+
+struct Snapshot {
+  int level, score, remaining, panic;
+  std::vector<int> board;
+};
+
+Snapshot snapshot(PlayWorld& w) {
+  return {levelManager().levelNo, play::scoreManager().getScore(), timerManager().remainingTime,
+          play::scorePanicManager().getScore(), w.boardValues()};
+}
+
+void expectSameGame(const Snapshot& a, const Snapshot& b) {
+  EXPECT_EQ(a.level, b.level);
+  EXPECT_EQ(a.score, b.score);
+  EXPECT_EQ(a.remaining, b.remaining);
+  EXPECT_EQ(a.panic, b.panic);
+  EXPECT_EQ(a.board, b.board);
+}
+
+// Plays hinted moves until the score rises and the board rests again.
+void scoreSomePoints(PlayWorld& w) {
+  const int before = play::scoreManager().getScore();
+  for (int i = 0; i < 5 && play::scoreManager().getScore() == before; ++i) {
+    ASSERT_TRUE(w.playHintedMove());
+    ASSERT_TRUE(w.runUntilReady());
+    w.world->runFor(0.6);
+    ASSERT_TRUE(w.runUntilReady());
+  }
+  ASSERT_GT(play::scoreManager().getScore(), before);
+}
+
+TEST_F(GameFlow, AContinuedGameRestoresLevelScoreSecondsAndBoard) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  scoreSomePoints(*this);
+  world->runFor(4);
+  ASSERT_TRUE(runUntilReady());
+  gameHandler().saveGame();
+  const Snapshot saved = snapshot(*this);
+  gameHandler().endGame(false);
+  gameHandler().openMenuScene(true);
+  EXPECT_EQ(sceneRecord().menus, 1);
+  EXPECT_FALSE(gameHandler().isGameRunning);
+
+  gameHandler().openGameScene(GAME_MODE_SCORE_PANIC, false);
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.2);
+  expectSameGame(snapshot(*this), saved);
+  EXPECT_EQ(timerManager().getElapsedTime(), timerManager().time - saved.remaining);
+  EXPECT_TRUE(isStateSet("showedTutorial"));
+  world->runFor(1);
+  EXPECT_EQ(timerManager().remainingTime, saved.remaining - 1) << "the first tick 1 s after";
+}
+
+TEST_F(GameFlow, TheCountdownRunsOutIntoTimeUpOnceTheBoardHasSettled) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  timerManager().remainingTime = 1;
+  timerManager().start();  // the last second starts now
+  ASSERT_TRUE(playHintedMove());
+  world->runFor(1.01);
+  ASSERT_TRUE(levelManager().gameOver);
+  ASSERT_FALSE(core().isBoardReady(false)) << "the board still moves at the time-out";
+  const int score = play::scoreManager().getScore();
+  EXPECT_FALSE(openDialog()) << "Time Up waits for the board";
+  ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 20));
+  EXPECT_TRUE(core().isBoardReady(false));
+  auto timeUp = openDialog();
+  EXPECT_EQ(timeUp->dialogId, "gameOver");
+  EXPECT_EQ(timeUp->title, std::optional<std::string>("Time Up"));
+  EXPECT_EQ(timeUp->msgTxt, play::timeUpMessage(score));
+  EXPECT_EQ(play::scoreManager().getScore(), score) << "the settling scores nothing";
+  EXPECT_TRUE(timeUp->canRetry);
+
+  // In the gap before Retry or Menu nothing pauses the game or moves the board.
+  gameHandler().pauseGame();
+  world->runFor(0.1);
+  EXPECT_FALSE(gameHandler().isEnginePaused);
+  EXPECT_FALSE(gameHooks().isEngineReady());
+  EXPECT_EQ(openDialog(), timeUp);
+}
+
+TEST_F(GameFlow, ARetryKeepsLevelAndScoreWithFullTimeAndIsNoGameStart) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  scoreSomePoints(*this);
+  const int score = play::scoreManager().getScore();
+  const double starts = savedState()["rewardCheckCount"].number();
+  timerManager().remainingTime = 1;
+  ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 5));
+  retryFromTimeUp();
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.2);
+  EXPECT_EQ(levelManager().levelNo, 1);
+  EXPECT_EQ(play::scoreManager().getScore(), score);
+  EXPECT_EQ(timerManager().remainingTime, play::scorePanicTimeLimit(1));
+  EXPECT_EQ(play::scorePanicManager().getScore(), 0);
+  EXPECT_FALSE(levelManager().gameOver);
+  EXPECT_TRUE(timerManager().isRunning());
+  EXPECT_EQ(savedState()["rewardCheckCount"].number(), starts);
+  auto save = savedGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(save) << "the retried board is saved at its fill";
+  EXPECT_FALSE(save->levelData.gameOver);
+}
+
+TEST_F(GameFlow, AReachedTargetCompletesTheLevelOnceAndTheSettledBoardBringsTheNext) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  play::scorePanicManager().setScore(990);
+  ASSERT_TRUE(playHintedMove());
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelCompleted; }, 5));
+  // Points while the board settles count, but never complete the level twice.
+  levelManager().pointsAwarded(50, 3);
+  EXPECT_TRUE(levelManager().levelCompleted);
+  EXPECT_EQ(levelManager().levelNo, 1);
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelNo == 2; }, 30));
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.2);
+  EXPECT_EQ(levelManager().levelNo, 2);
+  EXPECT_FALSE(levelManager().levelCompleted);
+  EXPECT_EQ(play::scorePanicManager().getAttackScore(), play::scorePanicTarget(2));
+  EXPECT_GE(play::scorePanicManager().getScore(), 50) << "settling points carry into the next";
+  EXPECT_EQ(timerManager().remainingTime, play::scorePanicTimeLimit(2));
+  auto save = savedGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->levelData.level, 2);
+}
+
+TEST_F(GameFlow, SavingBetweenLevelsWritesTheNextLevelsStart) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  play::scorePanicManager().setScore(990);
+  ASSERT_TRUE(playHintedMove());
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelCompleted; }, 5));
+  gameHandler().saveGame();
+  auto save = savedGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->levelData.level, 2);
+  EXPECT_EQ(save->levelData.remainingTime, play::scorePanicTimeLimit(2));
+  EXPECT_EQ(save->levelData.panicScore, 0);
+  EXPECT_EQ(save->pointData.levelPoints, 0);
+  EXPECT_TRUE(save->boardData.board.empty());
+  const int score = save->levelData.score;
+
+  // Continued, that level starts on a fresh board with its full time.
+  gameHandler().endGame(false);
+  gameHandler().openMenuScene(true);
+  gameHandler().openGameScene(GAME_MODE_SCORE_PANIC, false);
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.2);
+  EXPECT_EQ(levelManager().levelNo, 2);
+  EXPECT_EQ(play::scoreManager().getScore(), score);
+  EXPECT_EQ(timerManager().remainingTime, play::scorePanicTimeLimit(2));
+  EXPECT_TRUE(timerManager().isRunning());
+}
+
+TEST_F(GameFlow, ZenChangesSectorAt300Seconds) {
+  startGame(GAME_MODE_ENDLESS);
+  EXPECT_FALSE(timerManager().isRunning()) << "zen ignores the countdown";
+  play::endlessModeManager().setElapseTime(298);
+  world->runFor(1.05);
+  EXPECT_EQ(levelManager().levelNo, 1);
+  world->runFor(1);
+  EXPECT_EQ(play::endlessModeManager().getElapseTime(), 300);
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelNo == 2; }, 10));
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.2);
+  EXPECT_EQ(levelManager().levelNo, 2);
+  const int t = play::endlessModeManager().getElapseTime();
+  world->runFor(2.05);
+  EXPECT_EQ(play::endlessModeManager().getElapseTime(), t + 2) << "the zen clock runs on";
+}
+
+TEST_F(GameFlow, APauseFreezesTheGameAndMenuThenContinueGivesTheSameGame) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  scoreSomePoints(*this);
+  world->runFor(2);
+  ASSERT_TRUE(runUntilReady());
+  gameHandler().saveGame();  // as the pause button does
+  gameHandler().pauseGame();
+  world->runFor(0.05);
+  auto pause = openDialog();
+  ASSERT_TRUE(pause);
+  EXPECT_EQ(pause->dialogId, "pauseGame");
+  EXPECT_TRUE(gameHandler().isEnginePaused);
+  const Snapshot paused = snapshot(*this);
+  world->runFor(100);
+  expectSameGame(snapshot(*this), paused);
+
+  menuFromDialog();
+  EXPECT_EQ(sceneRecord().menus, 1);
+  EXPECT_FALSE(gameHandler().isEnginePaused);
+  EXPECT_FALSE(isEnginePauseInForce());
+  EXPECT_TRUE(gameHandler().canContinue(GAME_MODE_SCORE_PANIC));
+  world->runFor(3);
+
+  gameHandler().openGameScene(GAME_MODE_SCORE_PANIC, false);
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.2);
+  expectSameGame(snapshot(*this), paused);
+  // The next pause freezes and resumes as the first did.
+  gameHandler().pauseGame();
+  world->runFor(0.05);
+  ASSERT_TRUE(openDialog());
+  world->runFor(10);
+  EXPECT_EQ(timerManager().remainingTime, paused.remaining);
+  closeDialog();
+  EXPECT_FALSE(gameHandler().isEnginePaused);
+  world->runFor(1.05);
+  EXPECT_EQ(timerManager().remainingTime, paused.remaining - 1);
+}
+
+TEST_F(GameFlow, ARefusedDialogNeverLeavesTheGameFrozen) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  // Another dialog is up (the menu's sign-in prompt can fall due over the game).
+  auto blocker = popInDialog("yesNo", "Sign in?");
+  ASSERT_TRUE(play::popInScene(DIALOG_SCENE, blocker, gameScenes().dialog));
+  gameHandler().pauseGame();
+  world->runFor(0.05);
+  EXPECT_FALSE(gameHandler().isEnginePaused);
+  EXPECT_FALSE(isEnginePauseInForce());
+
+  // "Time Up" waits for that dialog to close, then opens.
+  timerManager().remainingTime = 1;
+  ASSERT_TRUE(world->runUntil([] { return levelManager().gameOver; }, 3));
+  world->runFor(1);
+  EXPECT_EQ(openDialog(), blocker);
+  fl::SceneManager::get().closeScene();
+  world->runFor(0.2);
+  ASSERT_TRUE(openDialog());
+  EXPECT_EQ(openDialog()->dialogId, "gameOver");
+}
+
+TEST_F(GameFlow, ARefusedRockMessageFreezesNothingAndWaitsForTheNextBoard) {
+  gameHandler().openGameScene(GAME_MODE_ARCADE, true);
+  auto blocker = popInDialog("yesNo", "Sign in?");
+  ASSERT_TRUE(play::popInScene(DIALOG_SCENE, blocker, gameScenes().dialog));
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.3);
+  EXPECT_FALSE(isEnginePauseInForce());
+  EXPECT_TRUE(timerManager().isRunning());
+  EXPECT_FALSE(savedState()["showedArcadeDialog"][1].boolean());
+  EXPECT_EQ(sceneRecord().dialogs.size(), 1u);
+}
+
+TEST_F(GameFlow, TheRockMessageShowsOncePerPhaseAndFreezesTheGameUntilClosed) {
+  gameHandler().openGameScene(GAME_MODE_ARCADE, true);
+  ASSERT_TRUE(runUntilReady());
+  auto message = openDialog();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->dialogId, "msg");
+  EXPECT_EQ(message->msgTxt, play::arcadeRockMessage(1));
+  EXPECT_TRUE(isEnginePauseInForce());
+  EXPECT_TRUE(savedState()["showedArcadeDialog"][1].boolean());
+  world->runFor(5);
+  EXPECT_FALSE(timerManager().isRunning());
+  closeDialog();
+  world->runFor(1.3);
+  EXPECT_TRUE(timerManager().isRunning());
+  EXPECT_EQ(timerManager().remainingTime, 209);
+  // A retry's board of the same phase shows none.
+  timerManager().remainingTime = 1;
+  ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 5));
+  retryFromTimeUp();
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(0.3);
+  EXPECT_FALSE(openDialog());
+  EXPECT_FALSE(isEnginePauseInForce());
+}
+
+TEST_F(GameFlow, CanContinueOverMissingOverValidAndInvalidSaves) {
+  EXPECT_FALSE(gameHandler().canContinue(GAME_MODE_ARCADE)) << "missing";
+  startGame(GAME_MODE_SCORE_PANIC);
+  EXPECT_TRUE(gameHandler().canContinue(GAME_MODE_SCORE_PANIC)) << "saved at the fill";
+  timerManager().remainingTime = 1;
+  ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 5));
+  menuFromDialog();
+  EXPECT_FALSE(gameHandler().canContinue(GAME_MODE_SCORE_PANIC)) << "saved from Time Up";
+
+  play::GameSave bad;
+  bad.levelData.level = 0;
+  bad.levelData.mode = GAME_MODE_ENDLESS;
+  play::writeGameSave(GAME_MODE_ENDLESS, bad);
+  EXPECT_FALSE(gameHandler().canContinue(GAME_MODE_ENDLESS)) << "level 0";
+  play::GameSave wrongMode;
+  wrongMode.levelData.mode = GAME_MODE_ARCADE;
+  play::writeGameSave(GAME_MODE_ENDLESS, wrongMode);
+  EXPECT_FALSE(gameHandler().canContinue(GAME_MODE_ENDLESS)) << "another mode's record";
+
+  // Continuing the game that is over starts a new one, without the tutorial.
+  savedState().set("showedTutorial", false);
+  gameHandler().openGameScene(GAME_MODE_SCORE_PANIC, false);
+  ASSERT_TRUE(runUntilReady());
+  EXPECT_EQ(levelManager().levelNo, 1);
+  EXPECT_EQ(play::scoreManager().getScore(), 0);
+  EXPECT_FALSE(engine().showingFirstTutorial);
+  EXPECT_TRUE(GameData::loadState()->get("showedTutorial").boolean());
+}
+
+TEST_F(GameFlow, TheRewardCheckCountsGameStarts) {
+  EXPECT_FALSE(gameHandler().checkRewards()) << "an absent count reads as 0";
+  EXPECT_EQ(savedState()["rewardCheckCount"].number(-1), 0);
+  savedState().set("rewardCheckCount", 9);
+  startGame(GAME_MODE_SCORE_PANIC);
+  EXPECT_EQ(GameData::loadState()->get("rewardCheckCount").number(), 10);
+  const auto offers = gameHandler().checkRewards();
+  const auto available = rewardHelper().getAvailableRewards();
+  ASSERT_GT(available.length(), 0);
+  ASSERT_TRUE(offers);
+  EXPECT_EQ(static_cast<int>(offers->size()), available.length());
+  gameHandler().showRewardScene(*offers);
+  gameHandler().showRewardScene(*offers);
+  EXPECT_EQ(sceneRecord().rewards, 1) << "one reward scene at a time";
+  savedState().set("rewardCheckCount", 15);
+  EXPECT_FALSE(gameHandler().checkRewards());
+}
+
+TEST_F(GameFlow, ATouchOnTheSceneReachesTheBoardEngine) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  const auto& layer = *play::gameBoard().boardlayer;
+  const Point cell = engine().context().geometry.getPiecePos(2, 3);
+  const eng::Vec2 at = vt::Harness::windowPoint(layer, cell.x, cell.y);
+  world->touchDown(at.x, at.y);
+  world->runFor(0.05);
+  EXPECT_TRUE(core().cell(2, 3).isSelecting);
+}
+
+}  // namespace
+}  // namespace vantor::testing

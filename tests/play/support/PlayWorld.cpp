@@ -1,0 +1,176 @@
+#include "PlayWorld.hpp"
+
+#include "fl/manager/SceneManager.hpp"
+#include "play/PlayContext.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "play/flow/GameScene.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "play/flow/VantorEngine.hpp"
+#include "puzzle/controllers/SliderEngine.hpp"
+#include "puzzle/controllers/SwapEngine.hpp"
+#include "puzzle/rules/SliderRules.hpp"
+#include "puzzle/rules/SwapRules.hpp"
+#include "shell/app/EnginePause.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+
+namespace vantor::testing {
+
+namespace {
+
+class RecordingDialog : public fl::SceneModule {
+ public:
+  void onCreate(fl::SceneOpenParams& params) override {
+    if (auto* p = std::any_cast<std::shared_ptr<DialogParams>>(&params.data))
+      sceneRecord().dialogs.push_back(*p);
+  }
+};
+
+class RecordingHelp : public fl::SceneModule {
+ public:
+  void onCreate(fl::SceneOpenParams& params) override {
+    if (auto* p = std::any_cast<std::shared_ptr<HelpParams>>(&params.data))
+      sceneRecord().helps.push_back(*p);
+  }
+};
+
+class RecordingMenu : public fl::SceneModule {
+ public:
+  void onCreate(fl::SceneOpenParams&) override { ++sceneRecord().menus; }
+};
+
+class RecordingReward : public fl::SceneModule {
+ public:
+  void onCreate(fl::SceneOpenParams&) override { ++sceneRecord().rewards; }
+};
+
+}  // namespace
+
+SceneRecord& sceneRecord() {
+  static SceneRecord record;
+  return record;
+}
+
+PlayWorld::PlayWorld(const std::string& type, uint64_t s) : engineType(type), seed(s) {}
+
+void PlayWorld::SetUp() {
+  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+  vantor::WorldOptions options;
+  options.engineType = engineType;
+  options.seed = seed;
+  world = std::make_unique<vt::Harness>(options);
+  play::resetPlayContext();
+  sceneRecord() = SceneRecord{};
+  auto& modules = fl::SceneManager::get().sceneFactory().modules();
+  play::registerPlayScenes();
+  modules.add<RecordingDialog>(DIALOG_SCENE);
+  modules.add<RecordingHelp>(HELP_SCENE);
+  modules.add<RecordingMenu>(MENU_SCENE);
+  modules.add<RecordingReward>(REWARD_SCENE);
+}
+
+PlayWorld::~PlayWorld() {
+  if (!world) return;
+  // Scenes first (the play scene's teardown ends its game), then the play layer, then the world.
+  fl::SceneManager::reset();
+  play::resetPlayContext();
+  world.reset();
+}
+
+void PlayWorld::startGame(int mode, bool newGame) {
+  play::gameHandler().openGameScene(mode, newGame);
+  ASSERT_TRUE(runUntilReady()) << "the first board never came";
+  // An arcade phase never explained before brings its message first.
+  if (auto shown = openDialog(); shown && shown->dialogId == "msg") closeDialog();
+  // The level starts once the engine polls its readiness.
+  world->runFor(0.2);
+}
+
+vantor::Match3& PlayWorld::engine() {
+  return play::vantorEngine();
+}
+
+vantor::Vantor& PlayWorld::core() {
+  return *engine().coreEngine;
+}
+
+bool PlayWorld::runUntilReady(double limit) {
+  return world->runUntil(
+      [this] {
+        const auto& e = play::playContext().vantorEngine;
+        return e && e->coreEngine && e->isStateReady() && e->coreEngine->isBoardReady(true);
+      },
+      limit);
+}
+
+std::vector<int> PlayWorld::boardValues() {
+  std::vector<int> v;
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      v.push_back(core().cell(r, c).value);
+  return v;
+}
+
+bool PlayWorld::playHintedMove() {
+  const BoardGeometry& g = engine().context().geometry;
+  auto touch = [&g](Point p) {
+    return BoardTouch{1, {p.x / g.globalScaleX, p.y / g.globalScaleY}, 1};
+  };
+  if (engine().context().engineType == EngineType::Swap) {
+    const auto hint = swap::findHint(core().view());
+    if (!hint) return false;
+    play::processTouchesDown(touch(g.getPiecePos(hint->first.row, hint->first.col)));
+    play::processTouchesMove(touch(g.getPiecePos(hint->second.row, hint->second.col)));
+    play::processTouchesUp(touch(g.getPiecePos(hint->second.row, hint->second.col)));
+    return true;
+  }
+  const auto hint = slider::showSlideModeHint(core().view());
+  if (!hint) return false;
+  Point p = g.getPiecePos(hint->index.row, hint->index.col);
+  const Point to = g.getPiecePos(hint->desIndex.row, hint->desIndex.col);
+  play::processTouchesDown(touch(p));
+  constexpr int steps = 16;
+  const double dx = (to.x - p.x) / steps, dy = (to.y - p.y) / steps;
+  for (int i = 0; i < steps; ++i) {
+    p.x += dx;
+    p.y += dy;
+    play::processTouchesMove(touch(p));
+  }
+  play::processTouchesUp(touch(p));
+  return true;
+}
+
+std::shared_ptr<DialogParams> PlayWorld::openDialog() const {
+  auto top = fl::SceneManager::get().getCurrentScene();
+  if (!top || top->name() != DIALOG_SCENE || sceneRecord().dialogs.empty()) return nullptr;
+  return sceneRecord().dialogs.back();
+}
+
+void PlayWorld::closeDialog() {
+  auto params = openDialog();
+  ASSERT_TRUE(params);
+  fl::SceneManager::get().closeScene();
+  if (params->dialogId == "pauseGame") play::gameHandler().resumeGame();
+  if (params->callback) params->callback();
+}
+
+void PlayWorld::retryFromTimeUp() {
+  ASSERT_TRUE(openDialog());
+  fl::SceneManager::get().closeScene();
+  world->runFor(1);
+  play::gameHandler().endGame(false);
+  play::gameHandler().retryGame(play::levelManager().getGameMode());
+}
+
+void PlayWorld::menuFromDialog() {
+  ASSERT_TRUE(openDialog());
+  play::gameHandler().endGame(true);
+  fl::SceneManager::get().closeScene();
+  play::gameHandler().openMenuScene(true);
+}
+
+std::optional<play::GameSave> PlayWorld::savedGame(int mode) const {
+  return play::loadGameSave(mode);
+}
+
+}  // namespace vantor::testing

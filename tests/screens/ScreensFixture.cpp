@@ -1,0 +1,117 @@
+#include "ScreensFixture.hpp"
+
+#include "effects/EffectsContext.hpp"
+#include "eng/core/Engine.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "play/PlayContext.hpp"
+#include "screens/help/HelpScene.hpp"
+#include "screens/menu/MenuScene.hpp"
+#include "screens/reward/RewardScene.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+
+namespace vantor::testing {
+
+namespace {
+
+// Keeps its record and shows nothing; the close action closes at once and runs the callback.
+class StandInDialogScene : public fl::SceneModule, public DialogSceneHandler {
+ public:
+  void onCreate(fl::SceneOpenParams& open) override {
+    if (auto* p = std::any_cast<std::shared_ptr<DialogParams>>(&open.data)) params_ = *p;
+    if (!params_) params_ = std::make_shared<DialogParams>();
+    params_->showCloseButton = params_->dialogId != "gameOver" && params_->dialogId != "yesNo";
+    openedDialogs().push_back(params_);
+  }
+  void onDestroy() override {
+    if (gameScenes().dialog.lock() == scene()) gameScenes().dialog.reset();
+  }
+  bool hasCloseButton() const override { return params_ && params_->showCloseButton; }
+  std::shared_ptr<DialogParams> topDialogParams() const override { return params_; }
+  void onCloseClick(std::shared_ptr<DialogParams> params) override {
+    fl::SceneManager::get().closeScene();
+    if (params && params->callback) params->callback();
+  }
+
+ private:
+  std::shared_ptr<DialogParams> params_;
+};
+
+// The play screen as far as the screens see it: a scene of its own name.
+class StandInGameScene : public fl::SceneModule {};
+
+}  // namespace
+
+std::vector<std::shared_ptr<DialogParams>>& openedDialogs() {
+  static std::vector<std::shared_ptr<DialogParams>> dialogs;
+  return dialogs;
+}
+
+void RecordingGameHandler::openGameScene(int mode, bool newGame) {
+  calls.push_back("openGameScene " + std::to_string(mode) + (newGame ? " new" : " continue"));
+  fl::SceneOpenParams open;
+  if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE, std::move(open)))
+    gameScenes().game = game;
+}
+
+void RecordingGameHandler::showRewardScene(const std::vector<RewardRecord>& rewards) {
+  calls.push_back("showRewardScene");
+  shownRewards = rewards;
+}
+
+void ScreensFixture::SetUp() {
+  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
+}
+
+void ScreensFixture::TearDown() {
+  if (world) fl::SceneManager::reset();
+  play::resetPlayContext();
+  resetServicesGlobals();
+  vantor::resetEffectsContext();
+  openedDialogs().clear();
+  world.reset();
+}
+
+void ScreensFixture::boot(const WorldOptions& options) {
+  if (world) fl::SceneManager::reset();
+  world.reset();
+  openedDialogs().clear();
+  world = std::make_unique<vt::Harness>(options);
+  play::resetPlayContext();
+  resetServicesGlobals();
+  vantor::resetEffectsContext();
+  appDelegate().setup();  // the game's name and links, as the start-up sets them
+  handler = std::make_shared<RecordingGameHandler>();
+  play::setGameHandler(handler);
+  screens::registerMenuScene();
+  screens::registerHelpScene();
+  screens::registerRewardScene();
+  auto& modules = fl::SceneManager::get().sceneFactory().modules();
+  modules.add<StandInDialogScene>(DIALOG_SCENE);
+  modules.add<StandInGameScene>(GAME_SCENE);
+}
+
+void ScreensFixture::boot(const std::string& game, const std::string& os, int width, int height) {
+  boot(WorldOptions{game, os, width, height, 1, ""});
+}
+
+std::shared_ptr<fl::Scene> ScreensFixture::openMenu() {
+  auto menu = fl::SceneManager::get().openNextScene(MENU_SCENE);
+  gameScenes().menu = menu;
+  return menu;
+}
+
+void ScreensFixture::tapAt(const fl::Layer& layer, double x, double y) {
+  const eng::Vec2 p = vt::Harness::windowPoint(layer, x, y);
+  world->tap(p.x, p.y);
+  eng::Engine::get().step();
+}
+
+std::string ScreensFixture::topSceneName() const {
+  auto top = fl::SceneManager::get().getCurrentScene();
+  return top ? top->name() : "";
+}
+
+}  // namespace vantor::testing

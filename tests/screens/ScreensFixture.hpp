@@ -1,0 +1,87 @@
+#pragma once
+// A headless world for the screens: the generated assets, fresh services, effects and play
+// contexts, a recording game controller and a stand-in dialog scene that keeps what it was opened
+// with. Scenes open through the real scene manager; taps go in at a layer's world points.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fl/display/Layer.hpp"
+#include "fl/display/Scene.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "shell/app/SceneCloseHandlers.hpp"
+#include "support/Harness.hpp"
+
+namespace vantor::testing {
+
+// Writes down the screens' calls; canContinue holds for the modes in savedModes.
+class RecordingGameHandler : public play::GameHandler {
+ public:
+  void openGameScene(int mode, bool newGame) override;
+  void openMenuScene(std::optional<bool>) override { calls.push_back("openMenuScene"); }
+  void init(LayerPtr, LayerPtr, int) override {}
+  void newGame(int) override {}
+  void continueGame(int) override {}
+  void retryGame(int) override {}
+  void saveGame() override {}
+  void endGame(bool) override {}
+  void pauseGame() override {}
+  void resumeGame() override { calls.push_back("resumeGame"); }
+  void showHelp() override { calls.push_back("showHelp"); }
+  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
+  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
+  void showRewardScene(const std::vector<RewardRecord>& rewards) override;
+  void destroy() override {}
+
+  std::vector<std::string> calls;
+  std::set<int> savedModes;
+  std::optional<std::vector<RewardRecord>> rewardsDue;
+  std::vector<RewardRecord> shownRewards;
+};
+
+// Opened dialogs' records, oldest first, for the stand-in dialog scene.
+std::vector<std::shared_ptr<DialogParams>>& openedDialogs();
+
+class ScreensFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A fresh world for the device (the earlier one goes first); the menu, help and reward scenes
+  // and the stand-in dialog registered.
+  void boot(const WorldOptions& options);
+  void boot(const std::string& game = "swap", const std::string& os = "iOS", int width = 768,
+            int height = 1024);
+
+  // The menu replaces the current scene, as the game controller opens it.
+  std::shared_ptr<fl::Scene> openMenu();
+  void run(double seconds) { world->runFor(seconds); }
+  // A tap at a layer's world point, delivered (down, a step, up, a step).
+  void tapAt(const fl::Layer& layer, double x, double y);
+  std::string topSceneName() const;
+
+  std::unique_ptr<vt::Harness> world;
+  std::shared_ptr<RecordingGameHandler> handler;
+};
+
+// The devices the screenshot tests draw on: a tablet, a phone and a 16:9 view.
+struct ScreenshotDevice {
+  const char* name;
+  int width, height;
+};
+inline constexpr ScreenshotDevice kScreenshotDevices[] = {
+    {"tablet", 768, 1024}, {"phone", 640, 960}, {"wide", 720, 1280}};
+using ScreenshotCase = std::tuple<ScreenshotDevice, const char*>;  // device, game
+
+// The module of an open scene, as its own type.
+template <typename Module>
+Module& moduleOf(const std::shared_ptr<fl::Scene>& scene) {
+  return dynamic_cast<Module&>(*scene->sceneHandler());
+}
+
+}  // namespace vantor::testing

@@ -1,0 +1,106 @@
+#include "screens/dialog/DialogFixture.hpp"
+
+#include "fl/manager/SceneManager.hpp"
+#include "play/PlayContext.hpp"
+#include "shell/app/AppDelegate.hpp"
+#include "shell/app/BackKeyRule.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+
+namespace vantor::testing {
+
+const std::vector<Device>& allDevices() {
+  static const std::vector<Device> devices{
+      {"320x480", "iOS", 320, 480},         {"640x960", "iOS", 640, 960},
+      {"640x1136", "iOS", 640, 1136},       {"768x1024", "iOS", 768, 1024},
+      {"1536x2048", "iOS", 1536, 2048},     {"720x1280", "Android", 720, 1280},
+      {"800x1280", "Android", 800, 1280},   {"1440x2560", "iOS", 1080, 1920},
+      {"1600x2560", "Android", 1200, 1920}, {"720x1280-downscaled", "Android", 480, 854},
+  };
+  return devices;
+}
+
+void PrintTo(const Device& d, std::ostream* os) {
+  *os << d.name;
+}
+
+DialogWorld::DialogWorld(const Device& device, std::string engineType)
+    : world(WorldOptions{std::move(engineType), device.os, device.w, device.h, 1, ""}) {
+  play::resetPlayContext();
+  play::setGameHandler(game);
+  appDelegate().setup();
+  screens::registerDialogScene();
+}
+
+DialogWorld::~DialogWorld() {
+  fl::SceneManager::reset();
+  play::resetPlayContext();
+}
+
+std::shared_ptr<fl::Scene> DialogWorld::open(std::shared_ptr<DialogParams> params) {
+  fl::SceneOpenParams open;
+  open.animation = "popIn";
+  open.data = std::move(params);
+  auto scene = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open));
+  if (scene) gameScenes().dialog = scene;
+  world.runFor(2.0 / 60);  // layouts and the draw list
+  return scene;
+}
+
+std::shared_ptr<fl::Scene> DialogWorld::open(const std::string& dialogId,
+                                             std::optional<std::string> title) {
+  auto params = std::make_shared<DialogParams>();
+  params->dialogId = dialogId;
+  params->title = std::move(title);
+  params->animation = "popIn";
+  return open(std::move(params));
+}
+
+screens::DialogScene* DialogWorld::dialog() const {
+  auto scene = fl::SceneManager::get().findSceneByName(DIALOG_SCENE);
+  return scene ? dynamic_cast<screens::DialogScene*>(scene->sceneHandler().get()) : nullptr;
+}
+
+const screens::DialogRecord& DialogWorld::shown() const {
+  return dialog()->dialogs().back();
+}
+
+std::shared_ptr<fl::DisplayObject> DialogWorld::part(const std::string& name) const {
+  auto* d = dialog();
+  if (!d || d->dialogs().empty()) return nullptr;
+  return d->dialogs().back().group->getChildByName(name);
+}
+
+void DialogWorld::tapAt(double x, double y) {
+  const eng::Vec2 p = HeadlessWorld::windowPoint(*dialog()->layer(), x, y);
+  world.tap(p.x, p.y);
+  world.runFor(1.0 / 60);
+}
+
+void DialogWorld::tapPart(const std::string& name) {
+  auto target = part(name);
+  ASSERT_TRUE(target) << name;
+  tapAt(target->loc().x, target->loc().y);
+}
+
+void DialogWorld::drag(const std::vector<std::pair<double, double>>& points) {
+  const auto& layer = *dialog()->layer();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const eng::Vec2 p = HeadlessWorld::windowPoint(layer, points[i].first, points[i].second);
+    if (i == 0)
+      world.touchDown(p.x, p.y);
+    else
+      world.touchMove(p.x, p.y);
+    world.runFor(1.0 / 60);
+  }
+  const eng::Vec2 last =
+      HeadlessWorld::windowPoint(layer, points.back().first, points.back().second);
+  world.touchUp(last.x, last.y);
+  world.runFor(1.0 / 60);
+}
+
+bool DialogWorld::backKey() {
+  return runBackKeyRule();
+}
+
+}  // namespace vantor::testing

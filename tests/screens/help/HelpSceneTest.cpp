@@ -1,0 +1,129 @@
+// The help scene: its entries, its layout per device family, and how it closes over the screen
+// below.
+#include <gtest/gtest.h>
+
+#include "../ScreensFixture.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "screens/help/HelpScene.hpp"
+#include "shell/app/BackKeyRule.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+
+namespace vantor::testing {
+namespace {
+
+using screens::HelpScene;
+
+class HelpSceneTest : public ScreensFixture {
+ protected:
+  std::shared_ptr<fl::Scene> openHelp(std::shared_ptr<HelpParams> params = nullptr) {
+    fl::SceneOpenParams open;
+    open.data = params ? params : std::make_shared<HelpParams>();
+    auto help = fl::SceneManager::get().openScene(HELP_SCENE, std::move(open));
+    if (help) gameScenes().help = help;
+    return help;
+  }
+  std::shared_ptr<fl::Scene> openPauseDialog() {
+    auto params = std::make_shared<DialogParams>();
+    params->dialogId = "pauseGame";
+    fl::SceneOpenParams open;
+    open.data = params;
+    auto dialog = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open));
+    gameScenes().dialog = dialog;
+    return dialog;
+  }
+};
+
+TEST_F(HelpSceneTest, FourEntriesInOrderAndGamePlaySaysHowTheRunningGameMatches) {
+  for (const char* game : {"swap", "slider"}) {
+    SCOPED_TRACE(game);
+    boot(game);
+    auto help = openHelp();
+    ASSERT_TRUE(help);
+    const auto& labels = moduleOf<HelpScene>(help).labels();
+    ASSERT_EQ(labels.size(), 8u);
+    const char* titles[] = {"Game Play", "Score Panic", "Arcade", "Zen"};
+    for (size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(labels[2 * i]->getText(), titles[i]);
+    const std::string& gamePlay = labels[1]->getText();
+    const bool slider = std::string(game) == "slider";
+    EXPECT_EQ(gamePlay.find("sliding a row or a column") != std::string::npos, slider);
+    EXPECT_EQ(gamePlay.find("exchanging two") != std::string::npos, !slider);
+    // A text longer than its seven starting lines grows to hold it; the list stacks downwards.
+    EXPECT_GT(labels[1]->getHeight(), 7 * 40);
+    for (size_t i = 1; i < labels.size(); ++i)
+      EXPECT_GT(labels[i]->loc().y, labels[i - 1]->loc().y);
+    const auto& scroller = *moduleOf<HelpScene>(help).scroller();
+    EXPECT_TRUE(scroller.isVScrollEnabled());
+    EXPECT_FALSE(scroller.isHScrollEnabled());
+  }
+}
+
+struct LayoutCase {
+  const char* os;
+  int width, height;
+  double window[2], offset[2], padding, textSize;
+};
+
+TEST_F(HelpSceneTest, TheListWindowFollowsTheDeviceFamily) {
+  const LayoutCase cases[] = {
+      {"iOS", 768, 1024, {600, 820}, {90, 100}, 50, 40},
+      {"iOS", 1536, 2048, {1200, 1640}, {180, 200}, 450, 40},
+      {"iOS", 320, 480, {320, 420}, {0, 30}, 0, 20},
+      {"iOS", 640, 960, {640, 840}, {0, 60}, 220, 20},
+      {"iOS", 640, 1136, {640, 840}, {0, 146}, 220, 20},
+      {"Android", 720, 1280, {600, 820}, {60, 225}, 50, 40},
+      {"Android", 1440, 2560, {1200, 1640}, {120, 450}, 450, 40},
+      {"Android", 800, 1280, {600, 820}, {100, 225}, 50, 40},
+      {"Android", 1600, 2560, {1200, 1640}, {200, 450}, 450, 40},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    boot(WorldOptions{"swap", c.os, c.width, c.height, 1, ""});
+    const screens::HelpLayout l = screens::helpLayout();
+    EXPECT_DOUBLE_EQ(l.windowWidth, c.window[0]);
+    EXPECT_DOUBLE_EQ(l.windowHeight, c.window[1]);
+    EXPECT_DOUBLE_EQ(l.offsetX, c.offset[0]);
+    EXPECT_DOUBLE_EQ(l.offsetY, c.offset[1]);
+    EXPECT_DOUBLE_EQ(l.padding, c.padding);
+    EXPECT_DOUBLE_EQ(l.textSize, c.textSize);
+  }
+}
+
+TEST_F(HelpSceneTest, OverThePauseDialogCloseRunsTheCallbackAfterClosingAndTheBackKeyDoesNot) {
+  boot();
+  openPauseDialog();
+  const size_t frontBefore = fl::SceneManager::get().getFrontLayerSize();
+  auto params = std::make_shared<HelpParams>();
+  std::string topWhenCalled;
+  int called = 0;
+  params->onCloseCallback = [&] {
+    ++called;
+    topWhenCalled = topSceneName();
+  };
+  auto help = openHelp(params);
+  auto& module = moduleOf<HelpScene>(help);
+  EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore + 4);
+  run(0.1);
+  const auto& close = *module.closeButton();
+  tapAt(*close.getLayer(), close.loc().x, close.loc().y);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(topWhenCalled, DIALOG_SCENE);
+  EXPECT_EQ(topSceneName(), DIALOG_SCENE);
+  EXPECT_TRUE(gameScenes().help.expired());
+  EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);
+  EXPECT_TRUE(handler->calls.empty()) << "the game stays paused";
+
+  // The back key closes it as the close button would, with no record and so no callback.
+  for (int round = 0; round < 3; ++round) {
+    openHelp(params);
+    EXPECT_EQ(topSceneName(), HELP_SCENE);
+    EXPECT_TRUE(runBackKeyRule());
+    EXPECT_EQ(topSceneName(), DIALOG_SCENE);
+  }
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);
+}
+
+}  // namespace
+}  // namespace vantor::testing

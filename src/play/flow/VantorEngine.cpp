@@ -3,7 +3,6 @@
 #include "play/PlayContext.hpp"
 #include "play/flow/GameController.hpp"
 #include "play/flow/LevelManager.hpp"
-#include "play/hud/EffectCatalogue.hpp"
 #include "play/level/ComboTracker.hpp"
 #include "play/level/PointsManager.hpp"
 #include "play/modes/ArcadeManager.hpp"
@@ -52,8 +51,6 @@ std::shared_ptr<vantor::PuzzleContext> makePuzzleContext() {
   ctx->gameHandlerService = puzzleGameHandler();
   ctx->sounds = std::make_shared<vantor::VantorAudioPuzzleSounds>();
   ctx->sprites = std::make_shared<vantor::AtlasPieceSpriteFactory>(ctx->geometry);
-  // The board's bursts and sparkles come from the run's effect catalogue.
-  ctx->effects = makeBoardEffects(ctx->geometry);
   return ctx;
 }
 

@@ -1,9 +1,9 @@
 #include "GameBoot.hpp"
 
 #include "app/StartUp.hpp"
+#include "effects/EffectsContext.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
-#include "effects/EffectsContext.hpp"
 #include "play/PlayContext.hpp"
 #include "screens/ScreensContext.hpp"
 #include "services/ServicesGlobals.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HeadlessWorld.hpp"
+#include "PropFinder.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
 #include "puzzle/core/Match3.hpp"
@@ -26,13 +27,14 @@ bool topIs(const char* name) {
   return top && top->getName() == std::string(name);
 }
 
-// The rock-phase explanation (or any message) shown over the running game.
-bool messageOverGame() {
+// The kind of the dialog shown over the running game; empty when there is none.
+std::string dialogOverGame() {
   auto dialog = gameScenes().dialog.lock();
-  if (!dialog || fl::SceneManager::get().getCurrentScene() != dialog) return false;
+  if (!dialog || fl::SceneManager::get().getCurrentScene() != dialog || gameScenes().game.expired())
+    return {};
   auto* handler = dynamic_cast<DialogSceneHandler*>(dialog->sceneHandler().get());
   auto params = handler ? handler->topDialogParams() : nullptr;
-  return params && params->dialogId == "msg" && !gameScenes().game.expired();
+  return params ? params->dialogId : std::string();
 }
 
 }  // namespace
@@ -115,8 +117,16 @@ void HintBot::act() {
     --pause_;
     return;
   }
-  if (messageOverGame()) {
+  if (const std::string dialog = dialogOverGame(); dialog == "msg") {
     appDelegate().androidBackButtonPressed();
+    pause_ = kStepsBetweenMoves;
+    return;
+  } else if (dialog == "gameOver") {
+    // A soak goes on: Retry.
+    if (auto retry = windowCentreOfProp("CONTINUE-BUTTON.png")) {
+      pending_.push_back({Touch::Phase::Down, *retry});
+      pending_.push_back({Touch::Phase::Up, *retry});
+    }
     pause_ = kStepsBetweenMoves;
     return;
   }

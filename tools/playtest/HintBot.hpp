@@ -2,7 +2,8 @@
 // The soak bot: plays as a player would, through the window's touches. When the play scene is on
 // top and the board waits for input, it makes the move the engine would hint (a swap, or a slide
 // of a whole line), or the step the first-game tutorial asks for; with no hint it waits for the
-// shuffle. A rock-phase message over the game is closed with the back key, as a player closes it.
+// shuffle. A rock-phase message over the game is closed with the back key, as a player closes it,
+// and "Time Up" is answered with Retry, so a soak plays on.
 #include <optional>
 #include <vector>
 

@@ -7,7 +7,6 @@
 #include "play/flow/VantorEngine.hpp"
 #include "play/level/ScoreManager.hpp"
 #include "puzzle/core/Match3.hpp"
-#include "puzzle/core/PuzzleContext.hpp"
 #include "shell/app/SceneNames.hpp"
 #include "shell/save/SavedState.hpp"
 
@@ -23,8 +22,6 @@ TEST_P(FirstGame, AFreshInstallReachesTheMenuWalksTheTutorialAndPlaysOn) {
 
   startMode(ARCADE);
   ASSERT_TRUE(waitForReadyBoard(5));
-  if (!play::playContext().puzzleContext->makeTut)
-    GTEST_SKIP() << "the first-game tutorial is not wired to the board yet";
   ASSERT_TRUE(play::vantorEngine().isShowingFirstTutorial()) << "a first game starts with it";
   bot(true);
   ASSERT_TRUE(

@@ -46,7 +46,8 @@ void GameRun::boot() {
   options.savedFiles = saves;
   game = std::make_unique<vantor::BootedGame>(options);
   runner = std::make_unique<vantor::PlaytestRunner>(*game, log);
-  hintBot = std::make_unique<vantor::HintBot>(game->world());
+  hintBot = std::make_unique<vantor::HintBot>(
+      [this](eng::TouchPhase phase, double x, double y) { runner->touch(phase, x, y); });
   runner->setBot([this] { hintBot->act(); });
 }
 

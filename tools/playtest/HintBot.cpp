@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "HeadlessWorld.hpp"
 #include "PropFinder.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
@@ -49,20 +48,20 @@ std::optional<eng::Vec2> HintBot::cellPoint(CellIndex cell) const {
 void HintBot::plan(CellIndex from, CellIndex to) {
   auto a = cellPoint(from), b = cellPoint(to);
   if (!a || !b) return;
-  pending_.push_back({Touch::Phase::Down, *a});
+  pending_.push_back({eng::TouchPhase::Down, *a});
   for (int i = 1; i <= kDragSteps; ++i)
     pending_.push_back(
-        {Touch::Phase::Move,
+        {eng::TouchPhase::Move,
          {a->x + (b->x - a->x) * i / kDragSteps, a->y + (b->y - a->y) * i / kDragSteps}});
-  pending_.push_back({Touch::Phase::Up, *b});
+  pending_.push_back({eng::TouchPhase::Up, *b});
 }
 
 void HintBot::planDoubleTap(CellIndex at) {
   auto p = cellPoint(at);
   if (!p) return;
   for (int i = 0; i < 2; ++i) {
-    pending_.push_back({Touch::Phase::Down, *p});
-    pending_.push_back({Touch::Phase::Up, *p});
+    pending_.push_back({eng::TouchPhase::Down, *p});
+    pending_.push_back({eng::TouchPhase::Up, *p});
   }
 }
 
@@ -101,12 +100,7 @@ void HintBot::act() {
   if (!pending_.empty()) {
     const Touch t = pending_.front();
     pending_.erase(pending_.begin());
-    if (t.phase == Touch::Phase::Down)
-      world_.touchDown(t.at.x, t.at.y);
-    else if (t.phase == Touch::Phase::Move)
-      world_.touchMove(t.at.x, t.at.y);
-    else
-      world_.touchUp(t.at.x, t.at.y);
+    touch_(t.phase, t.at.x, t.at.y);
     if (pending_.empty()) {
       ++moves_;
       pause_ = kStepsBetweenMoves;
@@ -124,8 +118,8 @@ void HintBot::act() {
   } else if (dialog == "gameOver") {
     // A soak goes on: Retry.
     if (auto retry = windowCentreOfProp("CONTINUE-BUTTON.png")) {
-      pending_.push_back({Touch::Phase::Down, *retry});
-      pending_.push_back({Touch::Phase::Up, *retry});
+      pending_.push_back({eng::TouchPhase::Down, *retry});
+      pending_.push_back({eng::TouchPhase::Up, *retry});
     }
     pause_ = kStepsBetweenMoves;
     return;

@@ -4,19 +4,21 @@
 // of a whole line), or the step the first-game tutorial asks for; with no hint it waits for the
 // shuffle. A rock-phase message over the game is closed with the back key, as a player closes it,
 // and "Time Up" is answered with Retry, so a soak plays on.
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "eng/gfx/Geometry.hpp"
+#include "eng/input/InputEvent.hpp"
 #include "puzzle/rules/BoardView.hpp"
 
 namespace vantor {
 
-class HeadlessWorld;
-
 class HintBot {
  public:
-  explicit HintBot(HeadlessWorld& world) : world_(world) {}
+  // Where the bot's touches go (window pixels, finger 1).
+  using TouchSink = std::function<void(eng::TouchPhase, double x, double y)>;
+  explicit HintBot(TouchSink touch) : touch_(std::move(touch)) {}
 
   // One look per engine step.
   void act();
@@ -24,7 +26,7 @@ class HintBot {
 
  private:
   struct Touch {
-    enum class Phase { Down, Move, Up } phase;
+    eng::TouchPhase phase;
     eng::Vec2 at;
   };
   // The window point of a cell's centre on the board.
@@ -35,7 +37,7 @@ class HintBot {
   bool planTutorialStep();
   bool planHintedMove();
 
-  HeadlessWorld& world_;
+  TouchSink touch_;
   std::vector<Touch> pending_;  // one per step, first due first
   int pause_ = 0;               // steps to wait before the next look
   int moves_ = 0;

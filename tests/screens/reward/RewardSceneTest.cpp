@@ -8,7 +8,6 @@
 #include "eng/core/Engine.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "screens/reward/RewardScene.hpp"
-#include "services/RewardSceneParams.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/BackKeyRule.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -28,8 +27,7 @@ class RewardSceneTest : public ScreensFixture {
   RewardScene& openReward(
       std::optional<std::vector<services::RewardRecord>> rewards = std::nullopt) {
     fl::SceneOpenParams open;
-    open.data = std::make_shared<services::RewardSceneParams>(
-        services::RewardSceneParams{rewards, "popIn"});
+    if (rewards) open.data = std::make_shared<std::vector<services::RewardRecord>>(*rewards);
     reward = fl::SceneManager::get().openScene(shell::REWARD_SCENE, std::move(open));
     shell::gameScenes().reward = reward;
     return moduleOf<RewardScene>(reward);

@@ -5,7 +5,7 @@
 namespace play {
 
 std::shared_ptr<vantor::BoardEffects> makeBoardEffects(const vantor::BoardGeometry& geometry) {
-  return std::make_shared<vantor::ParticleHelperBoardEffects>(particleHelper().shared_from_this(),
+  return std::make_shared<vantor::ParticleHelperBoardEffects>(vantor::sharedParticleHelper(),
                                                               geometry);
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "../support/PlayWorld.hpp"
+#include "../support/GameWorld.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 #include "play/PlayContext.hpp"
@@ -34,9 +34,9 @@ std::string modeName(int mode) {
   return mode == GAME_MODE_ENDLESS ? "zen" : mode == GAME_MODE_SCORE_PANIC ? "panic" : "arcade";
 }
 
-class PlayScreenShot : public PlayWorld, public ::testing::WithParamInterface<Shot> {
+class PlayScreenShot : public GameWorld, public ::testing::WithParamInterface<Shot> {
  protected:
-  PlayScreenShot() : PlayWorld(GetParam().game, 3, GetParam().tutorial) {
+  PlayScreenShot() : GameWorld(GetParam().game, 3, GetParam().tutorial) {
     osBrand = GetParam().os;
     screenWidth = GetParam().w;
     screenHeight = GetParam().h;

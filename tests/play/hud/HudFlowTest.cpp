@@ -1,7 +1,7 @@
 // The head-up display as a game runs: the level manager drives it through a real play scene.
 #include <gtest/gtest.h>
 
-#include "../support/PlayWorld.hpp"
+#include "../support/GameWorld.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/VantorEngine.hpp"
@@ -21,7 +21,7 @@ using play::gameBoard;
 using play::levelManager;
 using play::timerManager;
 
-class HudFlow : public PlayWorld {
+class HudFlow : public GameWorld {
  protected:
   std::shared_ptr<fl::TextLabel> labelShowing(const std::string& text) {
     for (const auto& p : gameBoard().layer->sortedProps())

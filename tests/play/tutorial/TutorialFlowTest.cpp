@@ -2,7 +2,7 @@
 // guided moves and double-taps the power-up; a failed guided slide draws its step again.
 #include <gtest/gtest.h>
 
-#include "../support/PlayWorld.hpp"
+#include "../support/GameWorld.hpp"
 #include "play/PlayContext.hpp"
 #include "play/flow/VantorEngine.hpp"
 #include "play/level/TimerManager.hpp"
@@ -13,9 +13,9 @@
 namespace vantor::testing {
 namespace {
 
-class TutorialFlow : public PlayWorld {
+class TutorialFlow : public GameWorld {
  protected:
-  explicit TutorialFlow(const std::string& game) : PlayWorld(game, 1, true) {}
+  explicit TutorialFlow(const std::string& game) : GameWorld(game, 1, true) {}
   play::Tut& tut() { return *play::playContext().tut; }
   BoardTouch touchAt(Point p, int tapCount = 1) {
     const BoardGeometry& g = engine().context().geometry;

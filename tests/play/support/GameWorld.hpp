@@ -26,12 +26,12 @@ struct SceneRecord {
 };
 SceneRecord& sceneRecord();
 
-class PlayWorld : public ::testing::Test {
+class GameWorld : public ::testing::Test {
  public:
   // Games skip the first-game tutorial unless `firstGameTutorial` (the player has seen it).
-  explicit PlayWorld(const std::string& engineType = "swap", uint64_t seed = 1,
+  explicit GameWorld(const std::string& engineType = "swap", uint64_t seed = 1,
                      bool firstGameTutorial = false);
-  ~PlayWorld() override;
+  ~GameWorld() override;
   void SetUp() override;
 
   // Opens the play scene as the menu does and runs until the first board waits for moves.

@@ -222,4 +222,18 @@ TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame
   expectFrameAndScreen({"play"}, "after the resumed transition");
 }
 
+TEST_F(EnginePauseScenesTest, ATransitionLeftBehindInAFrozenRootStillEndsTheClose) {
+  open("play");
+  open("help");
+  close(std::string("popOut"));
+  engine().step(6);
+  pauseEngine();
+  abandonEnginePause();  // the frozen root goes, and the transition with it
+  engine().step();
+  EXPECT_FALSE(sm->isTransitioning()) << "opens and closes are taken again";
+  EXPECT_EQ(sm->findSceneByName("help"), nullptr);
+  expectFrameAndScreen({"play"}, "after the abandoned transition");
+  EXPECT_TRUE(open("menu"));
+}
+
 }  // namespace

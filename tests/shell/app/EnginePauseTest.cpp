@@ -174,6 +174,14 @@ class EnginePauseScenesTest : public EnginePauseTest {
       layers.push_back(module(name).layer);
     EXPECT_EQ(eng::Display::get().renderList(), layers) << when;
   }
+  // Help over play closes with popOut, and the game pauses 6 of its 24 steps in.
+  void pauseDuringHelpsPopOut() {
+    open("play");
+    open("help");
+    close(std::string("popOut"));
+    engine().step(6);
+    pauseEngine();
+  }
   CountingModule& module(const std::string& name) {
     return static_cast<CountingModule&>(*sm->findSceneByName(name)->sceneHandler());
   }
@@ -209,11 +217,7 @@ TEST_F(EnginePauseScenesTest, OpenScenesKeepTheirFramesAndTheScreenThroughPauseA
 }
 
 TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame) {
-  open("play");
-  open("help");
-  close(std::string("popOut"));
-  engine().step(6);
-  pauseEngine();
+  pauseDuringHelpsPopOut();
   engine().step(60);
   EXPECT_TRUE(sm->isTransitioning());
   resumeEngine();
@@ -223,11 +227,7 @@ TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame
 }
 
 TEST_F(EnginePauseScenesTest, ATransitionLeftBehindInAFrozenRootStillEndsTheClose) {
-  open("play");
-  open("help");
-  close(std::string("popOut"));
-  engine().step(6);
-  pauseEngine();
+  pauseDuringHelpsPopOut();
   abandonEnginePause();  // the frozen root goes, and the transition with it
   engine().step();
   EXPECT_FALSE(sm->isTransitioning()) << "opens and closes are taken again";

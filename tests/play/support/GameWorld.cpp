@@ -13,6 +13,7 @@
 #include "shell/app/EnginePause.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
+#include "shell/save/SavedState.hpp"
 
 namespace vantor::testing {
 
@@ -51,15 +52,20 @@ SceneRecord& sceneRecord() {
   return record;
 }
 
-GameWorld::GameWorld(const std::string& type, uint64_t s) : engineType(type), seed(s) {}
+GameWorld::GameWorld(const std::string& type, uint64_t s, bool tutorial)
+    : engineType(type), seed(s), firstGameTutorial(tutorial) {}
 
 void GameWorld::SetUp() {
   if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   vantor::WorldOptions options;
   options.engineType = engineType;
   options.seed = seed;
+  options.osBrand = osBrand;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
   world = std::make_unique<vt::Harness>(options);
   play::resetPlayContext();
+  if (!firstGameTutorial) savedState().set("showedTutorial", true);
   sceneRecord() = SceneRecord{};
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
   play::registerPlayScenes();

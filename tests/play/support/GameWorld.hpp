@@ -28,7 +28,9 @@ SceneRecord& sceneRecord();
 
 class GameWorld : public ::testing::Test {
  public:
-  explicit GameWorld(const std::string& engineType = "swap", uint64_t seed = 1);
+  // Games skip the first-game tutorial unless `firstGameTutorial` (the player has seen it).
+  explicit GameWorld(const std::string& engineType = "swap", uint64_t seed = 1,
+                     bool firstGameTutorial = false);
   ~GameWorld() override;
   void SetUp() override;
 
@@ -55,6 +57,10 @@ class GameWorld : public ::testing::Test {
   std::unique_ptr<vt::Harness> world;
   std::string engineType;
   uint64_t seed;
+  bool firstGameTutorial;
+  // The device the world simulates (set before SetUp).
+  std::string osBrand = "iOS";
+  int screenWidth = 768, screenHeight = 1024;
 };
 
 }  // namespace vantor::testing

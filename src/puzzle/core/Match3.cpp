@@ -237,6 +237,7 @@ bool Match3::calcPiecesGroup() {
 
 void Match3::startTutorial() {
   if (!showingFirstTutorial || !context_->tutHandler) return;
+  if (context_->sprites) context_->sprites->loadTutorialAssets();
   coreEngine->scope().after(0.2, [self = weak_from_this()] {
     if (auto m = self.lock()) m->context_->levelManager().pauseLevel();
   });
@@ -267,6 +268,7 @@ void Match3::doneTutorial() {
   context_->tutHandler = nullptr;
   context_->levelManager().resumeLevel();
   context_->gameHandler().setShowedTutorial();
+  if (context_->sprites) context_->sprites->unloadTutorialAssets();
 }
 
 void Match3::addInfoIndice(const std::vector<CellIndex>& cells) {

@@ -294,6 +294,16 @@ TEST_F(AtlasEffectSprites, HintSpritesLoadTheTutorialAtlasOnFirstUse) {
   EXPECT_EQ(head->priority(), vantor::PIECE_EFFECT_LAYER_LEVEL);
 }
 
+TEST_F(AtlasEffectSprites, TheTutorialAtlasIsLoadedAndUnloadedForTheTutorial) {
+  AtlasPieceSpriteFactory factory(geometry);
+  factory.loadTutorialAssets();
+  EXPECT_TRUE(getTextureDeckFromTP("arrow-3.png", gettutorialAssetId()));
+  EXPECT_TRUE(factory.tutorialAssetsLoaded());
+  factory.unloadTutorialAssets();
+  EXPECT_FALSE(getTextureDeckFromTP("arrow-3.png", gettutorialAssetId()));
+  EXPECT_FALSE(factory.tutorialAssetsLoaded());
+}
+
 TEST_F(AtlasEffectSprites, SlideHintBodySpansTheGapBetweenTailAndHeadFromItsFrameLength) {
   namespace sl = vantor::slider;
   struct Case {

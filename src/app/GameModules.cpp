@@ -3,6 +3,7 @@
 #include "app/SplashScene.hpp"
 #include "effects/EffectsContext.hpp"
 #include "play/hud/GameBoard.hpp"
+#include "screens/dialog/DialogScene.hpp"
 #include "screens/menu/MenuScene.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -16,6 +17,7 @@ void loadGameModules() {
   loadAssetCatalogue();
   registerSplashScene();
   screens::registerMenuScene();
+  screens::registerDialogScene();
   play::gameBoard();
   vantorAudio();
   vantor::particleHelper();

@@ -1,6 +1,9 @@
 #pragma once
-// A game controller that records each call by name (with its arguments), for screen tests.
+// A game controller that records each call by name (with its arguments), for screen tests. The
+// two queries (canContinue, checkRewards) answer from its fields and are not recorded.
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@ class RecordingGameHandler : public play::GameHandler {
  public:
   void openGameScene(int mode, bool newGame) override {
     add("openGameScene " + std::to_string(mode) + (newGame ? " new" : " continue"));
+    if (onOpenGameScene) onOpenGameScene();
   }
   void openMenuScene(std::optional<bool> isPlaying) override {
     add(std::string("openMenuScene") +
@@ -29,22 +33,22 @@ class RecordingGameHandler : public play::GameHandler {
     add("showHelp");
     if (onShowHelp) onShowHelp();
   }
-  bool canContinue(int mode) override {
-    add("canContinue " + std::to_string(mode));
-    return continuable;
+  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
+  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
+  void showRewardScene(const std::vector<RewardRecord>& rewards) override {
+    add("showRewardScene");
+    shownRewards = rewards;
   }
-  std::optional<std::vector<RewardRecord>> checkRewards() override {
-    add("checkRewards");
-    return std::nullopt;
-  }
-  void showRewardScene(const std::vector<RewardRecord>&) override { add("showRewardScene"); }
   void destroy() override { add("destroy"); }
 
   void add(std::string call) { calls.push_back(std::move(call)); }
 
   std::vector<std::string> calls;
-  bool continuable = false;
-  std::function<void()> onShowHelp;  // what showHelp does besides recording
+  std::set<int> savedModes;  // canContinue holds for these
+  std::optional<std::vector<RewardRecord>> rewardsDue;
+  std::vector<RewardRecord> shownRewards;
+  // What these do besides recording.
+  std::function<void()> onShowHelp, onOpenGameScene;
 };
 
 }  // namespace vantor::testing

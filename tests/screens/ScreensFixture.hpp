@@ -11,38 +11,13 @@
 #include <tuple>
 #include <vector>
 
+#include "RecordingGameHandler.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
-#include "play/flow/GameHandler.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
 
 namespace vantor::testing {
-
-// Writes down the screens' calls; canContinue holds for the modes in savedModes.
-class RecordingGameHandler : public play::GameHandler {
- public:
-  void openGameScene(int mode, bool newGame) override;
-  void openMenuScene(std::optional<bool>) override { calls.push_back("openMenuScene"); }
-  void init(LayerPtr, LayerPtr, int) override {}
-  void newGame(int) override {}
-  void continueGame(int) override {}
-  void retryGame(int) override {}
-  void saveGame() override {}
-  void endGame(bool) override {}
-  void pauseGame() override {}
-  void resumeGame() override { calls.push_back("resumeGame"); }
-  void showHelp() override { calls.push_back("showHelp"); }
-  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
-  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
-  void showRewardScene(const std::vector<RewardRecord>& rewards) override;
-  void destroy() override {}
-
-  std::vector<std::string> calls;
-  std::set<int> savedModes;
-  std::optional<std::vector<RewardRecord>> rewardsDue;
-  std::vector<RewardRecord> shownRewards;
-};
 
 // Opened dialogs' records, oldest first, for the stand-in dialog scene.
 std::vector<std::shared_ptr<DialogParams>>& openedDialogs();

@@ -25,16 +25,6 @@ bool downscaledAtTwo() {
   return WLP::isAndroidDownscale() && GLOBAL_SCALE_X() == 2;
 }
 
-// "<c:FFFFFF>caption</>" and further lines, each in its own colour.
-std::string colouredLines(std::initializer_list<std::pair<const char*, std::string>> lines) {
-  std::string text;
-  for (const auto& [colour, line] : lines) {
-    if (!text.empty()) text += "\n";
-    text += "<c:" + std::string(colour) + ">" + line + "</>";
-  }
-  return text;
-}
-
 }  // namespace
 
 CreditsWindow creditsWindowDesign() {
@@ -56,39 +46,58 @@ void onCreditsUrlClick(const std::string& url) {
   appDelegate().openUrl(url);
 }
 
-CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth) {
-  const CreditsWindow design = creditsWindowDesign();
+namespace {
+
+// The list's own window: a view whose layer is a clipped window on the screen. The design size
+// becomes the list's size in world units (divided by the global scale, except on a downscaled
+// phone at 2), the window's pixels that size over the device scale, and its place the design
+// place over both.
+std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& scene,
+                                           const CreditsWindow& design) {
   const double G = GLOBAL_SCALE_X(), GY = GLOBAL_SCALE_Y();
   const bool atTwo = downscaledAtTwo();
   const double listW = atTwo ? design.w : design.w / G;
   const double listH = atTwo ? design.h : design.h / GY;
   double layerW = listW / WLP::getScaleX(), layerH = listH / WLP::getScaleY();
   if (atTwo) layerW /= G, layerH /= GY;
-  double placeX = atTwo ? design.x : design.x / G, placeY = atTwo ? design.y : design.y / GY;
-  placeX /= WLP::getScaleX();
-  placeY /= WLP::getScaleY();
+  const double placeX = (atTwo ? design.x : design.x / G) / WLP::getScaleX();
+  const double placeY = (atTwo ? design.y : design.y / GY) / WLP::getScaleY();
 
+  auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
+  view->layer()->setSize(layerW, layerH, true);
+  view->layer()->setLoc(placeX, placeY);
+  view->layer()->fixScale(true);
+  view->setSize(listW, listH);
+  return view;
+}
+
+}  // namespace
+
+CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth) {
+  const CreditsWindow design = creditsWindowDesign();
   CreditsList list;
-  list.view = fl::make<fl::View>(fl::Params{{"scene", scene}});
-  list.view->layer()->setSize(layerW, layerH, true);
-  list.view->layer()->setLoc(placeX, placeY);
-  list.view->layer()->fixScale(true);
-  list.view->setSize(listW, listH);
+  list.view = createListWindow(scene, design);
+  const double listW = list.view->getWidth(), listH = list.view->getHeight();
 
   const double fs = dialogLayout().DIALOG_TEXT_FONT_SIZE;
   auto text = [&](const std::string& s, double lines) {
     return createDialogLabel(s, bodyTextStyle("center", "top"), textWidth, lines * fs, nullptr);
   };
   std::vector<std::shared_ptr<fl::Button2>> links;
-  auto link = [&](const std::string& label, const char* font, double lines, std::string url) {
+  // A link button named after its caption; the caption line and then the further lines.
+  auto link = [&](const std::string& caption, std::vector<std::string> lines, const char* font,
+                  double height, std::string url) {
+    std::string label = "<c:FFFFFF>" + caption + "</>";
+    for (size_t i = 0; i < lines.size(); ++i)
+      label += "\n<c:" + std::string(i == 0 ? "FFFF00" : "FFFFFF") + ">" + lines[i] + "</>";
     // The spans multiply the label's colour: the caption shows in the title colour, the link
     // line in its red part.
     auto image = createDialogLabel(label, {font, fs, DIALOG_TITLE_COLOR, "center", "top"},
-                                   textWidth, lines * fs, nullptr);
+                                   textWidth, height * fs, nullptr);
     auto button = fl::make<fl::Button2>(fl::Params{{"image", Obj(image)}});
     // A label is not pre-scaled as atlas art is: the button takes the label's own size.
     button->setSize(image->getWidth(), image->getHeight());
-    button->setName(url);
+    button->setName(caption);
     button->setOnClick(
         fl::Delegate([url = std::move(url)](fl::Event&) { onCreditsUrlClick(url); }));
     links.push_back(button);
@@ -103,20 +112,14 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
 
   fl::List children{
       Obj(text(kIntroduction, 4)),
-      link(colouredLines({{"FFFFFF", "Our Website"}, {"FFFF00", urls.willowleapUrl}}),
-           DIALOG_TEXT_FONT, 3, urls.willowleapUrl),
-      link(colouredLines({{"FFFFFF", "Find us on Facebook"}, {"FFFF00", urls.fbUrl}}),
-           DIALOG_TEXT_FONT, 3, urls.fbUrl),
-      link(colouredLines({{"FFFFFF", "Follow us on Twitter"}, {"FFFF00", urls.twitterUrl}}),
-           DIALOG_TEXT_FONT, 3, urls.twitterUrl),
-      link(colouredLines({{"FFFFFF", "Like " + app.name}, {"FFFF00", app.getFBUrlText()}}),
-           DIALOG_TEXT_FONT, 3, app.getFBUrl()),
+      link("Our Website", {urls.willowleapUrl}, DIALOG_TEXT_FONT, 3, urls.willowleapUrl),
+      link("Find us on Facebook", {urls.fbUrl}, DIALOG_TEXT_FONT, 3, urls.fbUrl),
+      link("Follow us on Twitter", {urls.twitterUrl}, DIALOG_TEXT_FONT, 3, urls.twitterUrl),
+      link("Like " + app.name, {app.getFBUrlText()}, DIALOG_TEXT_FONT, 3, app.getFBUrl()),
       Obj(text("Thanks for playing!", 3)),
       Obj(logo),
-      link(colouredLines({{"FFFFFF", "Vantor engine, on SDL2"},
-                          {"FFFF00", "www.libsdl.org"},
-                          {"FFFFFF", "by Willowleap and the SDL authors"}}),
-           "arial-rounded", 5, ENGINE_URL),
+      link(ENGINE_CAPTION, {"www.libsdl.org", "by Willowleap and the SDL authors"}, "arial-rounded",
+           5, ENGINE_URL),
   };
 
   auto layout = fl::make<fl::VBoxLayout>(fl::Params{

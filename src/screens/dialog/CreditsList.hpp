@@ -23,7 +23,8 @@ struct CreditsWindow {
 // where the dialogs use the phone set.
 CreditsWindow creditsWindowDesign();
 
-// The engine credit's link.
+// The engine credit's caption and link. Link buttons are named after their captions.
+inline constexpr const char* ENGINE_CAPTION = "Vantor engine, on SDL2";
 inline constexpr const char* ENGINE_URL = "https://www.libsdl.org";
 
 struct CreditsList {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/RecordingGameHandler.hpp"
+#include "screens/ScreensFixture.hpp"
 #include "screens/dialog/DialogScene.hpp"
 #include "support/Harness.hpp"
 

@@ -206,11 +206,11 @@ TEST_F(DialogSceneTest, MenuEndsTheGameBeforeTheSceneClosesAndOpensTheMenuAfter)
     DialogWorld* world;
     void endGame(bool save) override {
       RecordingGameHandler::endGame(save);
-      add(world->dialogOpen() ? "open" : "closed");
+      calls.push_back(world->dialogOpen() ? "open" : "closed");
     }
     void openMenuScene(std::optional<bool> playing) override {
       RecordingGameHandler::openMenuScene(playing);
-      add(world->dialogOpen() ? "open" : "closed");
+      calls.push_back(world->dialogOpen() ? "open" : "closed");
     }
   };
   auto probe = std::make_shared<Probe>();
@@ -252,6 +252,33 @@ TEST_F(DialogSceneTest, HelpOpensThroughTheControllerAndTheDialogStays) {
   w().tapPart("HELP-BUTTON.png");
   EXPECT_EQ(w().game->calls, Calls{"showHelp"});
   EXPECT_TRUE(w().dialogOpen());
+}
+
+// A help scene as the back key sees it: its close closes it.
+class FakeHelp : public fl::SceneModule, public HelpSceneHandler {
+ public:
+  std::shared_ptr<HelpParams> openParams() const override { return params; }
+  void onCloseClick(std::shared_ptr<HelpParams>) override { fl::SceneManager::get().closeScene(); }
+  std::shared_ptr<HelpParams> params = std::make_shared<HelpParams>();
+};
+
+TEST_F(DialogSceneTest, PauseThenHelpThenBackReturnsToThePausedGame) {
+  w().game->onShowHelp = [] {
+    fl::SceneOpenParams open;
+    open.handler = std::make_shared<FakeHelp>();
+    gameScenes().help = fl::SceneManager::get().openScene(HELP_SCENE, std::move(open));
+  };
+  w().open(params("pauseGame"));
+  w().tapPart("HELP-BUTTON.png");
+  ASSERT_FALSE(gameScenes().help.expired());
+  EXPECT_TRUE(w().backKey());
+  EXPECT_TRUE(gameScenes().help.expired());
+  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), gameScenes().dialog.lock())
+      << "the pause dialog is on top again";
+  EXPECT_EQ(w().game->calls, Calls{"showHelp"}) << "the game stays frozen";
+  EXPECT_TRUE(w().backKey());
+  EXPECT_FALSE(w().dialogOpen());
+  EXPECT_EQ(w().game->calls, (Calls{"showHelp", "resumeGame"}));
 }
 
 TEST_F(DialogSceneTest, BackKeyActsAsTheCloseButtonAndIsConsumedEverywhere) {

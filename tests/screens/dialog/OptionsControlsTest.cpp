@@ -1,0 +1,169 @@
+// The options and pause controls: where the knobs open, the volume at both ends on every view
+// class, a tap on the bar, a drag that leaves the knob's box, and the two switches.
+#include "screens/dialog/OptionsControls.hpp"
+
+#include <gtest/gtest.h>
+
+#include "fl/manager/SceneManager.hpp"
+#include "screens/dialog/DialogConstants.hpp"
+#include "screens/dialog/DialogFixture.hpp"
+#include "screens/menu/MenuSceneHandler.hpp"
+#include "shell/app/GameScenes.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/audio/WlPAudio.hpp"
+#include "shell/save/GameData.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace vantor::testing {
+namespace {
+
+bool assetsMissing() {
+  return !vt::Harness::hasGeneratedAssets();
+}
+#define SKIP_WITHOUT_ASSETS() \
+  if (assetsMissing()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR"
+
+const screens::OptionsControls& controls(const DialogWorld& w) {
+  return *w.shown().options;
+}
+double knobX(const DialogWorld& w) {
+  return controls(w).music().knob->loc().x;
+}
+double savedMusicVolume() {
+  auto config = GameData::loadConfig();
+  return config ? (*config)["musicVolume"].number(-1) : -1;
+}
+
+class KnobEnds : public ::testing::TestWithParam<Device> {};
+
+TEST_P(KnobEnds, DraggingPastEitherEndStopsThereAtVolumeZeroOrTheTop) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w(GetParam());
+  w.open("options", "Options");
+  const auto& L = screens::dialogLayout();
+  const double W = L.DIALOG_SLIDER_SLIDE_WIDTH, y = L.DIALOG_MUSIC_SLIDER_POS_Y;
+  const auto range = screens::KnobRange::of(L.DIALOG_MUSIC_SLIDER_POS_X, W);
+  EXPECT_DOUBLE_EQ(knobX(w), range.maxX) << "absent volume: the right end";
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), (W - 5) / W) << "applied at once";
+
+  w.drag({{range.maxX, y}, {range.maxX - 40, y}, {range.minX - 60, y + 10}});
+  EXPECT_DOUBLE_EQ(knobX(w), range.minX);
+  EXPECT_DOUBLE_EQ(gameConfig()["musicVolume"].number(-1), 0);
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0);
+
+  const double sy = L.DIALOG_SOUND_SLIDER_POS_Y;
+  const double soundMax = screens::KnobRange::of(L.DIALOG_SOUND_SLIDER_POS_X, W).maxX;
+  w.drag({{soundMax, sy}, {soundMax - 30, sy}, {soundMax - 60, sy}, {soundMax + 80, sy - 20}});
+  EXPECT_DOUBLE_EQ(controls(w).sound().knob->loc().x, soundMax);
+  EXPECT_DOUBLE_EQ(gameConfig()["sfxVolume"].number(-1), (W - 5) / W);
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), (W - 5) / W);
+  EXPECT_DOUBLE_EQ(controls(w).sound().knob->loc().y, sy) << "the knob moves along x only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, KnobEnds, ::testing::ValuesIn(allDevices()));
+
+TEST(OptionsControls, StoredVolumesPlaceTheKnobsAndKeepTheirValue) {
+  SKIP_WITHOUT_ASSETS();
+  for (auto [device, x] : {std::pair{Device{"768x1024", "iOS", 768, 1024}, 95.0},
+                           std::pair{Device{"640x960", "iOS", 640, 960}, 54.0}}) {
+    DialogWorld w(device);
+    gameConfig().set("musicVolume", 0.8);
+    gameConfig().set("sfxVolume", 0.0);
+    w.open("options", "Options");
+    EXPECT_DOUBLE_EQ(knobX(w), x) << device.name;
+    EXPECT_DOUBLE_EQ(gameConfig()["musicVolume"].number(), 0.8);
+    EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0.8);
+    EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), 0);
+  }
+}
+
+TEST(OptionsControls, ATapOnTheBarMovesTheKnobThereAndLaterMovesDoNot) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w;
+  w.open("options", "Options");
+  const double y = screens::dialogLayout().DIALOG_MUSIC_SLIDER_POS_Y;
+  w.tapAt(20, y + 5);
+  EXPECT_DOUBLE_EQ(knobX(w), 20);
+  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 53.0 / 160);
+  w.drag({{0, y}, {60, y}, {70, y}});  // starts on the bar, not on the knob
+  EXPECT_DOUBLE_EQ(knobX(w), 0);
+}
+
+TEST(OptionsControls, ADragThatLeavesTheKnobsBoxLetsGoForGood) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w;
+  w.open("options", "Options");
+  const double y = screens::dialogLayout().DIALOG_MUSIC_SLIDER_POS_Y;
+  const double start = knobX(w);
+  // 50 above the centre is still inside (edges count); 51 is out; coming back does nothing.
+  w.drag({{start, y}, {100, y - 50}, {90, y - 51}, {40, y}, {0, y}});
+  EXPECT_DOUBLE_EQ(knobX(w), 100);
+  EXPECT_FALSE(controls(w).music().isTouching);
+}
+
+TEST(OptionsControls, PauseThenVolumesChangeAtOnceAndAreSavedWhenTheDialogGoes) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w;
+  gameConfig().set("musicVolume", 0.5);
+  w.open("pauseGame", "Game Paused");
+  const double y = screens::dialogLayout().DIALOG_MUSIC_SLIDER_POS_Y;
+  w.drag({{knobX(w), y}, {knobX(w) + 20, y}, {knobX(w) + 40, y}});
+  const double heard = WlPAudio::getMasterMusicVolume();
+  EXPECT_DOUBLE_EQ(heard, (47.0 + 40 + 33) / 160) << "heard while dragging";
+  EXPECT_DOUBLE_EQ(savedMusicVolume(), -1) << "nothing saved yet";
+  EXPECT_TRUE(w.backKey());
+  EXPECT_EQ(w.game->calls, std::vector<std::string>{"resumeGame"});
+  EXPECT_DOUBLE_EQ(savedMusicVolume(), heard);
+}
+
+TEST(OptionsControls, PauseMenuSavesTheSettingsToo) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w;
+  w.open("pauseGame", "Game Paused");
+  w.tapPart("MENU-BUTTON.png");
+  EXPECT_DOUBLE_EQ(savedMusicVolume(), 155.0 / 160);
+}
+
+TEST(OptionsControls, SwitchesOpenFromTheirKeysAndFlipAndSaveAtEachClick) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w;
+  savedState().set("autoHint", false);  // animatedComets absent: on
+  w.open("options", "Options");
+  EXPECT_TRUE(controls(w).animatedCometsToggle()->isSelected());
+  EXPECT_FALSE(controls(w).autoHintToggle()->isSelected());
+  w.tapPart("Auto Hint");
+  EXPECT_TRUE(isStateSet("autoHint"));
+  EXPECT_TRUE(controls(w).autoHintToggle()->isSelected());
+  EXPECT_TRUE((*GameData::loadState())["autoHint"].boolean());
+  w.tapPart("Auto Hint");
+  EXPECT_FALSE(isStateSet("autoHint"));
+  EXPECT_FALSE((*GameData::loadState())["autoHint"].boolean(true)) << "saved again";
+  w.tapPart("Animated Comets");
+  EXPECT_FALSE(isStateSet("animatedComets")) << "during play only the key changes";
+  EXPECT_FALSE((*GameData::loadState())["animatedComets"].boolean(true));
+}
+
+// A menu that records what the comets switch tells it.
+class CometsMenu : public fl::SceneModule, public screens::MenuSceneHandler {
+ public:
+  void resumeAnimatedComets() override { calls.push_back("resume"); }
+  void pauseAnimatedComets() override { calls.push_back("pause"); }
+  void onRewardClosed() override {}
+  std::vector<std::string> calls;
+};
+
+TEST(OptionsControls, TheCometsSwitchTellsAnOpenMenu) {
+  SKIP_WITHOUT_ASSETS();
+  DialogWorld w;
+  auto menu = std::make_shared<CometsMenu>();
+  fl::SceneOpenParams open;
+  open.handler = menu;
+  gameScenes().menu = fl::SceneManager::get().openScene(MENU_SCENE, std::move(open));
+  w.open("options", "Options");
+  w.tapPart("Animated Comets");
+  w.tapPart("Animated Comets");
+  EXPECT_EQ(menu->calls, (std::vector<std::string>{"pause", "resume"}));
+}
+
+}  // namespace
+}  // namespace vantor::testing

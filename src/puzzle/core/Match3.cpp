@@ -212,6 +212,9 @@ void Match3::specialPieceAppearedAtIndex(CellIndex index, int value) {
     auto m3 = self.lock();
     if (!m3) return;
     Vantor& core = *m3->coreEngine;
+    // A board being cleared or dealt meanwhile is out of play: a match destroyed now would take
+    // pieces from under the clear (which then never ends) or from the new deal.
+    if (core.isStateLevelUp() || core.isStateSetupBoard() || core.isStateInit()) return;
     if (auto m = core.checkMatch(index)) {
       MatchedObject record = *m;
       core.destroyPieces(&*m);

@@ -12,17 +12,17 @@
 
 namespace vantor::testing {
 
-struct LayersDevice {
+struct HudDevice {
   std::string engineType = "swap";
   int width = 768;
   int height = 1024;
   std::string osBrand = "iOS";
 };
 
-class LayersWorld {
+class HudWorld {
  public:
-  explicit LayersWorld(const LayersDevice& device = {});
-  ~LayersWorld();
+  explicit HudWorld(const HudDevice& device = {});
+  ~HudWorld();
 
   // Background, board (scaled as the play scene scales it), HUD, control and tutorial layers,
   // drawn in that order; the board's layers share nothing yet.

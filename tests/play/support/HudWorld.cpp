@@ -1,4 +1,4 @@
-#include "HandMadeLayers.hpp"
+#include "HudWorld.hpp"
 
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
@@ -20,18 +20,18 @@ double playBoardScale() {
   return 1;
 }
 
-LayersWorld::LayersWorld(const LayersDevice& d)
+HudWorld::HudWorld(const HudDevice& d)
     : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {
   play::resetPlayContext();
   resetEffectsContext();
 }
 
-LayersWorld::~LayersWorld() {
+HudWorld::~HudWorld() {
   play::resetPlayContext();
   resetEffectsContext();
 }
 
-void LayersWorld::makeLayers() {
+void HudWorld::makeLayers() {
   background = fl::make<fl::Layer>();
   board = fl::make<fl::Layer>();
   hud = fl::make<fl::Layer>();
@@ -46,7 +46,7 @@ void LayersWorld::makeLayers() {
   eng::Display::get().setRenderList({background, board, hud, control, tutorial});
 }
 
-void LayersWorld::initHud(int mode) {
+void HudWorld::initHud(int mode) {
   if (!board) makeLayers();
   loadGameAssets();
   loadAnimTextures();

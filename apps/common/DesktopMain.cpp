@@ -33,19 +33,19 @@ void connectInput(eng::sdl::Host& host, eng::SdlInput& input) {
     input.handle(e);
     // Escape is the back key; one the top screen leaves to the system closes the window.
     if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == eng::kKeyEscape &&
-        !appDelegate().androidBackButtonPressed()) {
+        !shell::appDelegate().androidBackButtonPressed()) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     }
   });
   // Closing or minimising counts as going to the background, so the running game is saved.
-  host.setQuitHandler([] { appDelegate().appDidEnterBackground(); });
+  host.setQuitHandler([] { shell::appDelegate().appDidEnterBackground(); });
   host.setMinimiseHandler([](bool minimised) {
     if (minimised)
-      appDelegate().appDidEnterBackground();
+      shell::appDelegate().appDidEnterBackground();
     else
-      appDelegate().appWillEnterForeground();
+      shell::appDelegate().appWillEnterForeground();
   });
 }
 
@@ -58,9 +58,17 @@ void findAssets(eng::Environment& env) {
     env.resourceDir = VANTOR_BUILD_ASSET_DIR;
 }
 
+// SDL's video for the whole run: the display's size is asked before the window opens, and one
+// connection to the display serves both.
+struct VideoSession {
+  VideoSession() { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
 }  // namespace
 
 int runDesktopGame(const char* engineType, const char* gameName) {
+  VideoSession video;
   eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
   if (!std::getenv("VANTOR_ASSET_DIR")) findAssets(eng::Engine::get().env());
   eng::sdl::Host host;

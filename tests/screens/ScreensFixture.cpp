@@ -4,6 +4,7 @@
 #include "eng/core/Engine.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
+#include "screens/dialog/DialogScene.hpp"
 #include "screens/help/HelpScene.hpp"
 #include "screens/menu/MenuScene.hpp"
 #include "screens/reward/RewardScene.hpp"
@@ -16,27 +17,13 @@ namespace vantor::testing {
 
 namespace {
 
-// Keeps its record and shows nothing; the close action closes at once and runs the callback.
-class StandInDialogScene : public fl::SceneModule, public DialogSceneHandler {
+// The dialog scene as the game has it, noting each record it opens with.
+class ObservedDialogScene : public screens::DialogScene {
  public:
   void onCreate(fl::SceneOpenParams& open) override {
-    if (auto* p = std::any_cast<std::shared_ptr<DialogParams>>(&open.data)) params_ = *p;
-    if (!params_) params_ = std::make_shared<DialogParams>();
-    params_->showCloseButton = params_->dialogId != "gameOver" && params_->dialogId != "yesNo";
-    openedDialogs().push_back(params_);
+    DialogScene::onCreate(open);
+    if (auto params = topDialogParams()) openedDialogs().push_back(params);
   }
-  void onDestroy() override {
-    if (gameScenes().dialog.lock() == scene()) gameScenes().dialog.reset();
-  }
-  bool hasCloseButton() const override { return params_ && params_->showCloseButton; }
-  std::shared_ptr<DialogParams> topDialogParams() const override { return params_; }
-  void onCloseClick(std::shared_ptr<DialogParams> params) override {
-    fl::SceneManager::get().closeScene();
-    if (params && params->callback) params->callback();
-  }
-
- private:
-  std::shared_ptr<DialogParams> params_;
 };
 
 // The play screen as far as the screens see it: a scene of its own name.
@@ -44,19 +31,20 @@ class StandInGameScene : public fl::SceneModule {};
 
 }  // namespace
 
-std::vector<std::shared_ptr<DialogParams>>& openedDialogs() {
-  static std::vector<std::shared_ptr<DialogParams>> dialogs;
+std::vector<std::shared_ptr<shell::DialogParams>>& openedDialogs() {
+  static std::vector<std::shared_ptr<shell::DialogParams>> dialogs;
   return dialogs;
 }
 
 void ScreensFixture::SetUp() {
-  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
+  if (!vantor::testing::Harness::hasGeneratedAssets())
+    GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
 }
 
 void ScreensFixture::TearDown() {
   if (world) fl::SceneManager::reset();
   play::resetPlayContext();
-  resetServicesGlobals();
+  services::resetServicesGlobals();
   vantor::resetEffectsContext();
   openedDialogs().clear();
   world.reset();
@@ -66,23 +54,23 @@ void ScreensFixture::boot(const WorldOptions& options) {
   if (world) fl::SceneManager::reset();
   world.reset();
   openedDialogs().clear();
-  world = std::make_unique<vt::Harness>(options);
+  world = std::make_unique<vantor::testing::Harness>(options);
   play::resetPlayContext();
-  resetServicesGlobals();
+  services::resetServicesGlobals();
   vantor::resetEffectsContext();
-  appDelegate().setup();  // the game's name and links, as the start-up sets them
+  shell::appDelegate().setup();  // the game's name and links, as the start-up sets them
   handler = std::make_shared<RecordingGameHandler>();
-  // The menu replaces itself by the play scene, as the game's controller does.
   handler->onOpenGameScene = [] {
-    if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE, {})) gameScenes().game = game;
+    if (auto game = fl::SceneManager::get().openNextScene(shell::GAME_SCENE))
+      shell::gameScenes().game = game;
   };
   play::setGameHandler(handler);
   screens::registerMenuScene();
   screens::registerHelpScene();
   screens::registerRewardScene();
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
-  modules.add<StandInDialogScene>(DIALOG_SCENE);
-  modules.add<StandInGameScene>(GAME_SCENE);
+  modules.add<ObservedDialogScene>(shell::DIALOG_SCENE);
+  modules.add<StandInGameScene>(shell::GAME_SCENE);
 }
 
 void ScreensFixture::boot(const std::string& game, const std::string& os, int width, int height) {
@@ -90,15 +78,25 @@ void ScreensFixture::boot(const std::string& game, const std::string& os, int wi
 }
 
 std::shared_ptr<fl::Scene> ScreensFixture::openMenu() {
-  auto menu = fl::SceneManager::get().openNextScene(MENU_SCENE);
-  gameScenes().menu = menu;
+  auto menu = fl::SceneManager::get().openNextScene(shell::MENU_SCENE);
+  shell::gameScenes().menu = menu;
   return menu;
 }
 
 void ScreensFixture::tapAt(const fl::Layer& layer, double x, double y) {
-  const eng::Vec2 p = vt::Harness::windowPoint(layer, x, y);
+  const eng::Vec2 p = vantor::testing::Harness::windowPoint(layer, x, y);
   world->tap(p.x, p.y);
   eng::Engine::get().step();
+}
+
+void ScreensFixture::tapDialogButton(const std::string& frame) {
+  auto dialog = shell::gameScenes().dialog.lock();
+  ASSERT_TRUE(dialog);
+  auto& module = moduleOf<screens::DialogScene>(dialog);
+  ASSERT_FALSE(module.dialogs().empty());
+  auto button = module.dialogs().back().group->getChildByName(frame);
+  ASSERT_TRUE(button) << frame;
+  tapAt(*module.layer(), button->loc().x, button->loc().y);
 }
 
 std::string ScreensFixture::topSceneName() const {

@@ -7,6 +7,7 @@
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "screens/OverlayLayers.hpp"
+#include "screens/dialog/DialogWidgets.hpp"
 #include "screens/help/HelpEntries.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
@@ -23,12 +24,7 @@ using Obj = std::shared_ptr<fl::DisplayObject>;
 std::shared_ptr<fl::TextLabel> makeLabel(const std::string& text, double width, double height,
                                          const char* horizontal, double size, const char* font,
                                          const eng::Color& color) {
-  auto label = fl::TextLabel::make(
-      fl::Params{{"text", text}, {"size", fl::List{width, height}}, {"textSize", size}});
-  label->setAlign(horizontal, "top");
-  label->setFont(font);
-  label->setColor(color.r, color.g, color.b, color.a);
-  return label;
+  return createDialogLabel(text, {font, size, color, horizontal, "top"}, width, height, nullptr);
 }
 
 }  // namespace
@@ -36,14 +32,15 @@ std::shared_ptr<fl::TextLabel> makeLabel(const std::string& text, double width, 
 HelpScene::HelpScene() : layout_(helpLayout()) {}
 
 void HelpScene::onCreate(fl::SceneOpenParams& open) {
-  if (auto* p = std::any_cast<std::shared_ptr<HelpParams>>(&open.data)) params_ = *p;
-  loadDialogAssets();
+  if (auto* p = std::any_cast<std::shared_ptr<shell::HelpParams>>(&open.data)) params_ = *p;
+  shell::loadDialogAssets();
   dimLayer_ = makeDimLayer(scene());
   dimLayer_->fixScale();
   addFrontLayers({dimLayer_});
 
   boardView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
-  board_ = newSpriteFromSheet("DIALOG-BOARD.png", getDialogAssetId(), boardView_->layer());
+  board_ =
+      shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), boardView_->layer());
   board_->setScale(kHelpBoardScaleX, kHelpBoardScaleY);
   boardView_->layer()->fixScale();
 
@@ -59,20 +56,19 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
   topLayer_->fixScale();
   std::weak_ptr<HelpScene> weak = weak_from_this();
-  closeButton_ =
-      makeCloseButton(topLayer_, layout_.closeButton.x, layout_.closeButton.y, {}, [weak] {
-        if (auto self = weak.lock()) self->onCloseClick(self->params_);
-      });
+  closeButton_ = makeCloseButton(topLayer_, layout_.closeButton.x, layout_.closeButton.y, [weak] {
+    if (auto self = weak.lock()) self->onCloseClick(self->params_);
+  });
   addFrontLayers({boardView_->layer(), window, topLayer_});
 }
 
 void HelpScene::createHelpChildren() {
-  for (const HelpEntry& entry : helpEntries(isSliderEngine()))
+  for (const HelpEntry& entry : helpEntries(base::isSliderEngine()))
     insertItemHelpChildren(entry.title, entry.text, entry.lineCount);
   fl::List children;
   for (const auto& label : labels_)
     children.push_back(Obj(label));
-  const double gap = iPhoneAdjust(20);
+  const double gap = base::iPhoneAdjust(20);
   scroller_ = makeVerticalList(
       scrollView_, children,
       {layout_.scrollWidth, layout_.scrollHeight, layout_.padding, layout_.padding, gap});
@@ -92,7 +88,7 @@ void HelpScene::insertItemHelpChildren(const std::string& title, const std::stri
   labels_.push_back(textLabel);
 }
 
-void HelpScene::onCloseClick(std::shared_ptr<HelpParams> params) {
+void HelpScene::onCloseClick(std::shared_ptr<shell::HelpParams> params) {
   // Taken before the scene goes, run after it has gone.
   auto callback = params ? params->onCloseCallback : nullptr;
   fl::SceneManager::get().closeScene(fl::SceneCloseParams{{}, {}, scene()});
@@ -104,17 +100,17 @@ std::vector<std::shared_ptr<fl::Layer>> HelpScene::layers() const {
 }
 
 void HelpScene::onDestroy() {
-  safeDestroy(board_);
-  safeDestroy(closeButton_);
+  shell::safeDestroy(board_);
+  shell::safeDestroy(closeButton_);
   if (scroller_) scroller_->dispose();
   removeFrontLayers({dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_});
   eng::collectGarbage();
-  auto& entry = gameScenes().help;
+  auto& entry = shell::gameScenes().help;
   if (entry.expired() || entry.lock() == scene()) entry.reset();
 }
 
 void registerHelpScene() {
-  fl::SceneManager::get().sceneFactory().modules().add<HelpScene>(HELP_SCENE);
+  fl::SceneManager::get().sceneFactory().modules().add<HelpScene>(shell::HELP_SCENE);
 }
 
 }  // namespace screens

@@ -37,7 +37,6 @@ CreditsWindow creditsWindowDesign() {
   if (isGfx_3_2_320()) return {240, 207, 40, 152, 0};
   if (isGfx_3_2_640()) return {240, 207, 40, 152, 140};
   if (isGfx_16_9_640()) return {240, 207, 40, 195, 140};
-  if (&dialogLayout() == &kPhoneDialogLayout) return {240, 207, 40, 152, 0};
   return {600, 520, 90, 290, 50};
 }
 

@@ -1,5 +1,6 @@
 #include "screens/dialog/DialogScene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/DeviceClass.hpp"

@@ -1,5 +1,5 @@
-// Speed of one move played to rest: the exchange, its matches, the earned piece and every
-// cascade and refill after it, and one power-up with the cascade it leaves.
+// Speed of one move played to rest: the exchange, its matches, the earned piece and the cascade
+// its refill makes (guaranteed by the scripted draws), and one nuke with the refill after it.
 #include <benchmark/benchmark.h>
 
 #include "puzzle/rules/BoardFill.hpp"
@@ -16,6 +16,8 @@ BoardView dealt(StreamRandom& rng) {
   return b;
 }
 
+// The refill's draws are scripted: the rules source is re-seeded for every iteration with the
+// first seed whose refill makes a second match, so each iteration settles the same cascade.
 void BM_SettleOneSwapWithCascade(benchmark::State& state) {
   eng::Random source(42);
   StreamRandom rng(source);
@@ -26,13 +28,23 @@ void BM_SettleOneSwapWithCascade(benchmark::State& state) {
     state.SkipWithError("no move on the dealt board");
     return;
   }
-  for (auto _ : state) {
+  auto settleFrom = [&](uint64_t seed) {
+    source.seed(seed);
     BoardView b = start;
     SpecialQueue queue;
     std::swap(b.at(hint->first), b.at(hint->second));
-    SettleResult r = settleBoard(b, queue, ctx, rng);
-    benchmark::DoNotOptimize(r);
+    return settleBoard(b, queue, ctx, rng);
+  };
+  uint64_t seed = 1;
+  while (seed < 10000 && settleFrom(seed).rounds < 2)
+    ++seed;
+  if (settleFrom(seed).rounds < 2) {
+    state.SkipWithError("no seed gives a cascade");
+    return;
   }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(settleFrom(seed));
+  state.counters["refills"] = settleFrom(seed).rounds;
 }
 BENCHMARK(BM_SettleOneSwapWithCascade);
 
@@ -43,6 +55,7 @@ void BM_NukeAndRefill(benchmark::State& state) {
   BoardView start = dealt(rng);
   start.at(4, 4).value = NUKE_PIECE_VALUE;
   for (auto _ : state) {
+    source.seed(7);  // the same refill every iteration
     BoardView b = start;
     SpecialQueue queue;
     benchmark::DoNotOptimize(firePowerupAt(b, CellIndex(4, 4), rng));

@@ -10,9 +10,13 @@ std::shared_ptr<ParticleHelper>& storage() {
 }  // namespace
 
 ParticleHelper& particleHelper() {
+  return *sharedParticleHelper();
+}
+
+std::shared_ptr<ParticleHelper> sharedParticleHelper() {
   auto& helper = storage();
   if (!helper) helper = std::make_shared<ParticleHelper>();
-  return *helper;
+  return helper;
 }
 
 void setParticleHelper(std::shared_ptr<ParticleHelper> helper) {

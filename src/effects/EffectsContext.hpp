@@ -9,6 +9,8 @@
 namespace vantor {
 
 ParticleHelper& particleHelper();
+// The same catalogue as its shared owner, for what keeps it (the board's effects adapter).
+std::shared_ptr<ParticleHelper> sharedParticleHelper();
 // Installs a catalogue of the caller's (tests give one with their own texture source).
 void setParticleHelper(std::shared_ptr<ParticleHelper> helper);
 void resetEffectsContext();

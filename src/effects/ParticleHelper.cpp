@@ -9,6 +9,7 @@
 #include "fl/core/FlContext.hpp"
 #include "fl/manager/TextureManager.hpp"
 #include "puzzle/rules/PieceValues.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
 
 namespace vantor {
 namespace {
@@ -60,6 +61,14 @@ ParticleHelper::ParticleHelper(TextureSource textures)
 
 void ParticleHelper::setBoardScissor(const eng::Rect& rect) {
   boardScissor_ = eng::ScissorRect::make(rect);
+}
+
+const std::shared_ptr<eng::ScissorRect>& ParticleHelper::boardScissor() {
+  if (!boardScissor_) {
+    const Rect& r = boardGeometryForProfile().BOARD_SCISSOR;
+    setBoardScissor({r.x1, r.y1, r.x2, r.y2});
+  }
+  return boardScissor_;
 }
 
 // --- parts, emission and removal -------------------------------------------------------------
@@ -358,7 +367,7 @@ void ParticleHelper::createLargerBombEffect(const Layer& layer, double x, double
 
 void ParticleHelper::createLargerBombCore(const Layer& layer, double x, double y, bool useScissor) {
   ParticleObject part = buildPart(nullptr, coreDeck(), coreScripts(), kCore);
-  if (useScissor) part.particleSystem->setScissorRect(boardScissor_);
+  if (useScissor) part.particleSystem->setScissorRect(boardScissor());
   part.particleSystem->setPriority(kCoreLayerLevel);
   if (layer) layer->insertProp(part.particleSystem);
   const double r = iPhoneAdjust(10);
@@ -371,17 +380,22 @@ void ParticleHelper::createLargerBombCore(const Layer& layer, double x, double y
 void ParticleHelper::createAtomicBombEffect(const Layer& layer, double x, double y) {
   ParticleObject rays = explodeAtomicBombLightEffect(layer, x, y);
   rays.particleEmitter->start();
-  std::weak_ptr<ParticleHelper> self = weak_from_this();
+  // The second stage's quads and scripts are taken now, so it needs nothing of this catalogue.
+  struct Part {
+    EffectQuad quad;
+    ScriptPair scripts;
+  };
+  Part sparks{atomicSparkDeck(), atomicSparkScripts()};
+  Part wave{atomicBombWaveDeck(), atomicWaveScripts()};
   std::weak_ptr<eng::Layer> weakLayer = layer;
-  WLPTimer::startTimer(0.5, [rays, self, weakLayer, x, y] {
+  WLPTimer::startTimer(0.5, [rays, sparks, wave, weakLayer, x, y] {
     rays.particleEmitter->stop();
     removeParticleSystem(rays.particleSystem, 0.01);
     // A layer gone meanwhile (its screen left) gets no sparks.
-    auto helper = self.lock();
     auto target = weakLayer.lock();
-    if (!helper || !target) return;
-    helper->explodeAtomicBombSparkEffect(target, x, y);
-    helper->explodeAtomicBombWaveEffect(target, x, y);
+    if (!target) return;
+    surgePart(target, sparks.quad, sparks.scripts, kNukeSparks, 30, x, y, 1.1);
+    surgePart(target, wave.quad, wave.scripts, kNukeWave, 1, x, y, 2);
   });
 }
 
@@ -392,14 +406,6 @@ ParticleObject ParticleHelper::explodeAtomicBombLightEffect(const Layer& layer, 
   part.particleEmitter->setEmission(1, 3);
   part.particleEmitter->setLoc(x, y);
   return part;
-}
-
-void ParticleHelper::explodeAtomicBombSparkEffect(const Layer& layer, double x, double y) {
-  surgePart(layer, atomicSparkDeck(), atomicSparkScripts(), kNukeSparks, 30, x, y, 1.1);
-}
-
-void ParticleHelper::explodeAtomicBombWaveEffect(const Layer& layer, double x, double y) {
-  surgePart(layer, atomicBombWaveDeck(), atomicWaveScripts(), kNukeWave, 1, x, y, 2);
 }
 
 // --- menu spread ------------------------------------------------------------------------------

@@ -24,7 +24,9 @@ struct PartSpec {
   double forceY = 0;  // design units per second squared, downwards
 };
 
-class ParticleHelper : public std::enable_shared_from_this<ParticleHelper> {
+// Effects hold nothing of the catalogue once built: a catalogue may be owned in any way and may go
+// while its effects run.
+class ParticleHelper {
  public:
   using Layer = std::shared_ptr<eng::Layer>;
   using TextureSource = std::function<std::shared_ptr<eng::Texture>(const std::string& path)>;
@@ -32,8 +34,10 @@ class ParticleHelper : public std::enable_shared_from_this<ParticleHelper> {
   // Textures come from the framework's texture cache unless a source is given.
   explicit ParticleHelper(TextureSource textures = {});
 
-  // The board's clip rectangle in board-layer units, for the board-rotate blast.
+  // The board's clip rectangle in board-layer units, for the board-rotate blast. Unless set, it is
+  // the board's own (BOARD_SCISSOR of the device profile's geometry), taken at its first use.
   void setBoardScissor(const eng::Rect& rect);
+  const std::shared_ptr<eng::ScissorRect>& boardScissor();
 
   // One destroyed cell's burst, chosen by its value and its effect value.
   void createPieceDestroyEffect(const Layer& layer, double x, double y, int value, int effectValue);
@@ -95,11 +99,11 @@ class ParticleHelper : public std::enable_shared_from_this<ParticleHelper> {
 
  private:
   // A started system of the part on the layer, with a new state (and force) of its own.
-  ParticleObject buildPart(const Layer& layer, const EffectQuad& quad, const ScriptPair& scripts,
-                           const PartSpec& spec);
+  static ParticleObject buildPart(const Layer& layer, const EffectQuad& quad,
+                                  const ScriptPair& scripts, const PartSpec& spec);
   // A part that surges `count` particles at (x, y) and leaves after `removal` seconds.
-  void surgePart(const Layer& layer, const EffectQuad& quad, const ScriptPair& scripts,
-                 const PartSpec& spec, int count, double x, double y, double removal);
+  static void surgePart(const Layer& layer, const EffectQuad& quad, const ScriptPair& scripts,
+                        const PartSpec& spec, int count, double x, double y, double removal);
   // A timed emitter tied to the part's system, not started.
   static std::shared_ptr<eng::ParticleEmitter> emitterFor(const ParticleObject& part, int perTick,
                                                           double interval);
@@ -155,8 +159,6 @@ class ParticleHelper : public std::enable_shared_from_this<ParticleHelper> {
                               const eng::Color& color);
   void createLargerBombCore(const Layer& layer, double x, double y, bool useScissor);
   ParticleObject explodeAtomicBombLightEffect(const Layer& layer, double x, double y);
-  void explodeAtomicBombSparkEffect(const Layer& layer, double x, double y);
-  void explodeAtomicBombWaveEffect(const Layer& layer, double x, double y);
 
   TextureSource textures_;
   std::shared_ptr<eng::ScissorRect> boardScissor_;

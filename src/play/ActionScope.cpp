@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "play/PlayScope.hpp"
+
 namespace play {
 
 const std::shared_ptr<eng::ActionGroup>& ActionScope::group() {
-  if (!group_ || !group_->isActive()) {
+  if (!group_ || !group_->isActive() || !group_->parent()) {
     group_ = eng::ActionGroup::make();
-    group_->start();
+    group_->start(playScope().lane());
   }
   return group_;
 }

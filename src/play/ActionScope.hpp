@@ -1,8 +1,9 @@
 #pragma once
-// What one play-screen object has pending in time: its timers and engine tweens run in one action
-// group of the engine's tree (so they freeze with the whole-game pause), its framework animations
-// are kept to be stopped. close() ends them all without a callback, so nothing armed for a torn
-// down screen fires; the next use starts a fresh group under the current root.
+// What one play-screen object (the HUD, the clock, a meter, the backgrounds, the camera) has
+// pending in time: its timers and engine tweens run in one action group inside the play scene's
+// scope (so they freeze with the whole-game pause and end with the scene), its framework
+// animations are kept to be stopped. close() ends them all without a callback, so nothing armed
+// for a torn-down element fires; the next use starts a fresh group.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -29,6 +29,9 @@ class PlayScope {
   // Drops everything pending without running a callback.
   void reset();
   size_t pendingCount() const;
+  // The group its timers run in, started on first use; the play objects' own scopes run inside
+  // it, so the scene's teardown ends theirs too.
+  const std::shared_ptr<eng::ActionGroup>& lane() { return group(); }
 
  private:
   const std::shared_ptr<eng::ActionGroup>& group();

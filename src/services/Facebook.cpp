@@ -71,7 +71,12 @@ void Facebook::login(Callback callback) {
   }
   loginCallback = std::move(callback);
   if (!bridge()) return;
-  init();
+  // A refused start-up (no id or secret, or a bridge that cannot start) keeps the network off:
+  // nothing would ever answer this login.
+  if (!init()) {
+    loginCallback = {};
+    return;
+  }
   bridge()->login();
 }
 
@@ -133,10 +138,8 @@ void Facebook::onFBDidRetrieveUserDetails(const eng::TValue& details) {
 }
 
 void Facebook::onFBPublishDialogClosed(const eng::TValue& success) {
-  // One outcome per post: the other callback goes too.
-  auto onSuccess = std::exchange(publishSuccessCallback, {});
-  auto onFailure = std::exchange(publishFailureCallback, {});
+  // Only the callback that fires is cleared; the other stays pending until the next post.
   const bool posted = success.isBoolean() && success.boolean();
-  if (posted && onSuccess) onSuccess();
-  if (!posted && onFailure) onFailure();
+  auto& pending = posted ? publishSuccessCallback : publishFailureCallback;
+  if (auto fire = std::exchange(pending, {})) fire();
 }

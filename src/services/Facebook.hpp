@@ -23,7 +23,8 @@ class Facebook : public std::enable_shared_from_this<Facebook> {
   // iOS: registers the event handlers and starts the bridge; its result (a failure forgets the
   // callback). Elsewhere, or without an id and secret, false.
   bool init(InitCallback callback = {});
-  // Already logged in: a log line, and the callback is not called.
+  // Already logged in: a log line, and the callback is not called. When init is refused the
+  // network stays off: no login is asked of the bridge and the callback is dropped.
   void login(Callback callback = {});
   // Only while logged in; absent title, link and image take the defaults.
   void publish(const std::optional<std::string>& title, const std::string& message,

@@ -5,6 +5,7 @@
 // a fresh one with resetShellGlobals().
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/WLPList.hpp"
@@ -33,6 +34,7 @@ struct ShellGlobals {
   WlPAudioState audio;
   std::shared_ptr<VantorAudio> vantorAudio;      // made on first use
   std::optional<std::string> gameDataDirectory;  // fixed on first use
+  std::set<std::string> reportedSaveBlockers;    // paths in the way of a save, logged once each
   ResolveWhispersyncConflict resolveWhispersyncConflict;
   AppDelegate appDelegate;
   EnginePauseState enginePause;

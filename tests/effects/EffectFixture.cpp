@@ -3,13 +3,16 @@
 namespace vantor::testing {
 
 void EffectFixture::SetUp() {
-  helper = std::make_shared<ParticleHelper>([this](const std::string& path) {
+  helper = std::make_shared<ParticleHelper>(textureSource());
+}
+
+ParticleHelper::TextureSource EffectFixture::textureSource() {
+  return [this](const std::string& path) {
     ++requests[path];
     auto texture = eng::Texture::fromPixels(2, 2, std::vector<uint8_t>(16, 255));
     texture->setPath(path);
     return texture;
-  });
-  helper->setBoardScissor({-300, -300, 300, 300});
+  };
 }
 
 std::vector<std::shared_ptr<eng::ParticleSystem>> EffectFixture::systems() const {

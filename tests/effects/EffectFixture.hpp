@@ -21,6 +21,8 @@ class EffectFixture : public ::testing::Test {
   void SetUp() override;
 
   void run(double seconds) { world_.runFor(seconds); }
+  // Recorded textures: each knows its path, and every request is counted.
+  ParticleHelper::TextureSource textureSource();
   std::vector<std::shared_ptr<eng::ParticleSystem>> systems() const;
   // The systems drawing the texture whose path contains `part`.
   std::vector<std::shared_ptr<eng::ParticleSystem>> systemsOf(const std::string& part) const;

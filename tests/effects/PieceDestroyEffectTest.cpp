@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "EffectFixture.hpp"
+#include "eng/core/Ease.hpp"
 #include "puzzle/rules/PieceValues.hpp"
 
 namespace vantor::testing {
@@ -165,6 +167,55 @@ TEST_F(PieceDestroyEffect, AWholeGamePauseFreezesTheStoneBurstAndItsRemoval) {
   EXPECT_EQ(debris->layer(), layer);
   run(0.05);
   EXPECT_TRUE(systems().empty());
+}
+
+}  // namespace
+}  // namespace vantor::testing
+
+namespace vantor::testing {
+namespace {
+
+class EffectCurves : public EffectFixture {};
+
+// The bomb's flash ring grows to four times its quad, the blown-apart piece's to twice, both
+// linearly over their 0.2 s.
+TEST_F(EffectCurves, TheBombWaveGrowsToFourTimesItsQuadAndTheHitWaveToTwice) {
+  helper->createBombEffect(layer, 0, 0);
+  helper->createPieceDestroyEffect(layer, 100, 0, BLUE_PIECE, BOMB_PIECE_VALUE);
+  const auto waves = systemsOf("bomb/wave002");
+  ASSERT_EQ(waves.size(), 2u);
+  run(0.1);
+  for (const auto& [wave, size] : {std::pair{waves[0], 4.0}, std::pair{waves[1], 2.0}}) {
+    ASSERT_EQ(wave->liveCount(), 1);
+    const auto& p = wave->particles()[0];
+    EXPECT_GT(p.progress(), 0.3);
+    EXPECT_NEAR(p.sprite.scaleX, 0.01 + (size - 0.01) * p.progress(), 1e-6) << size;
+    EXPECT_NEAR(p.sprite.scaleY, p.sprite.scaleX, 1e-9);
+  }
+}
+
+// A falling fragment's vertical speed swings from its birth value to 4000 downwards, eased out:
+// every sample gives back the same birth speed only under that curve.
+TEST_F(EffectCurves, FallingFragmentsSwingTheirVerticalSpeedEasedOut) {
+  helper->createPieceDestroyEffect(layer, 0, 0, BLUE_PIECE, BOMB_PIECE_VALUE);
+  const auto debris = systemsOf("destroy/pieces-blue")[0];
+  const int count = debris->liveCount();
+  ASSERT_GE(count, 2);
+  std::vector<std::vector<double>> births(count);
+  for (int sample = 0; sample < 3; ++sample) {
+    run(1);
+    for (int i = 0; i < count; ++i) {
+      const auto& p = debris->particles()[i];
+      const double c = eng::applyEase(eng::Ease::EaseOut, p.progress());
+      births[i].push_back((p.dy - 4000 * c) / (1 - c));
+    }
+  }
+  for (const auto& b : births) {
+    EXPECT_GE(b[0], -600 - 1e-6);
+    EXPECT_LE(b[0], 100 + 1e-6);
+    EXPECT_NEAR(b[1], b[0], 1e-6);
+    EXPECT_NEAR(b[2], b[0], 1e-6);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EffectFixture.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
 
 namespace vantor::testing {
 namespace {
@@ -10,8 +11,12 @@ class PowerupEffect : public EffectFixture {};
 TEST_F(PowerupEffect, BoardRotateCoreIsClippedToTheBoardBelowThePiecesAndGoneAt1Point1Seconds) {
   helper->createLargerBombEffect(layer, 40, 60, true);
   const auto core = systemsOf("larger-bomb/bomb-hole")[0];
-  ASSERT_NE(core->scissorRect(), nullptr);
-  EXPECT_DOUBLE_EQ(core->scissorRect()->rect.xMax, 300);
+  ASSERT_NE(core->scissorRect(), nullptr) << "the board's clip, with nobody setting one first";
+  const Rect board = boardGeometryForProfile().BOARD_SCISSOR;  // the tablet's (-322, -201)
+  EXPECT_DOUBLE_EQ(core->scissorRect()->rect.xMin, board.x1);
+  EXPECT_DOUBLE_EQ(core->scissorRect()->rect.yMin, board.y1);
+  EXPECT_DOUBLE_EQ(core->scissorRect()->rect.xMax, board.x2);
+  EXPECT_DOUBLE_EQ(core->scissorRect()->rect.yMax, board.y2);
   EXPECT_EQ(core->priority(), 3);
   EXPECT_EQ(core->blendMode(), eng::BlendMode::alphaAdditive());
   EXPECT_EQ(core->liveCount(), 3);
@@ -57,6 +62,18 @@ TEST_F(PowerupEffect, NukeRaysEndAtHalfASecondThenSparksAndWaveStartTogether) {
   EXPECT_EQ(wave->layer(), layer);
   run(0.9);  // 2.5 s
   EXPECT_TRUE(systems().empty());
+}
+
+TEST_F(PowerupEffect, TheNukesSecondStageNeedsNoSharedOwnerAndOutlivesTheCatalogue) {
+  {
+    ParticleHelper local(textureSource());
+    local.createAtomicBombEffect(layer, 0, 0);
+  }
+  run(0.5);
+  ASSERT_EQ(systemsOf("atomic-spark").size(), 1u);
+  EXPECT_EQ(systemsOf("atomic-spark")[0]->liveCount(), 30);
+  ASSERT_EQ(systemsOf("atomic-wave").size(), 1u);
+  EXPECT_EQ(systemsOf("atomic-wave")[0]->liveCount(), 1);
 }
 
 TEST_F(PowerupEffect, SparkleFlashesAtItsPointWhateverItsSizeAndIsGoneAt2Point1Seconds) {

@@ -49,18 +49,6 @@ std::vector<std::shared_ptr<DialogParams>>& openedDialogs() {
   return dialogs;
 }
 
-void RecordingGameHandler::openGameScene(int mode, bool newGame) {
-  calls.push_back("openGameScene " + std::to_string(mode) + (newGame ? " new" : " continue"));
-  fl::SceneOpenParams open;
-  if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE, std::move(open)))
-    gameScenes().game = game;
-}
-
-void RecordingGameHandler::showRewardScene(const std::vector<RewardRecord>& rewards) {
-  calls.push_back("showRewardScene");
-  shownRewards = rewards;
-}
-
 void ScreensFixture::SetUp() {
   if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
 }
@@ -84,6 +72,10 @@ void ScreensFixture::boot(const WorldOptions& options) {
   vantor::resetEffectsContext();
   appDelegate().setup();  // the game's name and links, as the start-up sets them
   handler = std::make_shared<RecordingGameHandler>();
+  // The menu replaces itself by the play scene, as the game's controller does.
+  handler->onOpenGameScene = [] {
+    if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE, {})) gameScenes().game = game;
+  };
   play::setGameHandler(handler);
   screens::registerMenuScene();
   screens::registerHelpScene();

@@ -4,7 +4,6 @@
 // with. Scenes open through the real scene manager; taps go in at a layer's world points.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,44 +11,13 @@
 #include <tuple>
 #include <vector>
 
+#include "RecordingGameHandler.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
-#include "play/flow/GameHandler.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
 
 namespace vantor::testing {
-
-// Writes down the screens' calls; canContinue holds for the modes in savedModes.
-class RecordingGameHandler : public play::GameHandler {
- public:
-  void openGameScene(int mode, bool newGame) override;
-  void openMenuScene(std::optional<bool> isPlaying) override {
-    calls.push_back(isPlaying && *isPlaying ? "openMenuScene playing" : "openMenuScene");
-  }
-  void init(LayerPtr, LayerPtr, int) override {}
-  void newGame(int) override {}
-  void continueGame(int) override {}
-  void retryGame(int mode) override { calls.push_back("retryGame " + std::to_string(mode)); }
-  void saveGame() override {}
-  void endGame(bool save) override { calls.push_back(save ? "endGame save" : "endGame no save"); }
-  void pauseGame() override {}
-  void resumeGame() override { calls.push_back("resumeGame"); }
-  void showHelp() override {
-    calls.push_back("showHelp");
-    if (onShowHelp) onShowHelp();
-  }
-  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
-  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
-  void showRewardScene(const std::vector<RewardRecord>& rewards) override;
-  void destroy() override {}
-
-  std::vector<std::string> calls;
-  std::set<int> savedModes;
-  std::optional<std::vector<RewardRecord>> rewardsDue;
-  std::vector<RewardRecord> shownRewards;
-  std::function<void()> onShowHelp;  // what showHelp does besides writing it down
-};
 
 // Opened dialogs' records, oldest first, for the stand-in dialog scene.
 std::vector<std::shared_ptr<DialogParams>>& openedDialogs();

@@ -191,6 +191,42 @@ TEST_F(FacebookTest, PendingCallbacksFireOnceEach) {
             (std::vector<std::string>{"init true", "init false", "posted", "failed", "details"}));
 }
 
+TEST_F(FacebookTest, APostOutcomeClearsOnlyTheCallbackThatFired) {
+  load("iOS");
+  facebook().init();
+  facebook().didLogin = true;
+  std::vector<std::string> got;
+  facebook().publish(
+      "t", "m", "u", "i", "", [&] { got.push_back("posted"); }, [&] { got.push_back("failed"); });
+  bridges.facebookIOS->fire(FacebookEvent::PUBLISH_DIALOG_CLOSED, true);
+  EXPECT_TRUE(facebook().publishFailureCallback) << "the failure callback did not fire";
+  bridges.facebookIOS->fire(FacebookEvent::PUBLISH_DIALOG_CLOSED, false);
+  bridges.facebookIOS->fire(FacebookEvent::PUBLISH_DIALOG_CLOSED, false);
+  bridges.facebookIOS->fire(FacebookEvent::PUBLISH_DIALOG_CLOSED, true);
+  EXPECT_EQ(got, (std::vector<std::string>{"posted", "failed"}));
+}
+
+TEST_F(FacebookTest, ALoginAfterARefusedInitStaysOff) {
+  struct Case {
+    const char* name;
+    bool withSettings;  // false: no id or secret
+    bool bridgeStarts;
+  };
+  for (const Case& c :
+       {Case{"no id or secret", false, true}, Case{"bridge refuses", true, false}}) {
+    load("iOS");
+    if (!c.withSettings) facebook().APP_SECRET.reset();
+    bridges.facebookIOS->initResult = c.bridgeStarts;
+    bool called = false;
+    facebook().login([&] { called = true; });
+    for (const auto& call : calls())
+      EXPECT_NE(call, "facebook.login") << c.name << ": no login is asked of the bridge";
+    EXPECT_FALSE(facebook().loginCallback) << c.name;
+    EXPECT_FALSE(facebook().isLoggedIn()) << c.name;
+    EXPECT_FALSE(called) << c.name;
+  }
+}
+
 TEST_F(FacebookTest, PostsAndDetailsNeedTheBridgeAndALogin) {
   load("iOS");
   facebook().publish(std::nullopt, "m", std::nullopt, std::nullopt, "");  // not logged in

@@ -40,8 +40,10 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
     c.fill(circle(k.W / 2, k.H / 2, 11), vertical(kWhite, kMagenta, 9, 31), k.box);
     return true;
   }
+  // The slider game writes its level number in dark blue: its level bar is light.
   if (k.is("SCORE-LEVEL-BAR.png") || k.is("LEVEL-BAR.png")) {
-    panel(c, k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, 24, kPanel);
+    const bool light = k.slider && k.is("LEVEL-BAR.png");
+    panel(c, k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, 24, light ? hex(0xc9d6ff) : kPanel);
     return true;
   }
   // The level clock is a half dial: the hand turns about the middle of its bottom edge (in the

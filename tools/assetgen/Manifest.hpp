@@ -65,11 +65,11 @@ inline std::vector<FrameSpec> gameFrames() {
         "ARCADE-GREY.png", "ARCADE-BROWN.png", "ARCADE-BLACK.png", "ARCADE-RED.png", "BLOCK.png"})
     add(n, 76, 76);
   add("ARCADE-BAR.png", 560, 56);
-  add("PROGRESS-BAR.png", 460, 40);
-  add("PROGRESS-BAR-POINT.png", 440, 24);
+  add("PROGRESS-BAR.png", 360, 40);
+  add("PROGRESS-BAR-POINT.png", 344, 24);
   add("PROGRESS-BAR-POINT-1.png", 40, 40);
-  add("SCORE-LEVEL-BAR.png", 300, 72);
-  add("LEVEL-BAR.png", 300, 72);
+  add("SCORE-LEVEL-BAR.png", 260, 72);
+  add("LEVEL-BAR.png", 260, 72);
   add("CLOCK.png", 156, 88);
   add("CLOCK-NEEDLE.png", 16, 136);
   add("CLOCK-BLEND.png", 156, 88);

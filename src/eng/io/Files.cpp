@@ -12,6 +12,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -56,25 +57,78 @@ bool fileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::string> readFile(const std::string& path, size_t maxBytes) {
+namespace {
+
+// Opens a regular file for reading; null with the read's status set otherwise.
+FilePtr openRegular(const std::string& path, FileRead& read) {
+#if defined(_WIN32)
+  std::error_code ec;
+  auto st = fs::status(path, ec);
+  if (!fs::exists(st)) return nullptr;
+  if (!fs::is_regular_file(st)) {
+    read.status = FileRead::Status::NotRegular;
+    read.reason = "not a regular file";
+    return nullptr;
+  }
   FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) return std::nullopt;
-  std::string data;
+  if (!f) {
+    read.status = FileRead::Status::Failed;
+    read.reason = std::strerror(errno);
+  }
+  return f;
+#else
+  // Non-blocking, so that opening a FIFO returns at once and is refused below.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      read.status = FileRead::Status::Failed;
+      read.reason = std::strerror(errno);
+    }
+    return nullptr;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    read.status = FileRead::Status::NotRegular;
+    read.reason = "not a regular file";
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FilePtr f(fdopen(fd, "rb"));
+  if (!f) {
+    close(fd);
+    read.status = FileRead::Status::Failed;
+    read.reason = std::strerror(errno);
+  }
+  return f;
+#endif
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::string& path, size_t maxBytes) {
+  FileRead read;
+  FilePtr f = openRegular(path, read);
+  if (!f) return read;
   char buf[16384];
   while (true) {
     size_t n = std::fread(buf, 1, sizeof buf, f.get());
-    if (data.size() + n > maxBytes) {
-      log("file too large to read: ", path);
-      return std::nullopt;
+    if (read.data.size() + n > maxBytes) {
+      return {FileRead::Status::TooLarge, {}, "larger than " + std::to_string(maxBytes) + " bytes"};
     }
-    data.append(buf, n);
+    read.data.append(buf, n);
     if (n < sizeof buf) break;
   }
-  if (std::ferror(f.get())) {
-    log("could not read file: ", path);
-    return std::nullopt;
-  }
-  return data;
+  if (std::ferror(f.get())) return {FileRead::Status::Failed, {}, "read error"};
+  read.status = FileRead::Status::Ok;
+  return read;
+}
+
+std::optional<std::string> readFile(const std::string& path, size_t maxBytes) {
+  FileRead read = readRegularFile(path, maxBytes);
+  if (read.ok()) return std::move(read.data);
+  if (read.status != FileRead::Status::Missing) log("could not read ", path, ": ", read.reason);
+  return std::nullopt;
 }
 
 std::string backupPathFor(const std::string& path) {
@@ -84,7 +138,21 @@ std::string tempPathFor(const std::string& path) {
   return path + ".tmp";
 }
 
+std::string saveBlocker(const std::string& path) {
+  for (const std::string& p : {path, tempPathFor(path), backupPathFor(path)}) {
+    std::error_code ec;
+    auto st = fs::status(p, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) return p;
+  }
+  return {};
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view data) {
+  // Checked first: a folder or FIFO in the way would fail a rename, or block the open.
+  if (auto blocker = saveBlocker(path); !blocker.empty()) {
+    log("could not save ", path, ": ", blocker, " is in the way (not a regular file)");
+    return false;
+  }
   const std::string temp = tempPathFor(path);
   {
     FilePtr f(std::fopen(temp.c_str(), "wb"));
@@ -102,6 +170,7 @@ bool writeFileAtomic(const std::string& path, std::string_view data) {
     }
   }
   std::error_code ec;
+  bool keptPrevious = false;
   if (fileExists(path)) {
     // From here until the next rename only the backup exists; readers fall back to it.
     fs::rename(path, backupPathFor(path), ec);
@@ -110,12 +179,14 @@ bool writeFileAtomic(const std::string& path, std::string_view data) {
       fs::remove(temp, ec);
       return false;
     }
+    keptPrevious = true;
   }
   fs::rename(temp, path, ec);
   if (ec) {
     log("could not replace ", path, ": ", ec.message());
     std::error_code ignored;
-    if (!fileExists(path)) fs::rename(backupPathFor(path), path, ignored);
+    fs::remove(temp, ignored);
+    if (keptPrevious && !fileExists(path)) fs::rename(backupPathFor(path), path, ignored);
     return false;
   }
   syncFolderOf(path);

@@ -9,7 +9,20 @@ namespace eng {
 
 bool fileExists(const std::string& path);
 
-// The whole file, or nullopt when it is missing, unreadable or longer than maxBytes.
+// What a bounded read of one file found.
+struct FileRead {
+  enum class Status { Ok, Missing, NotRegular, TooLarge, Failed };
+  Status status = Status::Missing;
+  std::string data;    // the whole file when Ok
+  std::string reason;  // why not, for a log line (empty when Ok or Missing)
+  bool ok() const { return status == Status::Ok; }
+};
+// Reads a regular file whole, logging nothing. Anything else at the path (a folder, a FIFO, a
+// device) is refused without a blocking open, so a FIFO cannot hang the reader.
+FileRead readRegularFile(const std::string& path, size_t maxBytes);
+
+// The whole file, or nullopt when it is missing, not a regular file, unreadable or longer than
+// maxBytes; every failure but a missing file is logged.
 std::optional<std::string> readFile(const std::string& path, size_t maxBytes = 16u << 20);
 
 // Where writeFileAtomic keeps the previous copy of `path`.
@@ -17,9 +30,15 @@ std::string backupPathFor(const std::string& path);
 // Where writeFileAtomic writes before the rename.
 std::string tempPathFor(const std::string& path);
 
+// The first of the paths a save of `path` uses (the file, its temporary file, its backup) that
+// something other than a regular file occupies (a folder, a FIFO...); no save can succeed while it
+// stands there. Empty when none does.
+std::string saveBlocker(const std::string& path);
+
 // Replaces the file so that an interruption at any point leaves a readable copy: the data goes to a
 // temporary file in the same folder (flushed and synced), the current file becomes the backup, and
-// the temporary file is renamed over. False (logged) when any step fails; the old file then stays.
+// the temporary file is renamed over. False (logged) when any step fails or saveBlocker names a
+// path; the old file then stays and no temporary file is left behind.
 bool writeFileAtomic(const std::string& path, std::string_view data);
 
 }  // namespace eng

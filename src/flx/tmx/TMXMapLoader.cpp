@@ -1,8 +1,10 @@
 #include "flx/tmx/TMXMapLoader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <new>
 
 #include "eng/core/Log.hpp"
 #include "fl/core/FlContext.hpp"
@@ -25,13 +27,20 @@ std::optional<uint32_t> parseGidField(std::string_view s) {
   return static_cast<uint32_t>(v);
 }
 
-void addTile(TMXLayer& layer, uint32_t gid) {
-  if (layer.tiles.size() >= TMXMapLoader::MAX_LAYER_TILES)
-    throw TMXError("Tile layer has too many tiles!");
+}  // namespace
+
+void TMXMapLoader::addTile(TMXLayer& layer, uint32_t gid) {
+  if (layer.tiles.size() >= MAX_LAYER_TILES) throw TMXError("Tile layer has too many tiles!");
+  if (mapTiles_ >= MAX_MAP_TILES) throw TMXError("Tile map has too many tiles!");
+  ++mapTiles_;
   layer.tiles.push_back(gid);
 }
 
-}  // namespace
+void TMXMapLoader::spendDecoded(size_t bytes) {
+  if (bytes > MAX_MAP_DECODED_BYTES - decodedBytes_)
+    throw TMXError("Tile map data decodes to too many bytes!");
+  decodedBytes_ += bytes;
+}
 
 TMXMapLoader::TMXMapLoader() {
   nodeParserNames = {{"tileset", &TMXMapLoader::parseNodeTileset},
@@ -51,13 +60,23 @@ std::shared_ptr<TMXMap> TMXMapLoader::loadString(const std::string& text) {
   // Each text stands alone: one without a map never answers with an earlier text's map.
   map.reset();
   reading_.reset();
-  XmlElement root;
+  mapTiles_ = 0;
+  decodedBytes_ = 0;
   try {
-    root = parseXml(text, {MAX_TEXT_BYTES, 1u << 20});
+    XmlElement root = parseXml(text, {MAX_TEXT_BYTES, 1u << 20});
+    parseNode(root);
   } catch (const XmlError& e) {
+    reading_.reset();
     throw TMXError(e.what());
+  } catch (const std::bad_alloc&) {
+    // Within the limits this should not happen; a device short of memory still gets the
+    // reader's error, never an exception no caller of a map load expects.
+    reading_.reset();
+    throw TMXError("Tile map does not fit in memory!");
+  } catch (...) {
+    reading_.reset();
+    throw;
   }
-  parseNode(root);
   if (!reading_) throw TMXError("No map in the text!");
   map = std::move(reading_);
   return map;
@@ -160,13 +179,20 @@ void TMXMapLoader::parseNodeDataForCsv(TMXLayer& layer, const XmlElement& node) 
 }
 
 void TMXMapLoader::parseNodeDataForBase64(TMXLayer& layer, const XmlElement& node) {
+  // A base64 text decodes to at most three bytes for every four characters.
+  spendDecoded(node.text.size() / 4 * 3 + 3);
   auto bytes = decodeBase64(node.text);
   if (!bytes) throw TMXError("Bad base64 tile data!");
   if (node.attribute("compression")) {
-    bytes = inflateAuto(*bytes, MAX_LAYER_TILES * 4);
-    if (!bytes) throw TMXError("Compressed tile data does not inflate!");
+    // Inflated within what the layer and the map may still take, so a small file of highly
+    // compressed layers cannot grow without bound.
+    const size_t room = std::min(MAX_LAYER_TILES * 4, MAX_MAP_DECODED_BYTES - decodedBytes_);
+    bytes = inflateAuto(*bytes, room);
+    if (!bytes) throw TMXError("Compressed tile data does not inflate within the limits!");
+    spendDecoded(bytes->size());
   }
   if (bytes->size() / 4 > MAX_LAYER_TILES) throw TMXError("Tile layer has too many tiles!");
+  if (bytes->size() / 4 > MAX_MAP_TILES - mapTiles_) throw TMXError("Tile map has too many tiles!");
   layer.tiles.reserve(layer.tiles.size() + bytes->size() / 4);
   for (size_t i = 0; i + 4 <= bytes->size(); i += 4) {
     const uint8_t* b = bytes->data() + i;

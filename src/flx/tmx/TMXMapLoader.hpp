@@ -23,7 +23,14 @@ class TMXMapLoader {
   static constexpr const char* ENCODING_BASE64 = "base64";
   // Most cells one tile layer may have (declared size and read data alike).
   static constexpr size_t MAX_LAYER_TILES = 1u << 22;
+  // Most cells all tile layers of one map may hold together: many layers of the largest size
+  // must not add up to more memory than a map can sensibly take.
+  static constexpr size_t MAX_MAP_TILES = 1u << 23;
   static constexpr size_t MAX_TEXT_BYTES = 16u << 20;
+  // Most bytes base64 and inflation may produce for one map, all layers together: the map's cells,
+  // one more inflated layer (which the cell limit then refuses) and the base64 of a whole text.
+  static constexpr size_t MAX_MAP_DECODED_BYTES =
+      (MAX_MAP_TILES + MAX_LAYER_TILES) * 4 + MAX_TEXT_BYTES;
 
   TMXMapLoader();
 
@@ -55,7 +62,14 @@ class TMXMapLoader {
   using ChildReader = void (TMXMapLoader::*)(TMXMap&, const XmlElement&);
   // The readers of a map's children, by tag.
   std::map<std::string, ChildReader> nodeParserNames;
+  // One cell into the layer, within the layer's and the map's limits.
+  void addTile(TMXLayer& layer, uint32_t gid);
+  // Counts decoded bytes against the map's budget.
+  void spendDecoded(size_t bytes);
+
   std::shared_ptr<TMXMap> reading_;
+  size_t mapTiles_ = 0;      // cells read into the map so far
+  size_t decodedBytes_ = 0;  // bytes base64 and inflation made for the map so far
 };
 
 }  // namespace fl

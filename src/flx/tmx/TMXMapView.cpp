@@ -1,5 +1,6 @@
 #include "flx/tmx/TMXMapView.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -62,6 +63,7 @@ void TMXMapView::loadMap(const std::shared_ptr<TMXMap>& map) {
   if (!withinTileLimit(map->width(), map->height(), TileGrid::MAX_CELLS))
     throw TMXError("Map is too large!");
   tmxMap = map;
+  rendererCells_ = 0;
   createCamera();
   createDisplayMapLayers();
   for (auto& layer : mapLayers)
@@ -213,6 +215,10 @@ std::vector<std::shared_ptr<TMXTileset>> TMXMapView::createDisplayTilesets(const
 
 std::shared_ptr<MapSprite> TMXMapView::createDisplayLayerRenderer(
     TMXDisplayLayer& displayLayer, const std::shared_ptr<TMXTileset>& tileset) {
+  // Within MAX_CELLS: loadMap checked the map's size.
+  const auto cells =
+      static_cast<size_t>(std::max(tmxMap->width(), 0.0) * std::max(tmxMap->height(), 0.0));
+  if (cells > MAX_RENDERER_CELLS - rendererCells_) throw TMXError("Map needs too many tile grids!");
   TilesetGrid grid = tilesetGrid(*tileset);
   auto sprite = make<MapSprite>(Params{{"texture", tileset->texture}});
   sprite->setLayer(std::static_pointer_cast<Layer>(displayLayer.self()));
@@ -232,6 +238,7 @@ std::shared_ptr<MapSprite> TMXMapView::createDisplayLayerRenderer(
     sprite->setRow(y, row);
   }
   displayLayer.tilesetRenderers.push_back({tileset, sprite});
+  rendererCells_ += cells;
   return sprite;
 }
 

@@ -17,6 +17,10 @@ namespace fl {
 
 class TMXMapView : public EventDispatcher, public std::enable_shared_from_this<TMXMapView> {
  public:
+  // Every (layer, tileset) renderer is a grid of the map's size: the cells of all of them together
+  // stay within this, however many layers and tilesets a map file names.
+  static constexpr size_t MAX_RENDERER_CELLS = 1u << 23;
+
   // Put in front of every tileset image path as it stands (end it with "/" when not empty).
   explicit TMXMapView(std::string resourceDirectory = "");
 
@@ -84,6 +88,7 @@ class TMXMapView : public EventDispatcher, public std::enable_shared_from_this<T
   std::optional<eng::Vec2> layerViewSize() const;
 
   eng::Vec2 cameraPoint_;
+  size_t rendererCells_ = 0;  // cells of the renderers made for the current map
 };
 
 // Columns and rows of a tileset's texture: floor((size + spacing) / tile size) each way.

@@ -3,10 +3,12 @@
 #include "play/PlayContext.hpp"
 #include "play/flow/GameController.hpp"
 #include "play/flow/LevelManager.hpp"
+#include "play/hud/EffectCatalogue.hpp"
 #include "play/level/ComboTracker.hpp"
 #include "play/level/PointsManager.hpp"
 #include "play/modes/ArcadeManager.hpp"
 #include "play/modes/EndlessModeManager.hpp"
+#include "play/tutorial/Tut.hpp"
 #include "puzzle/controllers/SliderEngine.hpp"
 #include "puzzle/controllers/SwapEngine.hpp"
 #include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
@@ -51,6 +53,8 @@ std::shared_ptr<vantor::PuzzleContext> makePuzzleContext() {
   ctx->gameHandlerService = puzzleGameHandler();
   ctx->sounds = std::make_shared<vantor::VantorAudioPuzzleSounds>();
   ctx->sprites = std::make_shared<vantor::AtlasPieceSpriteFactory>(ctx->geometry);
+  ctx->effects = makeBoardEffects(ctx->geometry);
+  ctx->makeTut = [geometry = ctx->geometry] { return tutorialForRun(geometry); };
   return ctx;
 }
 

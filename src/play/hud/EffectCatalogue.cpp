@@ -5,8 +5,8 @@
 namespace play {
 
 std::shared_ptr<vantor::BoardEffects> makeBoardEffects(const vantor::BoardGeometry& geometry) {
-  return std::make_shared<vantor::ParticleHelperBoardEffects>(
-      particleHelper().shared_from_this(), geometry);
+  return std::make_shared<vantor::ParticleHelperBoardEffects>(vantor::sharedParticleHelper(),
+                                                              geometry);
 }
 
 }  // namespace play

@@ -30,12 +30,12 @@ void setSizes(HudLayout& l, bool phone, bool slider) {
 // Positions of the top rows in a world whose top edge is at `top` (the 2x families), the two
 // games a few units apart.
 void setTabletPositions(HudLayout& l, bool slider, double top, double lift) {
-  const double d = slider ? -10 : 0;  // the slider game's score and bars sit a little left
-  l.SCORE_LEVEL_BAR_POS_X = -235 + d;
+  const double d = slider ? -5 : 0;  // the slider game's score and bars sit a little left
+  l.SCORE_LEVEL_BAR_POS_X = -248 + d;
   l.SCORE_LEVEL_BAR_POS_Y = -330 - lift + (slider ? 2 : 0);
-  l.LEVEL_BAR_POS_X = -235 + d;
+  l.LEVEL_BAR_POS_X = -248 + d;
   l.LEVEL_BAR_POS_Y = -250 - lift + (slider ? 2 : 0);
-  l.TEXT_LEVEL_POS_X = -245 + d;
+  l.TEXT_LEVEL_POS_X = -250 + d;
   l.TEXT_LEVEL_POS_Y = -252 - lift + (slider ? 2 : 0);
   l.LABEL_GAMEMODE_POS_X = 235 + (slider ? 5 : 0);
   l.LABEL_GAMEMODE_POS_Y = -372 - lift;
@@ -59,12 +59,12 @@ void setTabletPositions(HudLayout& l, bool slider, double top, double lift) {
 
 void setPhonePositions(HudLayout& l, bool slider, bool tall) {
   const double lift = tall ? 22 : 0;  // the tall phone's top rows stand higher
-  const double d = slider ? -5 : 0;
-  l.SCORE_LEVEL_BAR_POS_X = -112 + d;
+  const double d = slider ? -3 : 0;
+  l.SCORE_LEVEL_BAR_POS_X = -92 + d;
   l.SCORE_LEVEL_BAR_POS_Y = tall ? (slider ? -190 : -180) : (slider ? -174 : -154);
-  l.LEVEL_BAR_POS_X = -112 + d;
+  l.LEVEL_BAR_POS_X = -92 + d;
   l.LEVEL_BAR_POS_Y = -124 - lift;
-  l.TEXT_LEVEL_POS_X = -117 + d;
+  l.TEXT_LEVEL_POS_X = -95 + d;
   l.TEXT_LEVEL_POS_Y = -125 - lift;
   l.TEXT_SCORE_POS_X = slider ? -115 : -110;
   l.TEXT_SCORE_POS_Y = tall ? (slider ? -179 : -185) : (slider ? -164 : -160);
@@ -80,13 +80,13 @@ void setPhonePositions(HudLayout& l, bool slider, bool tall) {
   l.SCORE_PANIC_ATTACK_SCORE_BG_POS_Y = -142 - lift;
   l.SCORE_PANIC_ATTACK_ICON_POS_X = 86;
   l.SCORE_PANIC_ATTACK_ICON_POS_Y = -142 - lift;
-  l.SCORE_PANIC_ATTACK_TEXT_POS_X = 173;
+  l.SCORE_PANIC_ATTACK_TEXT_POS_X = 250;
   l.SCORE_PANIC_ATTACK_TEXT_POS_Y = -142 - lift;
   l.ARCADE_BAR_POS_X = 118;
   l.ARCADE_BAR_POS_Y = -142 - lift;
   l.ARCADE_SCORE_ICON_POS_X = 86;
   l.ARCADE_ICON_POS_Y = -142 - lift;
-  l.ARCADE_SCORE_TEXT_POS_X = 173;
+  l.ARCADE_SCORE_TEXT_POS_X = 250;
   l.ARCADE_SCORE_TEXT_POS_Y = -142 - lift;
   l.CLOCK_POS_X = 0;
   l.CLOCK_POS_Y = slider ? -149 : -150;
@@ -108,6 +108,11 @@ HudLayout hudLayoutFor(bool slider, HudFamily family) {
   }
   const bool wide = family == HudFamily::Wide;
   setTabletPositions(l, slider, wide ? -640 : -512, wide ? 70 : 0);
+  if (wide) {  // the 720-wide world is narrower than the tablet's 768
+    l.SCORE_LEVEL_BAR_POS_X += 20;
+    l.LEVEL_BAR_POS_X += 20;
+    l.TEXT_LEVEL_POS_X += 20;
+  }
   l.TEXT_SCORE_POS_X = slider ? -260 : -250;
   l.TEXT_SCORE_POS_Y = wide ? (slider ? -398 : -412) : (slider ? -328 : -330);
   l.TEXT_TIMER_POS_X = 0;

@@ -8,6 +8,9 @@
 #include "eng/gfx/QuadDeck.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/manager/TextureManager.hpp"
+#include "play/PlayContext.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "puzzle/core/Match3.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
@@ -65,9 +68,10 @@ void takeOff(const std::shared_ptr<fl::Layer>& layer, const std::shared_ptr<eng:
 
 }  // namespace
 
-Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board)
+Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board, std::function<void()> holdLevel)
     : geometry_(geometry),
       board_(std::move(board)),
+      holdLevel_(std::move(holdLevel)),
       texts_(tutTextsFor(isSliderEngine(), isGfx_3_2_320() || isGfxiPhoneRetina())) {
   barHeight_ = iPhoneAdjust(150);
   viewWidth_ = WLP::getViewWidth() * GLOBAL_SCALE_X();
@@ -83,6 +87,8 @@ void Tut::init(const std::shared_ptr<eng::Layer>& boardLayer,
   textBg = nullptr;
   text = nullptr;
   piecePointLights.clear();
+  // The run's frames (arrows and hand); unloaded when the run ends.
+  loadtutorialAssets();
   layer = std::dynamic_pointer_cast<fl::Layer>(tutorialLayer);
   if (layer && boardLayer) {
     // Cell centres of the board layer then land on the cells.
@@ -127,7 +133,9 @@ bool Tut::takeStep3Cell() {
 }
 
 void Tut::showTutForCurrentStep() {
-  if (!layer || step < STEP_1 || step > STEP_3) return;
+  if (step < STEP_1 || step > STEP_3) return;
+  if (holdLevel_) holdLevel_();
+  if (!layer) return;
   createBg();
   if (step == STEP_3 && !takeStep3Cell()) return;
   const size_t list = static_cast<size_t>(step - 1);
@@ -207,10 +215,15 @@ void Tut::createText(const std::string& message) {
 
 void Tut::wait() {
   waiting = true;
-  destroy();
+  clear();
 }
 
 void Tut::destroy() {
+  clear();
+  unloadtutorialAssets();
+}
+
+void Tut::clear() {
   takeOff(layer, darkBg);
   takeOff(layer, darkOffsetBg);
   for (auto [i, light] : piecePointLights.iterate())
@@ -247,6 +260,19 @@ bool Tut::isValidStep3(vantor::Point p) {
   const vantor::Point c = geometry_.getPiecePos(cell.row, cell.col);
   return isTouchAtObjectEx(geometry_.BOARD_CELL_WIDTH, geometry_.BOARD_CELL_HEIGHT, c.x, c.y, p.x,
                            p.y);
+}
+
+std::shared_ptr<Tut> tutorialForRun(const vantor::BoardGeometry& geometry) {
+  auto& tut = playContext().tut;
+  if (!tut)
+    tut = std::make_shared<Tut>(
+        geometry,
+        [] {
+          const auto& engine = playContext().vantorEngine;
+          return engine && engine->coreEngine ? engine->coreEngine->view() : vantor::BoardView{};
+        },
+        [] { levelManager().pauseLevel(); });
+  return tut;
 }
 
 }  // namespace play

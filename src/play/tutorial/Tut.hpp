@@ -46,8 +46,10 @@ std::optional<vantor::CellIndex> tutorialPowerupCell(const vantor::BoardView& bo
 class Tut : public vantor::Tut {
  public:
   using BoardSource = std::function<vantor::BoardView()>;
-  // The board's geometry and where to read the board when step 3 begins.
-  Tut(const vantor::BoardGeometry& geometry, BoardSource board);
+  // The board's geometry, where to read the board when step 3 begins, and what keeps the level
+  // paused while a step shows (the countdown never runs out under the overlay).
+  Tut(const vantor::BoardGeometry& geometry, BoardSource board,
+      std::function<void()> holdLevel = {});
 
   void init(const std::shared_ptr<eng::Layer>& boardLayer,
             const std::shared_ptr<eng::Layer>& tutorialLayer,
@@ -58,6 +60,7 @@ class Tut : public vantor::Tut {
   void nextStep();
   void showTutForCurrentStep() override;
   void wait() override;
+  // Takes the step's props off; the run is over, so the tutorial atlas goes too.
   void destroy() override;
   void addInfo(const std::vector<vantor::CellIndex>& cells) override;
   void hideArrow() override;
@@ -84,13 +87,19 @@ class Tut : public vantor::Tut {
   void createArrow(const std::vector<vantor::CellIndex>& cells, const std::string& frame,
                    double rotation, bool hand);
   void createText(const std::string& message);
+  // Takes the step's props off the layer.
+  void clear();
   // The step-3 cell now, written into the first and last entry of step 3's list.
   bool takeStep3Cell();
 
   vantor::BoardGeometry geometry_;
   BoardSource board_;
+  std::function<void()> holdLevel_;
   TutTexts texts_;
   double barHeight_ = 0, viewWidth_ = 0, viewTop_ = 0;
 };
+
+// The run's tutorial object over the running board engine, made on first use.
+std::shared_ptr<Tut> tutorialForRun(const vantor::BoardGeometry& geometry);
 
 }  // namespace play

@@ -44,12 +44,16 @@ void Vantor::consumeMatch(MatchedObject& m) {
 
 bool Vantor::checkMatches() {
   bool found = false;
+  BoardView board = view();
+  uint64_t candidates = matchCandidates(board, matchMin);
   for (int r = 0; r < BOARD_ROWS; ++r)
     for (int c = 0; c < BOARD_COLS; ++c) {
-      if (cell(r, c).isEmpty()) continue;
-      if (auto m = checkMatch(CellIndex(r, c))) {
+      if (!(candidates & cellBit(r, c)) || cell(r, c).isEmpty()) continue;
+      if (auto m = vantor::checkMatch(board, CellIndex(r, c), matchMin)) {
         found = true;
         consumeMatch(*m);
+        board = view();
+        candidates = matchCandidates(board, matchMin);
       }
     }
   return found;

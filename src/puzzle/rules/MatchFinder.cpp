@@ -28,6 +28,32 @@ int scanRay(const BoardView& board, CellIndex from, int dr, int dc, int c, RayLi
   return colour;
 }
 
+// Whether `n` consecutive cells (values v[0..n-1]) could line up around one of them: all hold a
+// piece, and apart from wildcards they hold one value; or, with a wildcard among them, colours
+// and rocks of which at most one is a colour (a wildcard's ray takes rocks after its colour).
+bool runMayMatch(const int* v, int n) {
+  int first = 0, other = 0, colours = 0;
+  bool wildcard = false, high = false;
+  for (int i = 0; i < n; ++i) {
+    const int x = v[i];
+    if (x <= 0) return false;
+    if (x == W) {
+      wildcard = true;
+      continue;
+    }
+    high |= x > MAX_DESTROYABLE_VAL;
+    if (x <= MAX_PIECES && x != first && x != other) ++colours;
+    if (first == 0)
+      first = x;
+    else if (x != first && other == 0)
+      other = x;
+    else if (x != first && x != other)
+      return false;  // a third value: no ray takes three
+  }
+  if (other == 0) return true;
+  return wildcard && !high && colours <= 1;
+}
+
 // The leading wildcards of a ray, appended to `to` farthest first.
 bool borrowWildcards(const BoardView& board, const RayList& from, RayList& to, int needed) {
   std::size_t w = 0;
@@ -203,10 +229,50 @@ std::optional<MatchedObject> mergeMatchedObjects(const BoardView& board,
   return obj1;
 }
 
+uint64_t matchCandidates(const BoardView& board, int matchMin) {
+  const int n = matchMin < 2 ? 1 : matchMin;
+  if (n > 3) return ~uint64_t{0};
+  uint64_t may = 0;
+  if (n == 1) {
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        if (!board.at(r, c).isEmpty()) may |= cellBit(r, c);
+    return may;
+  }
+  // One line of eight at a time: a run of equal pieces passes at once, a run with a wildcard
+  // takes the full test, anything else (the common case) fails on the first comparison.
+  const uint64_t runBits = n == 2 ? 0b11 : 0b111;
+  auto scanLine = [&](const int* v, auto bitOf) {
+    for (int i = 0; i + n <= 8; ++i) {
+      const int* w = v + i;
+      const bool equal = w[0] > 0 && w[0] == w[1] && (n == 2 || w[1] == w[2]);
+      const bool wild = w[0] == W || w[1] == W || (n == 3 && w[2] == W);
+      if (!equal && !(wild && runMayMatch(w, n))) continue;
+      may |= bitOf(i, runBits);
+    }
+  };
+  int v[8];
+  for (int r = 0; r < BOARD_ROWS; ++r) {
+    for (int c = 0; c < BOARD_COLS; ++c)
+      v[c] = board.value(r, c);
+    scanLine(v, [r](int i, uint64_t bits) { return bits << (r * BOARD_COLS + i); });
+  }
+  // A column run sets one bit per row.
+  const uint64_t columnBits = n == 2 ? 0x101 : 0x10101;
+  for (int c = 0; c < BOARD_COLS; ++c) {
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      v[r] = board.value(r, c);
+    scanLine(v, [c, columnBits](int i, uint64_t) { return columnBits << (i * BOARD_COLS + c); });
+  }
+  return may;
+}
+
 bool hasAnyMatch(const BoardView& board, int matchMin) {
+  const uint64_t candidates = matchCandidates(board, matchMin);
+  if (!candidates) return false;
   for (int r = 0; r < BOARD_ROWS; ++r)
     for (int c = 0; c < BOARD_COLS; ++c)
-      if (findMatch(board, CellIndex(r, c), matchMin)) return true;
+      if ((candidates & cellBit(r, c)) && findMatch(board, CellIndex(r, c), matchMin)) return true;
   return false;
 }
 

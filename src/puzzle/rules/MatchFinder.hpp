@@ -1,6 +1,7 @@
 #pragma once
 // Match finding around one centre cell: four rays gather the runs that can line up with the
 // centre, the wildcard (102) joining any colour and even two colours at once.
+#include <cstdint>
 #include <optional>
 
 #include "puzzle/rules/BoardView.hpp"
@@ -50,18 +51,30 @@ std::optional<MatchedObject> mergeMatchedObjects(const BoardView& board,
                                                  std::optional<MatchedObject> obj1,
                                                  std::optional<MatchedObject>& obj2);
 
+// The cells that may centre a match (bit row * 8 + col): every match lines up matchMin
+// consecutive cells of one row or column through its centre, so a cell in no run of that length
+// that could line up (wildcards included) needs no four-ray search. A superset: the search
+// decides. Every cell for matchMin above 3.
+uint64_t matchCandidates(const BoardView& board, int matchMin);
+
+constexpr uint64_t cellBit(int row, int col) {
+  return uint64_t{1} << (row * BOARD_COLS + col);
+}
+
 // The sweep: rows 0-7, columns 0-7, each match consumed at once by `consume(board, match)`,
 // which must empty the match's cells on the board (and may place what the match earned) before
 // the sweep goes on. Answers whether a match was found.
 template <class Consume>
 bool checkMatches(BoardView& board, int matchMin, Consume&& consume) {
   bool found = false;
+  uint64_t candidates = matchCandidates(board, matchMin);
   for (int r = 0; r < BOARD_ROWS; ++r)
     for (int c = 0; c < BOARD_COLS; ++c) {
-      if (board.at(r, c).isEmpty()) continue;
+      if (!(candidates & cellBit(r, c)) || board.at(r, c).isEmpty()) continue;
       if (auto m = checkMatch(board, CellIndex(r, c), matchMin)) {
         found = true;
         consume(board, *m);
+        candidates = matchCandidates(board, matchMin);  // the board changed
       }
     }
   return found;

@@ -3,6 +3,7 @@
 // rules branch on. Everything here is independent of the device.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
@@ -65,6 +66,9 @@ constexpr bool MODULE_MATCH_3_MULTI_DESTROY_PIECE = true;
 constexpr bool specialPieceAppearFromTop(EngineType e) {
   return e == EngineType::Swap;
 }
+// How the slider game is steered; its locked-piece allowance applies only to sliding.
+inline constexpr std::string_view ENGINE_CONTROL_SLIDE = "slide";
+inline constexpr std::string_view engineControl = ENGINE_CONTROL_SLIDE;
 
 constexpr bool isColor(int v) {
   return v >= 1 && v <= MAX_PIECES;

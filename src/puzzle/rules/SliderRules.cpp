@@ -101,6 +101,7 @@ int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds, in
 bool allowCreateLockedPieceInLevel(int gameMode, int levelNo, double zenElapsedSeconds,
                                    int lockedPieceLimit, int lockedPieceIncreaseLevel,
                                    int currentNumbPiece) {
+  if (engineControl != ENGINE_CONTROL_SLIDE) return false;
   return currentNumbPiece < lockedPieceAllowance(gameMode, levelNo, zenElapsedSeconds,
                                                  lockedPieceLimit, lockedPieceIncreaseLevel);
 }

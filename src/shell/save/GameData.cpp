@@ -17,12 +17,37 @@ constexpr eng::TableTextLimits kLimits{.maxBytes = 1u << 20, .maxDepth = 16};
 // One extension for every kind of saved file.
 constexpr const char* kExtension = ".sav";
 
-std::optional<eng::TValue> readTable(const std::string& path) {
-  auto text = eng::readFile(path, kLimits.maxBytes);
-  if (!text) return std::nullopt;
-  auto table = eng::readTableText(*text, kLimits);
-  if (!table || !table->isTable()) return std::nullopt;
-  return table;
+// A saved file's table, or why there is none.
+struct TableRead {
+  std::optional<eng::TValue> table;
+  eng::FileRead::Status status = eng::FileRead::Status::Missing;
+  std::string why;
+  bool missing() const { return status == eng::FileRead::Status::Missing; }
+};
+
+TableRead readTable(const std::string& path) {
+  auto read = eng::readRegularFile(path, kLimits.maxBytes);
+  if (!read.ok()) return {std::nullopt, read.status, read.reason};
+  auto table = eng::readTableText(read.data, kLimits);
+  if (!table || !table->isTable()) return {std::nullopt, read.status, "not a saved table"};
+  return {std::move(table), read.status, {}};
+}
+
+// Moves an unreadable saved file to `<path>.bad`, where no save overwrites it: it may still be
+// good (too large for the reader, a passing read error) or worth a look. Only regular files move;
+// a folder or FIFO stays where it is. False when it could not be moved.
+bool keepAside(const std::string& path, const TableRead& read) {
+  if (read.missing() || read.status == eng::FileRead::Status::NotRegular) return false;
+  const std::string bad = path + ".bad";
+  std::error_code ec;
+  std::filesystem::rename(path, bad, ec);
+  if (ec) {
+    eng::log("could not keep the unreadable saved file ", path, " aside as ", bad, ": ",
+             ec.message());
+    return false;
+  }
+  eng::log("saved file unreadable (", read.why, "), kept aside as ", bad);
+  return true;
 }
 
 std::string gameFileName(int mode) {
@@ -42,11 +67,18 @@ std::string pathOf(const std::string& name) {
 }
 
 void saveFile(const std::string& filepath, std::string_view dataString) {
-  // The backup must stay the last good copy: a current file that no longer reads is dropped
-  // instead of being moved over it.
-  if (eng::fileExists(filepath) && !readTable(filepath)) {
-    std::error_code ignored;
-    std::filesystem::remove(filepath, ignored);
+  if (auto blocker = eng::saveBlocker(filepath); !blocker.empty()) {
+    // Once per path: the same folder would fail every later save the same way.
+    if (shellGlobals().reportedSaveBlockers.insert(blocker).second) {
+      eng::log("could not save ", filepath, ": ", blocker, " is in the way (not a regular file)");
+    }
+    return;
+  }
+  // The backup must stay the last good copy: a current file that no longer reads goes aside
+  // instead of over it, and the save stops when it cannot.
+  if (eng::fileExists(filepath)) {
+    auto current = readTable(filepath);
+    if (!current.table && !keepAside(filepath, current)) return;
   }
   if (!eng::writeFileAtomic(filepath, dataString)) eng::log("could not save ", filepath);
 }
@@ -56,10 +88,21 @@ void saveData(const eng::TValue& data, const std::string& filepath) {
 }
 
 std::optional<eng::TValue> loadFile(const std::string& filepath) {
-  if (auto table = readTable(filepath)) return table;
-  auto backup = readTable(eng::backupPathFor(filepath));
-  if (backup) eng::log("saved file unreadable, using its backup: ", filepath);
-  return backup;
+  auto current = readTable(filepath);
+  if (current.table) return std::move(current.table);
+  const std::string backupPath = eng::backupPathFor(filepath);
+  auto backup = readTable(backupPath);
+  const std::string state = current.missing() ? "missing" : "unreadable (" + current.why + ")";
+  if (backup.table) {
+    // Missing is the moment between a save's two renames; unreadable is damage.
+    eng::log("saved file ", state, ", using its backup: ", filepath);
+    return std::move(backup.table);
+  }
+  if (current.missing() && backup.missing()) return std::nullopt;  // never saved
+  eng::log("saved file ", state, " and no usable backup, defaults used: ", filepath);
+  keepAside(filepath, current);
+  keepAside(backupPath, backup);
+  return std::nullopt;
 }
 
 void saveState(const eng::TValue& state) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "eng/core/Log.hpp"
 
@@ -59,6 +62,42 @@ TEST_F(Files, FailuresAreLoggedAndReportedAsFalse) {
   EXPECT_FALSE(eng::readFile(big, 4999).has_value());
   EXPECT_EQ(eng::readFile(big, 5000)->size(), 5000u);
   EXPECT_FALSE(eng::readFile(dir_.string()).has_value());  // a folder is no file
+}
+
+TEST_F(Files, AFifoIsRefusedWithoutBlockingTheReader) {
+  const auto fifo = path("state-data");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  eng::LogCapture capture;
+  EXPECT_EQ(eng::readRegularFile(fifo, 100).status, eng::FileRead::Status::NotRegular);
+  EXPECT_FALSE(eng::readFile(fifo).has_value());
+  EXPECT_TRUE(capture.contains("could not read " + fifo + ": not a regular file"));
+  EXPECT_EQ(eng::readRegularFile(path("absent"), 100).status, eng::FileRead::Status::Missing);
+  EXPECT_EQ(capture.lines().size(), 1u) << "a missing file is not worth a line";
+}
+
+// A folder or FIFO where the file, its temporary file or its backup goes fails the save before
+// anything is written: the old copies stay and no temporary file is left behind.
+TEST_F(Files, ASaveWithSomethingInTheWayFailsCleanly) {
+  const auto file = path("config-data");
+  for (const std::string& blocked :
+       {file, eng::tempPathFor(file), eng::backupPathFor(file), std::string("fifo")}) {
+    SetUp();
+    std::string blocker = blocked == "fifo" ? eng::tempPathFor(file) : blocked;
+    if (blocker != file) ASSERT_TRUE(eng::writeFileAtomic(file, "old"));
+    if (blocked == "fifo") {
+      ASSERT_EQ(mkfifo(blocker.c_str(), 0600), 0);
+    } else {
+      fs::create_directories(fs::path(blocker) / "inside");
+    }
+    EXPECT_EQ(eng::saveBlocker(file), blocker);
+    eng::LogCapture capture;
+    EXPECT_FALSE(eng::writeFileAtomic(file, "new")) << blocked;
+    EXPECT_TRUE(capture.contains(blocker + " is in the way")) << blocked;
+    if (blocker != file) EXPECT_EQ(eng::readFile(file), "old") << blocked;
+    if (blocker != eng::tempPathFor(file)) {
+      EXPECT_FALSE(fs::exists(eng::tempPathFor(file))) << blocked << ": no stray temporary file";
+    }
+  }
 }
 
 }  // namespace

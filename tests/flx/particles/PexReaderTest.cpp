@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flx/particles/PexReader.hpp"
+#include "flx/particles/XmlElements.hpp"
 
 namespace {
 
@@ -137,12 +138,25 @@ TEST(FlxPexReader, RefusesMalformedAndOutOfBoundsFiles) {
   }
 }
 
+// Properly closed elements `levels` deep, counting the root, in an otherwise valid file.
+std::string nestedLevels(int levels) {
+  std::string open, close;
+  for (int i = 2; i <= levels; ++i) {
+    open += "<a>";
+    close += "</a>";
+  }
+  return withLine(open + close);
+}
+
 TEST(FlxPexReader, RefusesNestingAndSizeBeyondTheLimits) {
-  std::string deep;
-  for (int i = 0; i < 100; ++i)
-    deep += "<a>";
-  EXPECT_FALSE(fl::readPex(withLine(deep)).description);
-  EXPECT_FALSE(fl::readPex(withLine(std::string(2 << 20, ' '))).description);
+  auto atTheLimit = fl::readPex(nestedLevels(fl::xml::kMaxDepth));
+  EXPECT_TRUE(atTheLimit.description) << atTheLimit.error;
+  auto deeper = fl::readPex(nestedLevels(fl::xml::kMaxDepth + 1));
+  EXPECT_FALSE(deeper.description);
+  EXPECT_TRUE(deeper.error.starts_with("elements nested too deep")) << deeper.error;
+  auto large = fl::readPex(withLine(std::string(2 << 20, ' ')));
+  EXPECT_FALSE(large.description);
+  EXPECT_TRUE(large.error.starts_with("file too large")) << large.error;
 }
 
 }  // namespace

@@ -155,6 +155,53 @@ TEST(TMXMapLoader, MalformedTextFailsTheLoad) {
   }
 }
 
+// The message of the TMXError a load raises; "" when it loads.
+std::string loadError(const std::string& text) {
+  TMXMapLoader loader;
+  try {
+    loader.loadString(text);
+  } catch (const fl::TMXError& e) {
+    EXPECT_EQ(loader.map, nullptr);
+    return e.what();
+  }
+  return "";
+}
+
+// A zlib layer of n zero cells: a few kilobytes of text however many cells it holds.
+std::string zeroLayer(size_t cells, int side = 2048) {
+  std::vector<uint8_t> zeros(cells * 4);
+  return "<layer width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side) +
+         "\"><data encoding=\"base64\" compression=\"zlib\">" + base64(deflateWith(zeros, 15)) +
+         "</data></layer>";
+}
+
+std::string mapOf(const std::string& layers) {
+  return "<map width=\"2048\" height=\"2048\">" + layers + "</map>";
+}
+
+TEST(TMXMapLoader, InflatedDataStopsAtTheLayerLimit) {
+  EXPECT_EQ(loadError(mapOf(zeroLayer(TMXMapLoader::MAX_LAYER_TILES + 1))),
+            "Compressed tile data does not inflate within the limits!");
+  EXPECT_EQ(loadError(mapOf(zeroLayer(TMXMapLoader::MAX_LAYER_TILES))), "");
+}
+
+// Many small, highly compressed layers must not add up past what one map may take: the load
+// fails with the reader's own error wherever the data lies.
+TEST(TMXMapLoader, TheCellsOfAllLayersTogetherStopAtTheMapLimit) {
+  const std::string full = zeroLayer(TMXMapLoader::MAX_LAYER_TILES);
+  static_assert(TMXMapLoader::MAX_MAP_TILES == 2 * TMXMapLoader::MAX_LAYER_TILES);
+  TMXMapLoader loader;
+  auto map = loader.loadString(mapOf(full + full));
+  EXPECT_EQ(map->layers.at(1)->tiles.size(), TMXMapLoader::MAX_LAYER_TILES) << "at the limit";
+  const std::pair<const char*, std::string> onePastTheLimit[] = {
+      {"zlib", full},
+      {"base64", R"(<layer><data encoding="base64">AQAAAA==</data></layer>)"},
+      {"csv", R"(<layer><data encoding="csv">1</data></layer>)"},
+  };
+  for (const auto& [what, layer] : onePastTheLimit)
+    EXPECT_EQ(loadError(mapOf(full + full + layer)), "Tile map has too many tiles!") << what;
+}
+
 TEST(TMXMapLoader, ATextWithoutAMapNeverAnswersWithTheMapReadBefore) {
   TMXMapLoader loader;
   auto first = loader.loadString(mapWithLayer(""));

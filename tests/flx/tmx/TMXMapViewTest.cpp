@@ -8,6 +8,7 @@
 #include "fl/core/Make.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 #include "fl/manager/ResourceManager.hpp"
+#include "flx/display/TileGrid.hpp"
 #include "flx/tmx/TMXMapLoader.hpp"
 
 namespace {
@@ -151,6 +152,32 @@ TEST_F(TMXMapViewTest, MalformedSheetAnimsAndEscapingImagePathsStopTheLoading) {
         throw;
       },
       fl::ProgrammingError);
+}
+
+// Each (layer, tileset) pair takes a grid of the map's size; their sum has a ceiling.
+TEST_F(TMXMapViewTest, TheTileGridsOfAllRenderersStopAtTheViewLimit) {
+  const std::string side = "2048";  // 2048 x 2048: the largest map a view takes
+  auto layer = [&](const char* gid) {
+    return "<layer width=\"" + side + "\" height=\"" + side + "\"><data encoding=\"csv\">" + gid +
+           "</data></layer>";
+  };
+  auto text = [&](const std::string& layers) {
+    return "<map width=\"" + side + "\" height=\"" + side + R"(" tilewidth="32" tileheight="32">
+      <tileset firstgid="1" name="A" tilewidth="32" tileheight="32"><image source="a.png"/>
+      </tileset>)" +
+           layers + "</map>";
+  };
+  static_assert(fl::TMXMapView::MAX_RENDERER_CELLS == 2 * fl::TileGrid::MAX_CELLS);
+  fl::TMXMapView two("maps/");
+  two.loadMap(fl::TMXMapLoader().loadString(text(layer("1") + layer("2"))));
+  EXPECT_EQ(two.layers.size(), 2u);
+  fl::TMXMapView three("maps/");
+  try {
+    three.loadMap(fl::TMXMapLoader().loadString(text(layer("1") + layer("2") + layer("3"))));
+    ADD_FAILURE() << "a third map-sized grid was made";
+  } catch (const fl::TMXError& e) {
+    EXPECT_STREQ(e.what(), "Map needs too many tile grids!");
+  }
 }
 
 TEST_F(TMXMapViewTest, TheSceneDrawsTheDisplayLayersInMapOrder) {

@@ -2,7 +2,7 @@
 // retrying, the time-out, level-ups, zen sectors, the pause and the reward count.
 #include <gtest/gtest.h>
 
-#include "../support/PlayWorld.hpp"
+#include "../support/GameWorld.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
@@ -32,7 +32,7 @@ using play::levelManager;
 using play::popInDialog;
 using play::timerManager;
 
-class GameFlow : public PlayWorld {};
+class GameFlow : public GameWorld {};
 
 TEST_F(GameFlow, ANewGameDealsStartsTheCountdownAndSavesAtTheFill) {
   startGame(GAME_MODE_ARCADE);
@@ -56,7 +56,7 @@ struct Snapshot {
   std::vector<int> board;
 };
 
-Snapshot snapshot(PlayWorld& w) {
+Snapshot snapshot(GameWorld& w) {
   return {levelManager().levelNo, play::scoreManager().getScore(), timerManager().remainingTime,
           play::scorePanicManager().getScore(), w.boardValues()};
 }
@@ -70,7 +70,7 @@ void expectSameGame(const Snapshot& a, const Snapshot& b) {
 }
 
 // Plays hinted moves until the score rises and the board rests again.
-void scoreSomePoints(PlayWorld& w) {
+void scoreSomePoints(GameWorld& w) {
   const int before = play::scoreManager().getScore();
   for (int i = 0; i < 5 && play::scoreManager().getScore() == before; ++i) {
     ASSERT_TRUE(w.playHintedMove());
@@ -128,6 +128,20 @@ TEST_F(GameFlow, TheCountdownRunsOutIntoTimeUpOnceTheBoardHasSettled) {
   EXPECT_FALSE(gameHandler().isEnginePaused);
   EXPECT_FALSE(gameHooks().isEngineReady());
   EXPECT_EQ(openDialog(), timeUp);
+}
+
+TEST_F(GameFlow, ALateResumeNeverRestartsTheCountdownOfAnEndedLevel) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  timerManager().remainingTime = 1;
+  ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 5));
+  // A shuffle or the tutorial ending after the time-out resumes the level.
+  levelManager().resumeLevel();
+  world->runFor(3);
+  EXPECT_FALSE(timerManager().isRunning());
+  fl::SceneManager::get().closeScene();
+  world->runFor(1);
+  EXPECT_FALSE(openDialog()) << "one time-out, one Time Up";
+  EXPECT_EQ(sceneRecord().dialogs.size(), 1u);
 }
 
 TEST_F(GameFlow, ARetryKeepsLevelAndScoreWithFullTimeAndIsNoGameStart) {

@@ -4,7 +4,7 @@
 // and after the play scene has gone nothing of it is pending or fires (ASan/UBSan in CI).
 #include <gtest/gtest.h>
 
-#include "../support/PlayWorld.hpp"
+#include "../support/GameWorld.hpp"
 #include "play/PlayScope.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
@@ -27,9 +27,9 @@ struct SoakCase {
   uint64_t seed;
 };
 
-class GameSoak : public PlayWorld, public ::testing::WithParamInterface<SoakCase> {
+class GameSoak : public GameWorld, public ::testing::WithParamInterface<SoakCase> {
  public:
-  GameSoak() : PlayWorld(GetParam().game, GetParam().seed) {}
+  GameSoak() : GameWorld(GetParam().game, GetParam().seed) {}
 
   // The board at rest waits for a move, or a dialog waits for the player.
   bool settled() {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "../PlayFixture.hpp"
+#include "../support/HandMadeLayers.hpp"
 #include "base/WLP.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 class ProgressMeterTest : public ::testing::Test {
  protected:
-  explicit ProgressMeterTest(PlayDevice device = {}) : world(device) {
+  explicit ProgressMeterTest(LayersDevice device = {}) : world(device) {
     world.makeLayers();
     loadGameAssets();
     meter().init(world.hud);
@@ -36,7 +36,7 @@ class ProgressMeterTest : public ::testing::Test {
     return steps;
   }
   double clipWidth() const { return play::progressMeter().meter->scissorRect()->rect.width(); }
-  PlayWorld world;
+  LayersWorld world;
 };
 
 TEST_F(ProgressMeterTest, StartsFullWithTheMarkerJustInsideTheEnd) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../PlayFixture.hpp"
+#include "../support/HandMadeLayers.hpp"
 #include "fl/display/TextLabel.hpp"
 
 namespace vantor::testing {
@@ -26,7 +26,7 @@ class SlowUpdateTest : public ::testing::Test {
     }
     return seen;
   }
-  PlayWorld world;
+  LayersWorld world;
   std::shared_ptr<fl::TextLabel> label;
 };
 

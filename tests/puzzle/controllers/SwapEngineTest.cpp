@@ -105,6 +105,42 @@ TEST_F(SwapEngineTest, TheSwapBackChecksTheBoardAgain) {
   EXPECT_EQ(level->count("noMoves"), 1);
 }
 
+// On arrival each cell is tested with the side toward its partner ignored (and the partner still
+// busy): the wildcard that arrives at (0, 2) would see the 5 and the rock beyond it (W 5 G, a
+// line only the wildcard finds), so the exchange fails and swaps back.
+TEST_F(SwapEngineTest, TheSideTowardThePartnerIsIgnoredOnArrival) {
+  setBoard({"GW541234", B, A, B, A, B, A, B});
+  tap(0, 1);
+  tap(0, 2);
+  ASSERT_TRUE(runUntilRest());
+  EXPECT_EQ(combo->misses, 1);
+  EXPECT_TRUE(level->points.empty());
+  EXPECT_EQ(value(0, 1), MULTI_COLOR_PIECE_VALUE);
+  EXPECT_EQ(value(0, 2), 5);
+  EXPECT_EQ(sounds->played["wrongMove"], 1);
+}
+
+// The swap-back tests both cells again with no side ignored: the 5 that comes home to (4, 4)
+// finds the two 5s that fell beside it while it was away.
+TEST_F(SwapEngineTest, TheSwapBackTestsItsCellsAgainWhilePiecesFall) {
+  setBoard({A, B, A, "34123552", "12345234", B, A, B});
+  tap(4, 4);
+  tap(4, 3);
+  // (4, 5) and (4, 6) go; the 5s above them fall in during the exchange.
+  core().cell(4, 5).reset();
+  core().cell(4, 6).reset();
+  core().dropPieces();
+  for (int i = 0; i < 60 && combo->misses == 0; ++i)
+    run(1.0 / 60);
+  ASSERT_EQ(combo->misses, 1) << "the forward move found nothing";
+  EXPECT_EQ(value(4, 5), 5) << "landed before the piece is home";
+  EXPECT_TRUE(level->points.empty());
+  ASSERT_TRUE(runUntilRest());
+  ASSERT_FALSE(level->points.empty());
+  EXPECT_EQ(level->points[0], std::make_pair(30, 3));
+  EXPECT_EQ(sounds->played["wrongMove"], 1);
+}
+
 TEST_F(SwapEngineTest, BothCellsMatchingAreDestroyedTheSelectedCellFirst) {
   setBoard({"66541234", "55652341", A, B, A, B, A, B});
   tap(0, 2);

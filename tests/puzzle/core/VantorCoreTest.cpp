@@ -204,7 +204,9 @@ TEST_F(VantorCoreTest, RotationTurnsTheCornerBlockOfEachQuarter) {
     EXPECT_EQ(core->cell(k.topRow, k.leftCol + 4).piece, corner);
     EXPECT_EQ(core->cell(k.topRow, k.leftCol).piece, lowerLeft);
     const bool middle = k.at.row % 3 == 2 && k.at.col % 3 == 2;
-    if (middle) EXPECT_TRUE(core->cell(k.at).isEmpty());
+    if (middle) {
+      EXPECT_TRUE(core->cell(k.at).isEmpty());
+    }
     EXPECT_EQ(effects->count("largerBomb"), bursts + 1);
     ASSERT_TRUE(runUntilRest());
   }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BoardTestSupport.hpp"
+#include "eng/core/Random.hpp"
 
 namespace vantor {
 namespace {
@@ -232,6 +235,69 @@ TEST(MatchFinder, MergingMovesAWildcardListedTwiceTwice) {
   EXPECT_EQ(reds, 1);
   EXPECT_EQ(blues, 3);
   EXPECT_TRUE(column->indexList.empty());
+}
+
+// The sweep's run pre-scan skips only cells that cannot centre a match: over many random boards
+// (colours, wildcards, rocks, power-ups, holes and busy cells) it consumes exactly the matches
+// of the plain sweep that searches every cell, in the same order, and agrees on hasAnyMatch.
+TEST(MatchFinder, TheFastSweepEqualsThePlainOne) {
+  eng::Random dice(2024);
+  auto randomValue = [&] {
+    const int k = dice.range(1, 100);
+    if (k <= 60) return dice.range(1, 3);  // few colours, so lines are common
+    if (k <= 72) return dice.range(4, 7);
+    if (k <= 82) return MULTI_COLOR_PIECE_VALUE;
+    if (k <= 90) return dice.range(STONE_GREY_PIECE, STONE_BROWN_PIECE);
+    if (k <= 95) return dice.range(BOMB_PIECE_VALUE, BOARD_ROTATE_PIECE_VALUE);
+    return 0;
+  };
+  // Empties the match's cells and, now and then, leaves a wildcard at its centre (as the slider
+  // game places what a match earned).
+  auto consumeInto = [](std::vector<MatchedObject>& log) {
+    return [&log](BoardView& b, const MatchedObject& m) {
+      log.push_back(m);
+      for (CellIndex i : m.indexList)
+        b.at(i) = {};
+      if (log.size() % 3 == 0) b.at(m.index).value = MULTI_COLOR_PIECE_VALUE;
+    };
+  };
+  int boardsWithMatches = 0;
+  for (int n = 0; n < 20000; ++n) {
+    BoardView b;
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c) {
+        b.at(r, c).value = static_cast<int16_t>(randomValue());
+        b.at(r, c).busy = dice.range(1, 20) == 1;
+      }
+    for (int matchMin : {2, 3}) {
+      bool plainAny = false;
+      for (int r = 0; r < BOARD_ROWS; ++r)
+        for (int c = 0; c < BOARD_COLS; ++c)
+          plainAny |= findMatch(b, CellIndex(r, c), matchMin).has_value();
+      ASSERT_EQ(hasAnyMatch(b, matchMin), plainAny) << "board " << n;
+    }
+    std::vector<MatchedObject> fast, plain;
+    BoardView fastBoard = b, plainBoard = b;
+    checkMatches(fastBoard, 3, consumeInto(fast));
+    auto consumePlain = consumeInto(plain);
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        if (!plainBoard.at(r, c).isEmpty())
+          if (auto m = checkMatch(plainBoard, CellIndex(r, c), 3)) consumePlain(plainBoard, *m);
+    ASSERT_EQ(fast.size(), plain.size()) << "board " << n;
+    for (std::size_t i = 0; i < fast.size(); ++i) {
+      ASSERT_EQ(fast[i].index, plain[i].index) << "board " << n;
+      ASSERT_EQ(fast[i].colorValue, plain[i].colorValue);
+      for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(fast[i].directionCount[k], plain[i].directionCount[k]);
+        ASSERT_EQ(fast[i].directionVal[k], plain[i].directionVal[k]);
+      }
+    }
+    ASSERT_TRUE(fastBoard == plainBoard) << "board " << n;
+    boardsWithMatches += !fast.empty();
+  }
+  EXPECT_GT(boardsWithMatches, 1000);
+  EXPECT_LT(boardsWithMatches, 20000);
 }
 
 TEST(MatchFinder, SweepConsumesEachMatchOnce) {

@@ -57,19 +57,69 @@ TEST(SliderRules, NoSlideAndLocks) {
   b.at(1, 0).locked = true;  // the column cannot slide
   EXPECT_TRUE(checkLockPiece(b, {6, 0}, false, true));
   EXPECT_FALSE(checkLockPiece(b, {6, 0}, true, false));
-  auto h2 = checkHint(b, {6, 0});
-  EXPECT_TRUE(!h2 || h2->direction == SlideDirection::Horizontal);
+  EXPECT_FALSE(checkHint(b, {6, 0})) << "the column is locked and no row slide fits";
+  // A fitting row slide is still proposed: pinks above and below (6, 3).
+  b.at(5, 3).value = b.at(7, 3).value = 6;
+  const auto h2 = checkHint(b, {6, 0});
+  ASSERT_TRUE(h2);
+  EXPECT_EQ(h2->direction, SlideDirection::Horizontal);
+  EXPECT_EQ(h2->desIndex, CellIndex(6, 3));
+  EXPECT_EQ(h2->distance, 3);
+  EXPECT_EQ(h2->directArrow, HINT_ARROW_DIRECT_DEGREE_RIGHT);
 }
 
+// Grey rocks (which the board holds nowhere else) make the only candidates of each case.
 TEST(SliderRules, HintSearchStopRules) {
-  // Distance 1 in row 0 ends the search at once.
+  struct Case {
+    const char* name;
+    std::vector<CellIndex> rocks;
+    CellIndex from, to;
+    int distance;
+  };
+  const Case cases[] = {
+      {"distance 1 in row 0 ends the search at once", {{0, 0}, {1, 1}, {1, 2}}, {0, 0}, {1, 0}, 1},
+      {"the first candidate, distance 3 in row 3, ends it before a distance 1 further down",
+       {{3, 0}, {0, 1}, {0, 2}, {6, 7}, {7, 6}, {7, 5}},
+       {3, 0},
+       {0, 0},
+       3},
+      {"distance 3 in row 1 goes on; distance 2 in row 4 wins and ends it",
+       {{1, 7}, {4, 6}, {4, 5}, {4, 0}, {5, 2}, {6, 2}},
+       {4, 0},
+       {4, 2},
+       2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    BoardView b = noSlideBoard();
+    for (CellIndex i : k.rocks)
+      b.at(i).value = STONE_GREY_PIECE;
+    const auto h = showSlideModeHint(b);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->index, k.from);
+    EXPECT_EQ(h->desIndex, k.to);
+    EXPECT_EQ(h->distance, k.distance);
+  }
+}
+
+TEST(SliderRules, ACellProposesItsFirstTargetAndNeverTheFarEnd) {
+  // Row 5's rock: targets in rows 0 (distance 5) and 4 (distance 1); the index order picks row 0.
   BoardView b = noSlideBoard();
-  b.at(1, 1).value = b.at(1, 2).value = 6;
-  b.at(0, 0).value = 6;  // (0, 0) down one to (1, 0)
-  auto h = showSlideModeHint(b);
+  for (CellIndex i :
+       {CellIndex(5, 3), CellIndex(0, 4), CellIndex(0, 5), CellIndex(4, 4), CellIndex(4, 5)})
+    b.at(i).value = STONE_GREY_PIECE;
+  const auto h = checkHint(b, {5, 3});
   ASSERT_TRUE(h);
-  EXPECT_EQ(h->distance, 1);
-  EXPECT_EQ(h->index.row, 0);
+  EXPECT_EQ(h->desIndex, CellIndex(0, 3));
+  EXPECT_EQ(h->distance, 5);
+  EXPECT_EQ(h->directArrow, HINT_ARROW_DIRECT_DEGREE_UP);
+  // The only target lies at the far end of the column (distance 7): no move.
+  BoardView far = noSlideBoard();
+  for (CellIndex i : {CellIndex(0, 0), CellIndex(7, 1), CellIndex(7, 2)})
+    far.at(i).value = STONE_GREY_PIECE;
+  EXPECT_FALSE(checkHint(far, {0, 0}));
+  EXPECT_FALSE(checkAvailableMoves(far));
+  EXPECT_FALSE(showSlideModeHint(far));
 }
 
 TEST(SliderRules, LockAllowancePerMode) {

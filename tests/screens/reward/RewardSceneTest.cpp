@@ -9,6 +9,7 @@
 #include "fl/manager/SceneManager.hpp"
 #include "screens/reward/RewardScene.hpp"
 #include "services/RewardSceneParams.hpp"
+#include "services/ServicesGlobals.hpp"
 #include "shell/app/BackKeyRule.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
@@ -140,6 +141,9 @@ TEST_F(RewardSceneTest, APageThatDoesNotOpenComesBackEnabledAfterOneSecond) {
 
 TEST_F(RewardSceneTest, ConnectingWhileLoggedOutStartsTheLoginAndTheOfferStays) {
   boot("swap", "iOS", 768, 1024);
+  // An installation with the social network's settings: without them the login stays off.
+  facebook().APP_ID = "test-app-id";
+  facebook().APP_SECRET = "test-app-secret";
   auto& r = openReward();
   run(0.1);
   world->bridges().log->clear();

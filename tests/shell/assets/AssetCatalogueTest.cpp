@@ -124,11 +124,13 @@ TEST_F(AssetCatalogueTest, AnimationLengths) {
 
 // Every file the catalogue can ask for, on every asset set, exists among the generated assets.
 TEST(GeneratedAssets, EveryRequestableFileExistsForEveryDeviceClass) {
-  const char* dir = std::getenv("VANTOR_ASSET_DIR");
+  // Every test program depends on the assets target, so missing assets are a fault, not a skip.
+  const char* env = std::getenv("VANTOR_ASSET_DIR");
+  const std::string dir = env && *env ? env : VANTOR_BUILD_ASSET_DIR;
   namespace fs = std::filesystem;
-  if (!dir || !fs::exists(fs::path(dir) / "images"))
-    GTEST_SKIP() << "no generated assets in VANTOR_ASSET_DIR (" << (dir ? dir : "unset")
-                 << "): build the asset generator first";
+  ASSERT_TRUE(fs::exists(fs::path(dir) / "images"))
+      << "no generated assets in " << dir << (env ? "" : " (VANTOR_ASSET_DIR unset)")
+      << ": build the assets target";
   struct Device {
     const char* os;
     int w, h;

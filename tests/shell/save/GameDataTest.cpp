@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +192,111 @@ TEST_F(GameDataTest, FailedWriteIsLoggedAndNothingBreaks) {
   EXPECT_FALSE(GameData::loadState());
 }
 
+TEST_F(GameDataTest, AFileThatNoLongerReadsIsKeptAsideWithALineWhenNoBackupHelps) {
+  const auto main = docs / "2game-data.sav";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"damaged", "return { levelData = ", "not a saved table"},
+      {"over the size limit", "return {" + std::string(2u << 20, ' ') + "}", "larger than"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(docs);
+    std::filesystem::create_directories(docs);
+    writeText(main, c.text);
+    eng::LogCapture capture;
+    EXPECT_FALSE(GameData::loadGame(2)) << c.name;
+    EXPECT_TRUE(capture.contains("saved file unreadable (" + std::string(c.why)));
+    EXPECT_TRUE(capture.contains("no usable backup, defaults used: " + main.string())) << c.name;
+    EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), c.text) << c.name;
+    GameData::saveGame(2, TValue::table(), levelData(3), board());
+    EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), c.text) << c.name << " survives";
+  }
+}
+
+TEST_F(GameDataTest, ASaveNeverDeletesACurrentFileThatMayBeGood) {
+  GameData::saveGame(0, TValue::table(), levelData(1), board());
+  GameData::saveGame(0, TValue::table(), levelData(2), board());
+  const auto main = docs / "0game-data.sav";
+  // A current copy the reader refuses only for its size: moved aside, the backup kept.
+  const std::string big =
+      "return { levelData = { level = 9 }, pad = \"" + std::string(2u << 20, 'x') + "\" }";
+  writeText(main, big);
+  GameData::saveGame(0, TValue::table(), levelData(3), board());
+  EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), big);
+  EXPECT_EQ((*GameData::loadGame(0))["levelData"]["level"].number(), 3);
+  auto backup = GameData::loadFile(eng::backupPathFor(main.string()));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ((*backup)["levelData"]["level"].number(), 1) << "the last good copy stays the backup";
+}
+
+TEST_F(GameDataTest, TheLogTellsAMissingFileFromAnUnreadableOne) {
+  TValue state = TValue::table();
+  state.set("firstRun", false);
+  GameData::saveState(state);
+  GameData::saveState(state);
+  const auto main = docs / "state-data.sav";
+  std::filesystem::rename(main, eng::backupPathFor(main.string()));  // between the two renames
+  {
+    eng::LogCapture capture;
+    EXPECT_EQ(GameData::loadState(), state);
+    EXPECT_TRUE(capture.contains("saved file missing, using its backup: " + main.string()));
+  }
+  writeText(main, "garbage");
+  {
+    eng::LogCapture capture;
+    EXPECT_EQ(GameData::loadState(), state);
+    EXPECT_TRUE(capture.contains("saved file unreadable (not a saved table), using its backup: " +
+                                 main.string()));
+  }
+  std::filesystem::remove_all(docs);
+  std::filesystem::create_directories(docs);
+  eng::LogCapture firstRun;
+  EXPECT_FALSE(GameData::loadState());
+  EXPECT_TRUE(firstRun.lines().empty()) << "nothing saved yet is no news";
+}
+
+TEST_F(GameDataTest, AFifoAtASavePathIsRefusedAndNeverBlocks) {
+  const auto main = docs / "config-data.sav";
+  ASSERT_EQ(mkfifo(main.c_str(), 0600), 0);
+  eng::LogCapture capture;
+  EXPECT_FALSE(GameData::loadConfig());
+  EXPECT_TRUE(capture.contains("saved file unreadable (not a regular file)"));
+  GameData::saveConfig(TValue::table());
+  EXPECT_TRUE(capture.contains(main.string() + " is in the way"));
+  EXPECT_EQ(std::filesystem::status(main).type(), std::filesystem::file_type::fifo);
+}
+
+// A folder where the file, its temporary file or its backup goes: every save fails, said once.
+TEST_F(GameDataTest, AFolderInTheWayOfASaveIsLoggedOnceAndLeavesNoTemporaryFile) {
+  const auto main = (docs / "state-data.sav").string();
+  for (const std::string& blocker : {main, eng::tempPathFor(main), eng::backupPathFor(main)}) {
+    std::filesystem::remove_all(docs);
+    std::filesystem::create_directories(docs);
+    resetShellGlobals();
+    TValue state = TValue::table();
+    state.set("firstRun", true);
+    if (blocker != main) {
+      GameData::saveState(state);
+      GameData::saveState(state);
+      std::filesystem::remove(blocker);
+    }
+    std::filesystem::create_directories(blocker);
+    eng::LogCapture capture;
+    GameData::saveState(state);
+    GameData::saveState(state);
+    auto lines = std::count_if(capture.lines().begin(), capture.lines().end(),
+                               [&](const std::string& l) { return l.find(blocker) != l.npos; });
+    EXPECT_EQ(lines, 1) << blocker;
+    if (blocker != eng::tempPathFor(main)) {
+      EXPECT_FALSE(std::filesystem::exists(eng::tempPathFor(main))) << blocker;
+    }
+    if (blocker != main) EXPECT_EQ(GameData::loadState(), state) << blocker;
+  }
+}
+
 struct ConflictCase {
   const char* name;
   std::optional<double> local;  // absent: an unreadable value
@@ -268,7 +376,14 @@ TEST_F(GameDataConflictTest, OnlySavedGameKeysOnMobileGetAnAnswer) {
 
 TEST_F(GameDataTest, ConflictWithoutInstalledResolverDoesNothing) {
   boot("iOS");
+  int answers = 0;
+  GameData::setResolveWhispersyncConflict(
+      [&](const WhispersyncMap&, const std::string&, bool) { ++answers; });
   GameData::handleGameDataConflicts(std::any(), "game1", "return {}", "");
+  ASSERT_EQ(answers, 1);
+  GameData::setResolveWhispersyncConflict({});  // the service went away
+  EXPECT_NO_THROW(GameData::handleGameDataConflicts(std::any(), "game1", "return {}", ""));
+  EXPECT_EQ(answers, 1) << "an uninstalled resolver hears nothing";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "PlayWorld.hpp"
+#include "GameWorld.hpp"
 
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
@@ -13,6 +13,7 @@
 #include "shell/app/EnginePause.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
+#include "shell/save/SavedState.hpp"
 
 namespace vantor::testing {
 
@@ -51,15 +52,20 @@ SceneRecord& sceneRecord() {
   return record;
 }
 
-PlayWorld::PlayWorld(const std::string& type, uint64_t s) : engineType(type), seed(s) {}
+GameWorld::GameWorld(const std::string& type, uint64_t s, bool tutorial)
+    : engineType(type), seed(s), firstGameTutorial(tutorial) {}
 
-void PlayWorld::SetUp() {
+void GameWorld::SetUp() {
   if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   vantor::WorldOptions options;
   options.engineType = engineType;
   options.seed = seed;
+  options.osBrand = osBrand;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
   world = std::make_unique<vt::Harness>(options);
   play::resetPlayContext();
+  if (!firstGameTutorial) savedState().set("showedTutorial", true);
   sceneRecord() = SceneRecord{};
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
   play::registerPlayScenes();
@@ -69,7 +75,7 @@ void PlayWorld::SetUp() {
   modules.add<RecordingReward>(REWARD_SCENE);
 }
 
-PlayWorld::~PlayWorld() {
+GameWorld::~GameWorld() {
   if (!world) return;
   // Scenes first (the play scene's teardown ends its game), then the play layer, then the world.
   fl::SceneManager::reset();
@@ -77,7 +83,7 @@ PlayWorld::~PlayWorld() {
   world.reset();
 }
 
-void PlayWorld::startGame(int mode, bool newGame) {
+void GameWorld::startGame(int mode, bool newGame) {
   play::gameHandler().openGameScene(mode, newGame);
   ASSERT_TRUE(runUntilReady()) << "the first board never came";
   // An arcade phase never explained before brings its message first.
@@ -86,15 +92,15 @@ void PlayWorld::startGame(int mode, bool newGame) {
   world->runFor(0.2);
 }
 
-vantor::Match3& PlayWorld::engine() {
+vantor::Match3& GameWorld::engine() {
   return play::vantorEngine();
 }
 
-vantor::Vantor& PlayWorld::core() {
+vantor::Vantor& GameWorld::core() {
   return *engine().coreEngine;
 }
 
-bool PlayWorld::runUntilReady(double limit) {
+bool GameWorld::runUntilReady(double limit) {
   return world->runUntil(
       [this] {
         const auto& e = play::playContext().vantorEngine;
@@ -103,7 +109,7 @@ bool PlayWorld::runUntilReady(double limit) {
       limit);
 }
 
-std::vector<int> PlayWorld::boardValues() {
+std::vector<int> GameWorld::boardValues() {
   std::vector<int> v;
   for (int r = 0; r < BOARD_ROWS; ++r)
     for (int c = 0; c < BOARD_COLS; ++c)
@@ -111,7 +117,7 @@ std::vector<int> PlayWorld::boardValues() {
   return v;
 }
 
-bool PlayWorld::playHintedMove() {
+bool GameWorld::playHintedMove() {
   const BoardGeometry& g = engine().context().geometry;
   auto touch = [&g](Point p) {
     return BoardTouch{1, {p.x / g.globalScaleX, p.y / g.globalScaleY}, 1};
@@ -140,13 +146,13 @@ bool PlayWorld::playHintedMove() {
   return true;
 }
 
-std::shared_ptr<DialogParams> PlayWorld::openDialog() const {
+std::shared_ptr<DialogParams> GameWorld::openDialog() const {
   auto top = fl::SceneManager::get().getCurrentScene();
   if (!top || top->name() != DIALOG_SCENE || sceneRecord().dialogs.empty()) return nullptr;
   return sceneRecord().dialogs.back();
 }
 
-void PlayWorld::closeDialog() {
+void GameWorld::closeDialog() {
   auto params = openDialog();
   ASSERT_TRUE(params);
   fl::SceneManager::get().closeScene();
@@ -154,7 +160,7 @@ void PlayWorld::closeDialog() {
   if (params->callback) params->callback();
 }
 
-void PlayWorld::retryFromTimeUp() {
+void GameWorld::retryFromTimeUp() {
   ASSERT_TRUE(openDialog());
   fl::SceneManager::get().closeScene();
   world->runFor(1);
@@ -162,14 +168,14 @@ void PlayWorld::retryFromTimeUp() {
   play::gameHandler().retryGame(play::levelManager().getGameMode());
 }
 
-void PlayWorld::menuFromDialog() {
+void GameWorld::menuFromDialog() {
   ASSERT_TRUE(openDialog());
   play::gameHandler().endGame(true);
   fl::SceneManager::get().closeScene();
   play::gameHandler().openMenuScene(true);
 }
 
-std::optional<play::GameSave> PlayWorld::savedGame(int mode) const {
+std::optional<play::GameSave> GameWorld::savedGame(int mode) const {
   return play::loadGameSave(mode);
 }
 

@@ -26,10 +26,12 @@ struct SceneRecord {
 };
 SceneRecord& sceneRecord();
 
-class PlayWorld : public ::testing::Test {
+class GameWorld : public ::testing::Test {
  public:
-  explicit PlayWorld(const std::string& engineType = "swap", uint64_t seed = 1);
-  ~PlayWorld() override;
+  // Games skip the first-game tutorial unless `firstGameTutorial` (the player has seen it).
+  explicit GameWorld(const std::string& engineType = "swap", uint64_t seed = 1,
+                     bool firstGameTutorial = false);
+  ~GameWorld() override;
   void SetUp() override;
 
   // Opens the play scene as the menu does and runs until the first board waits for moves.
@@ -55,6 +57,10 @@ class PlayWorld : public ::testing::Test {
   std::unique_ptr<vt::Harness> world;
   std::string engineType;
   uint64_t seed;
+  bool firstGameTutorial;
+  // The device the world simulates (set before SetUp).
+  std::string osBrand = "iOS";
+  int screenWidth = 768, screenHeight = 1024;
 };
 
 }  // namespace vantor::testing

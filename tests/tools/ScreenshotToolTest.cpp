@@ -107,7 +107,7 @@ TEST_F(ScreenshotTool, DealtBoardCoversItsCellsOnEveryDeviceClass) {
 
 TEST(ScreenshotToolErrors, BadCommandLinesFailWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--scene", "credits"},
+      {"--scene", "attic"},
       {"--bogus", "1"},
       {"--game", "chess"},
       {"--os", "Amiga"},

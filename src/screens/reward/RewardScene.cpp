@@ -4,6 +4,7 @@
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "screens/OverlayLayers.hpp"
+#include "screens/dialog/DialogConstants.hpp"
 #include "screens/menu/MenuSceneHandler.hpp"
 #include "services/RewardSceneParams.hpp"
 #include "services/ServicesGlobals.hpp"
@@ -19,10 +20,6 @@ namespace screens {
 namespace {
 
 using Obj = std::shared_ptr<fl::DisplayObject>;
-
-// The dialogs' title colour and pressed-image scale.
-constexpr eng::Color kTitleColor{0.271, 0, 0.98, 1};
-constexpr double kPressScale = 0.75;
 
 // The offers the opener gave, in any of the forms a caller may hold them.
 std::optional<std::vector<RewardRecord>> givenRewards(const std::any& data) {
@@ -55,7 +52,7 @@ std::shared_ptr<fl::TextLabel> RewardScene::makeText(const std::string& text, do
       {"text", text}, {"size", fl::List{layout_.labelWidth, 2 * size}}, {"textSize", size}});
   label->setAlign("center", "center");
   label->setFont(kRewardFont);
-  label->setColor(kTitleColor.r, kTitleColor.g, kTitleColor.b, kTitleColor.a);
+  label->setColor(DIALOG_TITLE_COLOR);
   label->setLoc(at.x, at.y);
   label->fitHeight();
   label->fixScale();
@@ -86,7 +83,7 @@ void RewardScene::onCreate(fl::SceneOpenParams& open) {
   addFrontLayers({boardView_->layer(), scrollView_->layer(), topLayer_});
   std::weak_ptr<RewardScene> weak = weak_from_this();
   closeButton_ = makeCloseButton(topLayer_, layout_.row.closeButton.x, layout_.row.closeButton.y,
-                                 {kPressScale, true}, [weak] {
+                                 {BTN_PRESS_SCALE_X, true}, [weak] {
                                    if (auto self = weak.lock()) self->onCloseClick();
                                  });
 }

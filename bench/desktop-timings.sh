@@ -19,8 +19,10 @@ done
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF \
-  -DVANTOR_BENCH=OFF >/dev/null
+  -DVANTOR_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-release -j 8 --target "$game" >/dev/null
 
 display=:93
@@ -38,10 +40,18 @@ for run in $(seq "$runs"); do
   sleep 4  # splash, then the menu's opening
   window="$(xdotool search --sync --name Willowleap | head -n 1)"
   if [ "$play" = 1 ]; then
-    # The Arcade disc of the desktop menu, in window pixels scaled from the 768x1024 layout.
+    # Window pixels of a point of the 768x1024 layout.
     read -r w h < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
-    xdotool mousemove --window "$window" $((w * 384 / 768)) $((h * 330 / 1024)) click 1
-    sleep 20
+    at() { echo $(($1 * w / 768)) $(($2 * h / 1024)); }
+    xdotool mousemove --window "$window" $(at 180 450) click 1  # the Arcade button
+    sleep 6  # the deal and "Get Ready!"
+    # Drags between neighbouring cells (left to right), two a second: swaps, matches, misses.
+    for i in $(seq 40); do
+      r=$((RANDOM % 8)) c=$((RANDOM % 7))
+      xdotool mousemove --window "$window" $(at $((103 + 80 * c)) $((358 + 80 * r))) mousedown 1 \
+        mousemove --window "$window" $(at $((183 + 80 * c)) $((358 + 80 * r))) mouseup 1
+      sleep 0.5
+    done
   fi
   xdotool key --window "$window" Escape
   [ "$play" = 1 ] && { sleep 1; xdotool key --window "$window" Escape; sleep 1; xdotool key --window "$window" Escape; }

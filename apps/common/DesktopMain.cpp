@@ -58,9 +58,17 @@ void findAssets(eng::Environment& env) {
     env.resourceDir = VANTOR_BUILD_ASSET_DIR;
 }
 
+// SDL's video for the whole run: the display's size is asked before the window opens, and one
+// connection to the display serves both.
+struct VideoSession {
+  VideoSession() { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
 }  // namespace
 
 int runDesktopGame(const char* engineType, const char* gameName) {
+  VideoSession video;
   eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
   if (!std::getenv("VANTOR_ASSET_DIR")) findAssets(eng::Engine::get().env());
   eng::sdl::Host host;

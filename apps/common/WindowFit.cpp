@@ -21,9 +21,8 @@ std::pair<int, int> fitWindow(int logicalWidth, int logicalHeight, int usableWid
 }
 
 std::pair<int, int> usableDisplayArea() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
   SDL_Rect r{};
-  const bool known = SDL_GetNumVideoDisplays() > 0 && SDL_GetDisplayUsableBounds(0, &r) == 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const bool known = SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumVideoDisplays() > 0 &&
+                     SDL_GetDisplayUsableBounds(0, &r) == 0;
   return known ? std::pair{r.w, r.h} : std::pair{0, 0};
 }

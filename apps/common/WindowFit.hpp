@@ -6,5 +6,5 @@
 // Both in pixels; a usable area of 0 x 0 (unknown) keeps the logical size.
 std::pair<int, int> fitWindow(int logicalWidth, int logicalHeight, int usableWidth,
                               int usableHeight);
-// The usable area of the first display (SDL), or 0 x 0 when there is none.
+// The usable area of the first display, or 0 x 0 when there is none; SDL's video must be up.
 std::pair<int, int> usableDisplayArea();

@@ -2,9 +2,15 @@
 
 #include "app/SplashScene.hpp"
 #include "effects/EffectsContext.hpp"
+#include "play/flow/GameController.hpp"
+#include "play/flow/GameScene.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "play/flow/VantorEngine.hpp"
 #include "play/hud/GameBoard.hpp"
 #include "screens/dialog/DialogScene.hpp"
+#include "screens/help/HelpScene.hpp"
 #include "screens/menu/MenuScene.hpp"
+#include "screens/reward/RewardScene.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -18,6 +24,13 @@ void loadGameModules() {
   registerSplashScene();
   screens::registerMenuScene();
   screens::registerDialogScene();
+  screens::registerHelpScene();
+  screens::registerRewardScene();
+  play::registerPlayScenes();
+  // What the shell asks of the game flow (the background save, the back key's pause).
+  play::installFlowHooks();
+  play::vantorEnginePtr();
+  play::levelManager();
   play::gameBoard();
   vantorAudio();
   vantor::particleHelper();

@@ -105,9 +105,37 @@ TEST_F(ScreenshotTool, DealtBoardCoversItsCellsOnEveryDeviceClass) {
     }
 }
 
+// Every scene of the whole game comes up from a fresh start and shows something of its own: the
+// picture differs from the splash's and from a black screen.
+TEST_F(ScreenshotTool, EverySceneOfBothGamesIsReachedFromAFreshStart) {
+  const char* scenes[] = {"splash",  "menu", "play",   "pause",   "gameover", "options",
+                          "credits", "help", "reward", "newgame", "message"};
+  for (const std::string game : {"swap", "slider"}) {
+    Picture splash;
+    for (const std::string scene : scenes) {
+      SCOPED_TRACE(game + " " + scene);
+      const auto path = (dir / (game + "-" + scene + ".png")).string();
+      std::string error;
+      const int status = runTool(
+          {"--game", game, "--os", "Linux", "--scene", scene, "--seconds", "1", "--out", path},
+          &error);
+      if (error.find("is not built yet") != std::string::npos) continue;
+      ASSERT_EQ(status, 0) << error;
+      const Picture p = loadPng(path);
+      ASSERT_EQ(p.width, 768);
+      ASSERT_EQ(p.height, 1024);
+      EXPECT_NE(p.at(384, 300), 0u) << "black";
+      if (scene == "splash")
+        splash = p;
+      else
+        EXPECT_NE(p.rgb, splash.rgb) << "still the splash";
+    }
+  }
+}
+
 TEST(ScreenshotToolErrors, BadCommandLinesFailWithOneLine) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--scene", "attic"},
+      {"--scene", "nowhere"},
       {"--bogus", "1"},
       {"--game", "chess"},
       {"--os", "Amiga"},

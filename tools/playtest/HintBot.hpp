@@ -1,15 +1,45 @@
 #pragma once
-// The soak bot: whenever the board is ready for a move, it plays the move the engine would hint
-// (a swap or a slide, with the touches a player makes); with no hint it waits.
+// The soak bot: plays as a player would, through the window's touches. When the play scene is on
+// top and the board waits for input, it makes the move the engine would hint (a swap, or a slide
+// of a whole line), or the step the first-game tutorial asks for; with no hint it waits for the
+// shuffle. A rock-phase message over the game is closed with the back key, as a player closes it,
+// and "Time Up" is answered with Retry, so a soak plays on.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "eng/gfx/Geometry.hpp"
+#include "eng/input/InputEvent.hpp"
+#include "puzzle/rules/BoardView.hpp"
+
 namespace vantor {
 
 class HintBot {
  public:
+  // Where the bot's touches go (window pixels, finger 1).
+  using TouchSink = std::function<void(eng::TouchPhase, double x, double y)>;
+  explicit HintBot(TouchSink touch) : touch_(std::move(touch)) {}
+
   // One look per engine step.
   void act();
   int movesMade() const { return moves_; }
 
  private:
+  struct Touch {
+    eng::TouchPhase phase;
+    eng::Vec2 at;
+  };
+  // The window point of a cell's centre on the board.
+  std::optional<eng::Vec2> cellPoint(CellIndex cell) const;
+  // Queues the touches of a move from one cell to another (a drag in even steps).
+  void plan(CellIndex from, CellIndex to);
+  void planDoubleTap(CellIndex at);
+  bool planTutorialStep();
+  bool planHintedMove();
+
+  TouchSink touch_;
+  std::vector<Touch> pending_;  // one per step, first due first
+  int pause_ = 0;               // steps to wait before the next look
   int moves_ = 0;
 };
 

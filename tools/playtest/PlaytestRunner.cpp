@@ -22,11 +22,21 @@ PlaytestRunner::PlaytestRunner(BootedGame& game, std::ostream& out) : game_(game
   log_.look(0);
 }
 
+void PlaytestRunner::touch(eng::TouchPhase phase, double x, double y, int finger) {
+  const double now = steps_ * eng::Engine::kStep;
+  int count = taps_.current(finger);
+  if (phase == eng::TouchPhase::Down)
+    count = taps_.down(finger, x, y, now);
+  else if (phase == eng::TouchPhase::Up)
+    taps_.up(finger, x, y, now);
+  eng::Input::get().queue(eng::TouchEvent{phase, finger, x, y, count});
+}
+
 void PlaytestRunner::step() {
   eng::Engine::get().step();
   ++steps_;
   for (const ScriptCommand& up : pendingUps_)
-    game_.world().touchUp(up.x, up.y, up.finger);
+    touch(eng::TouchPhase::Up, up.x, up.y, up.finger);
   pendingUps_.clear();
   log_.look(steps_);
   if (botOn_ && bot_) bot_();
@@ -44,16 +54,16 @@ std::string PlaytestRunner::perform(const ScriptCommand& c) {
   HeadlessWorld& world = game_.world();
   switch (c.kind) {
     case Kind::Down:
-      world.touchDown(c.x, c.y, c.finger);
+      touch(eng::TouchPhase::Down, c.x, c.y, c.finger);
       return {};
     case Kind::Move:
-      world.touchMove(c.x, c.y, c.finger);
+      touch(eng::TouchPhase::Move, c.x, c.y, c.finger);
       return {};
     case Kind::Up:
-      world.touchUp(c.x, c.y, c.finger);
+      touch(eng::TouchPhase::Up, c.x, c.y, c.finger);
       return {};
     case Kind::Tap:
-      world.touchDown(c.x, c.y, c.finger);
+      touch(eng::TouchPhase::Down, c.x, c.y, c.finger);
       pendingUps_.push_back(c);
       return {};
     case Kind::TapProp: {

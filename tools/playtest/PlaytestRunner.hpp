@@ -9,6 +9,8 @@
 #include "GameBoot.hpp"
 #include "PlayScript.hpp"
 #include "RunLog.hpp"
+#include "eng/input/InputEvent.hpp"
+#include "eng/input/TapCounter.hpp"
 
 namespace vantor {
 
@@ -30,6 +32,9 @@ class PlaytestRunner {
   RunResult run(const std::vector<ScriptCommand>& commands, int maxSteps = 0);
   // One command now (its step is not looked at); an error line when it cannot be done.
   std::string perform(const ScriptCommand& command);
+  // A touch at window pixels, reaching the game at the next step; its tap count follows the
+  // desktop's rule (a down soon and near after the finger's last up is a double tap).
+  void touch(eng::TouchPhase phase, double x, double y, int finger = 1);
   // One engine step, then the log's look and the bot's turn.
   void step();
   // Steps until `done` holds (looked at before each step); false when `limit` steps pass first.
@@ -48,6 +53,7 @@ class PlaytestRunner {
   bool closed_ = false;
   int steps_ = 0;
   std::vector<ScriptCommand> pendingUps_;  // the second half of taps
+  eng::TapCounter taps_;
 };
 
 }  // namespace vantor

@@ -94,7 +94,7 @@ int runPlaytestTool(const std::vector<std::string>& args, std::ostream& out, std
 
   BootedGame game(o.boot);
   PlaytestRunner runner(game, out);
-  HintBot bot;
+  HintBot bot([&runner](eng::TouchPhase phase, double x, double y) { runner.touch(phase, x, y); });
   runner.setBot([&bot] { bot.act(); });
   if (o.bot) runner.perform({0, ScriptCommand::Kind::Bot, 0, 0, 1, 0, {}, true, 0});
   RunResult result = runner.run(script.commands, static_cast<int>(o.steps));

@@ -4,6 +4,7 @@
 
 #include "fl/manager/SceneManager.hpp"
 #include "play/flow/GameHandler.hpp"
+#include "play/flow/LevelManager.hpp"
 
 namespace vantor {
 namespace {
@@ -21,6 +22,10 @@ std::vector<RunLog::Probe> RunLog::defaultProbes() {
   return {
       {"isGameRunning", [] { return yesNo(play::gameHandler().isGameRunning); }},
       {"isEnginePaused", [] { return yesNo(play::gameHandler().isEnginePaused); }},
+      {"gameOver", [] { return yesNo(play::levelManager().gameOver); }},
+      {"levelCompleted", [] { return yesNo(play::levelManager().levelCompleted); }},
+      {"mode", [] { return std::to_string(play::levelManager().getGameMode()); }},
+      {"level", [] { return std::to_string(play::levelManager().getCurrentLevelNo()); }},
   };
 }
 

@@ -1,0 +1,29 @@
+// The bot, playing the hinted move, reaches a level-up in each mode (a sector change in Zen).
+#include "GameRunFixture.hpp"
+#include "play/flow/LevelManager.hpp"
+
+namespace vt {
+namespace {
+
+class BotLevelUp : public GameRun {};
+
+TEST_P(BotLevelUp, InEachMode) {
+  givenReturningPlayer();
+  for (const auto& [button, minutes] : std::initializer_list<std::pair<const char*, double>>{
+           {ARCADE, 8}, {SCORE_PANIC, 5}, {ZEN, 8}}) {
+    SCOPED_TRACE(button);
+    bootToMenu();
+    startMode(button);
+    bot(true);
+    EXPECT_TRUE(runner->stepUntil([] { return play::levelManager().getCurrentLevelNo() >= 2; },
+                                  static_cast<int>(minutes * 3600)))
+        << "level " << play::levelManager().getCurrentLevelNo() << " after " << minutes
+        << " minutes, " << hintBot->movesMade() << " moves";
+    EXPECT_FALSE(play::levelManager().gameOver);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGame, BotLevelUp, ::testing::Values("swap", "slider"), gameName);
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,42 @@
+// A fresh install: the splash, the menu a second later, Arcade from the menu, the first-game
+// tutorial's three steps played as a player plays them, and the game going on after it.
+#include "GameRunFixture.hpp"
+#include "play/PlayContext.hpp"
+#include "play/flow/GameHandler.hpp"
+#include "play/flow/LevelManager.hpp"
+#include "play/flow/VantorEngine.hpp"
+#include "play/level/ScoreManager.hpp"
+#include "puzzle/core/Match3.hpp"
+#include "shell/app/SceneNames.hpp"
+#include "shell/save/SavedState.hpp"
+
+namespace vt {
+namespace {
+
+class FirstGame : public GameRun {};
+
+TEST_P(FirstGame, AFreshInstallReachesTheMenuWalksTheTutorialAndPlaysOn) {
+  bootToMenu();
+  EXPECT_TRUE(logHas("0 open scripts/splash-scene\n"));
+  EXPECT_TRUE(logHas("60 close scripts/splash-scene\n60 open scripts/menu-scene\n")) << log.str();
+
+  startMode(ARCADE);
+  ASSERT_TRUE(waitForReadyBoard(5));
+  ASSERT_TRUE(play::vantorEngine().isShowingFirstTutorial()) << "a first game starts with it";
+  bot(true);
+  ASSERT_TRUE(
+      runner->stepUntil([] { return !play::vantorEngine().isShowingFirstTutorial(); }, 60 * 60))
+      << log.str();
+  EXPECT_TRUE(savedState()["showedTutorial"].boolean());
+  const int scoreAfterTutorial = play::scoreManager().getScore();
+  run(20);
+  EXPECT_GT(play::scoreManager().getScore(), scoreAfterTutorial) << "the game goes on";
+  EXPECT_TRUE(play::gameHandler().isGameRunning);
+  EXPECT_FALSE(play::levelManager().gameOver);
+  EXPECT_GT(hintBot->movesMade(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGame, FirstGame, ::testing::Values("swap", "slider"), gameName);
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,126 @@
+// The playtest driver: its script language and command line, and a run of the real start-up
+// whose log, screenshots and errors come out as a player's run would make them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PlayScript.hpp"
+#include "PlaytestTool.hpp"
+#include "support/Harness.hpp"
+
+namespace {
+
+using vantor::parsePlayScript;
+using Kind = vantor::ScriptCommand::Kind;
+
+TEST(PlayScript, ReadsEveryCommandInStepOrder) {
+  const auto s = parsePlayScript(
+      "# a comment\n"
+      "30 tap 10 20\n"
+      "5 down 1.5 2 2   # finger 2\n"
+      "5 move 3 4 2\n"
+      "40 tap-prop ARCADE-BUTTON.png\n"
+      "50 key back\n"
+      "51 key 32\n"
+      "60 shot out.png\n"
+      "70 bot on\n"
+      "80 close\n"
+      "90 end\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.commands.size(), 10u);
+  EXPECT_EQ(s.commands[0].kind, Kind::Down);
+  EXPECT_EQ(s.commands[0].finger, 2);
+  EXPECT_EQ(s.commands[1].kind, Kind::Move) << "lines of one step keep their order";
+  EXPECT_EQ(s.commands[2].kind, Kind::Tap);
+  EXPECT_EQ(s.commands[2].line, 2);
+  EXPECT_EQ(s.commands[3].text, "ARCADE-BUTTON.png");
+  EXPECT_EQ(s.commands[4].key, 0) << "the back key";
+  EXPECT_EQ(s.commands[5].key, 32);
+  EXPECT_TRUE(s.commands[7].on);
+}
+
+TEST(PlayScript, AnErrorNamesTheLineAndKeepsNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap 1 2", "line 1: a step number from 0 first"},
+      {"-3 end", "line 1: a step number from 0 first"},
+      {"\n10", "line 2: a command after the step"},
+      {"10 jump", "line 1: unknown command 'jump'"},
+      {"10 tap 1", "line 1: tap needs X Y"},
+      {"10 down 1 2 0", "line 1: down needs X Y [FINGER]"},
+      {"10 down nan 2", "line 1: down needs X Y [FINGER]"},
+      {"10 key -1", "line 1: key needs back or a positive key code"},
+      {"10 bot maybe", "line 1: bot needs on or off"},
+      {"10 end now", "line 1: end takes no arguments"},
+      {"10 shot", "line 1: shot needs one name"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text);
+    const auto s = parsePlayScript(std::string("1 end\n") + text);
+    EXPECT_TRUE(s.commands.empty());
+    std::string expected = error;
+    expected[5] = static_cast<char>(expected[5] + 1);  // one line further down
+    EXPECT_EQ(s.error, expected);
+  }
+}
+
+class PlaytestTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    dir = std::filesystem::temp_directory_path() / ("vantor-playtest-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  int run(const std::string& script, std::vector<std::string> args = {}) {
+    std::ofstream(dir / "script.txt") << script;
+    args.insert(args.end(), {"--script", (dir / "script.txt").string()});
+    out.str("");
+    err.str("");
+    return vantor::runPlaytestTool(args, out, err);
+  }
+  std::filesystem::path dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(PlaytestTool, TheRunLogShowsTheSplashAndTheShotIsWritten) {
+  const auto shot = (dir / "splash.png").string();
+  ASSERT_EQ(run("10 shot " + shot + "\n20 end\n", {"--game", "slider"}), 0) << err.str();
+  EXPECT_NE(out.str().find("0 open scripts/splash-scene\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("10 shot " + shot), std::string::npos);
+  EXPECT_NE(out.str().find("20 end\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::file_size(shot) > 1000);
+}
+
+TEST_F(PlaytestTool, SavedFilesGoBackToTheirFolderAtTheEnd) {
+  const auto saves = dir / "saves";
+  ASSERT_EQ(run("5 end\n", {"--saves", saves.string()}), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(saves / "state-data.sav")) << "saved at the first start";
+}
+
+TEST_F(PlaytestTool, ACommandThatCannotBeDoneEndsTheRunWithItsLine) {
+  EXPECT_EQ(run("3 tap-prop NO-SUCH-FRAME.png\n"), 1);
+  EXPECT_EQ(err.str(), "playtest: line 1: no visible prop named 'NO-SUCH-FRAME.png'\n");
+}
+
+TEST_F(PlaytestTool, BadArgumentsAreOneLineAndStatus2) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{}, "playtest: give a --script, a --steps count, or both\n"},
+      {{"--steps", "0"}, "playtest: bad step count '0'\n"},
+      {{"--game", "chess", "--steps", "5"}, "playtest: unknown game 'chess' (swap or slider)\n"},
+      {{"--script", "/no/such/file"}, "playtest: cannot read the script /no/such/file\n"},
+      {{"--frobnicate", "1"}, "playtest: unknown option --frobnicate\n"},
+  };
+  for (const auto& [args, error] : cases) {
+    std::ostringstream o, e;
+    EXPECT_EQ(vantor::runPlaytestTool(args, o, e), 2);
+    EXPECT_EQ(e.str(), error);
+  }
+  EXPECT_EQ(run("1 jump\n"), 2);
+  EXPECT_NE(err.str().find("line 1: unknown command 'jump'"), std::string::npos);
+}
+
+}  // namespace

@@ -230,7 +230,7 @@ TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame
 
 TEST_F(EnginePauseScenesTest, ATransitionLeftBehindInAFrozenRootStillEndsTheClose) {
   pauseDuringHelpsPopOut();
-  abandonEnginePause();  // the frozen root goes, and the transition with it
+  shell::abandonEnginePause();  // the frozen root goes, and the transition with it
   engine().step();
   EXPECT_FALSE(sm->isTransitioning()) << "opens and closes are taken again";
   EXPECT_EQ(sm->findSceneByName("help"), nullptr);

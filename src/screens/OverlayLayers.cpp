@@ -20,12 +20,9 @@ std::shared_ptr<fl::Layer> makeDimLayer(const std::shared_ptr<fl::Scene>& scene)
 }
 
 std::shared_ptr<fl::Button2> makeCloseButton(const std::shared_ptr<fl::Layer>& layer, double x,
-                                             double y, const CloseButtonLook& look,
-                                             std::function<void()> onClick) {
+                                             double y, std::function<void()> onClick) {
   auto image = newSpriteFromSheet("CLOSE-BUTTON.png", getDialogAssetId());
   auto pressed = newSpriteFromSheet("CLOSE-BUTTON-PRESSED.png", getDialogAssetId());
-  pressed->setScale(look.pressedScale, look.pressedScale);
-  if (look.pressedGrey) pressed->setColor(0.5, 0.5, 0.5, 1);
   auto button = fl::make<fl::Button2>(fl::Params{
       {"layer", layer},
       {"image", std::shared_ptr<fl::DisplayObject>(image)},

@@ -17,14 +17,10 @@ namespace screens {
 // the layer tinted black at half opacity, so the screen below shows at half brightness.
 std::shared_ptr<fl::Layer> makeDimLayer(const std::shared_ptr<fl::Scene>& scene);
 
-struct CloseButtonLook {
-  double pressedScale = 1;   // the pressed image's scale factor
-  bool pressedGrey = false;  // the pressed image tinted grey (0.5)
-};
-// "CLOSE-BUTTON.png" of the dialog atlas at (x, y) on the layer, its touch area 1.8 times its size.
+// "CLOSE-BUTTON.png" of the dialog atlas at (x, y) on the layer, pressed "CLOSE-BUTTON-PRESSED.png"
+// as drawn, its touch area 1.8 times its size.
 std::shared_ptr<fl::Button2> makeCloseButton(const std::shared_ptr<fl::Layer>& layer, double x,
-                                             double y, const CloseButtonLook& look,
-                                             std::function<void()> onClick);
+                                             double y, std::function<void()> onClick);
 
 // A vertically scrolling list in the view: one box layout of the given size, children centred
 // and stacked from the top between the paddings, `gap` apart; laid out once.

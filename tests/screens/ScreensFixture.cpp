@@ -4,6 +4,7 @@
 #include "eng/core/Engine.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
+#include "screens/dialog/DialogScene.hpp"
 #include "screens/help/HelpScene.hpp"
 #include "screens/menu/MenuScene.hpp"
 #include "screens/reward/RewardScene.hpp"
@@ -16,27 +17,13 @@ namespace vantor::testing {
 
 namespace {
 
-// Keeps its record and shows nothing; the close action closes at once and runs the callback.
-class StandInDialogScene : public fl::SceneModule, public DialogSceneHandler {
+// The dialog scene as the game has it, noting each record it opens with.
+class ObservedDialogScene : public screens::DialogScene {
  public:
   void onCreate(fl::SceneOpenParams& open) override {
-    if (auto* p = std::any_cast<std::shared_ptr<DialogParams>>(&open.data)) params_ = *p;
-    if (!params_) params_ = std::make_shared<DialogParams>();
-    params_->showCloseButton = params_->dialogId != "gameOver" && params_->dialogId != "yesNo";
-    openedDialogs().push_back(params_);
+    DialogScene::onCreate(open);
+    if (auto params = topDialogParams()) openedDialogs().push_back(params);
   }
-  void onDestroy() override {
-    if (gameScenes().dialog.lock() == scene()) gameScenes().dialog.reset();
-  }
-  bool hasCloseButton() const override { return params_ && params_->showCloseButton; }
-  std::shared_ptr<DialogParams> topDialogParams() const override { return params_; }
-  void onCloseClick(std::shared_ptr<DialogParams> params) override {
-    fl::SceneManager::get().closeScene();
-    if (params && params->callback) params->callback();
-  }
-
- private:
-  std::shared_ptr<DialogParams> params_;
 };
 
 // The play screen as far as the screens see it: a scene of its own name.
@@ -72,16 +59,15 @@ void ScreensFixture::boot(const WorldOptions& options) {
   vantor::resetEffectsContext();
   appDelegate().setup();  // the game's name and links, as the start-up sets them
   handler = std::make_shared<RecordingGameHandler>();
-  // The menu replaces itself by the play scene, as the game's controller does.
   handler->onOpenGameScene = [] {
-    if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE, {})) gameScenes().game = game;
+    if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE)) gameScenes().game = game;
   };
   play::setGameHandler(handler);
   screens::registerMenuScene();
   screens::registerHelpScene();
   screens::registerRewardScene();
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
-  modules.add<StandInDialogScene>(DIALOG_SCENE);
+  modules.add<ObservedDialogScene>(DIALOG_SCENE);
   modules.add<StandInGameScene>(GAME_SCENE);
 }
 
@@ -99,6 +85,16 @@ void ScreensFixture::tapAt(const fl::Layer& layer, double x, double y) {
   const eng::Vec2 p = vt::Harness::windowPoint(layer, x, y);
   world->tap(p.x, p.y);
   eng::Engine::get().step();
+}
+
+void ScreensFixture::tapDialogButton(const std::string& frame) {
+  auto dialog = gameScenes().dialog.lock();
+  ASSERT_TRUE(dialog);
+  auto& module = moduleOf<screens::DialogScene>(dialog);
+  ASSERT_FALSE(module.dialogs().empty());
+  auto button = module.dialogs().back().group->getChildByName(frame);
+  ASSERT_TRUE(button) << frame;
+  tapAt(*module.layer(), button->loc().x, button->loc().y);
 }
 
 std::string ScreensFixture::topSceneName() const {

@@ -1,12 +1,11 @@
 #pragma once
 // A headless world for the screens: the generated assets, fresh services, effects and play
-// contexts, a recording game controller and a stand-in dialog scene that keeps what it was opened
+// contexts, a recording game controller and the dialog scene, which notes what it was opened
 // with. Scenes open through the real scene manager; taps go in at a layer's world points.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,7 +18,7 @@
 
 namespace vantor::testing {
 
-// Opened dialogs' records, oldest first, for the stand-in dialog scene.
+// The records the dialog scene opened with, oldest first.
 std::vector<std::shared_ptr<DialogParams>>& openedDialogs();
 
 class ScreensFixture : public ::testing::Test {
@@ -39,6 +38,8 @@ class ScreensFixture : public ::testing::Test {
   // A tap at a layer's world point, delivered (down, a step, up, a step).
   void tapAt(const fl::Layer& layer, double x, double y);
   std::string topSceneName() const;
+  // Taps the open dialog's button of that frame name.
+  void tapDialogButton(const std::string& frame);
 
   std::unique_ptr<vt::Harness> world;
   std::shared_ptr<RecordingGameHandler> handler;

@@ -29,8 +29,9 @@ void panel(Canvas& c, double cx, double cy, double hw, double hh, double radius,
          withAlpha(kWhite, 0.08), b);
 }
 
-void roundButton(Canvas& c, Rgba col, bool pressed) {
-  double r = c.unitsWide() / 2 - 3, cx = c.unitsWide() / 2, cy = c.unitsHigh() / 2;
+void roundButton(Canvas& c, Rgba col, bool pressed, double radius) {
+  double r = radius > 0 ? radius : c.unitsWide() / 2 - 3;
+  double cx = c.unitsWide() / 2, cy = c.unitsHigh() / 2;
   Box b = whole(c);
   c.fill(circle(cx, cy + 2, r), withAlpha(kInk, 0.6), b);
   Rgba body = pressed ? shade(col, 0.7) : col;
@@ -61,15 +62,19 @@ void drawComet(Canvas& c, int variant) {
   Box b = whole(c);
   double w = c.unitsWide(), h = c.unitsHigh();
   Rgba col = variant == 1 ? kCyan : variant == 2 ? kGold : kMagenta;
-  Vec head{w / 2, h - 22};
+  // Head at the top: the game turns a comet by its path's angle plus 90 degrees, so the frame's
+  // top leads and the tail trails below it. The strip ahead of the head stays clear, so a comet
+  // waiting just off a tall screen's edge shows nothing.
+  Vec head{w / 2, 40};
+  auto along = [=](double y) { return std::clamp((h - 4 - y) / (h - 4 - head.y), 0.0, 1.0); };
   Sdf tail = [=](double x, double y) {  // a cone widening toward the head
-    double t = std::clamp((y - 4) / (head.y - 4), 0.0, 1.0);
-    return std::max(std::abs(x - head.x) - (2 + 15 * t * t), std::max(4 - y, y - head.y));
+    double t = along(y);
+    return std::max(std::abs(x - head.x) - (2 + 15 * t * t), std::max(head.y - y, y - (h - 4)));
   };
   c.fill(
       tail,
       [=](double, double y, double d) {
-        double t = std::clamp((y - 4) / (head.y - 4), 0.0, 1.0);
+        double t = along(y);
         return withAlpha(mix(col, kWhite, t * 0.5), t * 0.8 * std::clamp(-d / 6, 0.0, 1.0));
       },
       b);

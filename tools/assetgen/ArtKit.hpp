@@ -12,8 +12,8 @@ Box whole(const Canvas& c);
 Paint vertical(Rgba top, Rgba bottom, double y0, double y1);
 // A framed panel: dark body, light rim, soft inner top light.
 void panel(Canvas& c, double cx, double cy, double hw, double hh, double radius, Rgba body);
-// A round button face filling the canvas, darker when pressed.
-void roundButton(Canvas& c, Rgba col, bool pressed);
+// A round button face filling the canvas (or of the given radius, centred), darker when pressed.
+void roundButton(Canvas& c, Rgba col, bool pressed, double radius = 0);
 // A pill button of the canvas's size with its label.
 void labelButton(Canvas& c, const std::string& text, Rgba col, bool pressed);
 // A pill button of w by h units; no label when it is empty.

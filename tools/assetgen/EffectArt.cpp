@@ -204,9 +204,12 @@ void drawParticle(Canvas& c, const std::string& path) {
     for (int k = 0; k < 5; ++k)
       softDisc(c, m + (hashNoise(k, 1, 5) - 0.5) * W * 0.35,
                m + (hashNoise(k, 2, 5) - 0.5) * W * 0.35, W * 0.28, withAlpha(hex(0xc8c0e8), 0.5));
-  } else if (endsWith(path, "circle") || endsWith(path, "effect-circle")) {
-    softRing(c, m, m, m * 0.78, m * 0.16,
-             withAlpha(endsWith(path, "effect-circle") ? kCyan : kGold, 1));
+  } else if (endsWith(path, "effect-circle")) {
+    // White, so the ring shows in the colour its particles are tinted with; near the edge, so it
+    // grows out from behind the menu button it stands under.
+    softRing(c, m, m, m * 0.84, m * 0.16, withAlpha(kWhite, 1));
+  } else if (endsWith(path, "circle")) {
+    softRing(c, m, m, m * 0.78, m * 0.16, withAlpha(kGold, 1));
   } else if (path.find("bomb/wave002") != std::string::npos) {
     softRing(c, m, m, m * 0.7, m * 0.25, withAlpha(kFire, 0.9));
   } else if (path.find("sparking/wave002") != std::string::npos) {

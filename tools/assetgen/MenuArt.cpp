@@ -93,16 +93,17 @@ bool drawMenuFrame(Canvas& c, const FrameContext& k) {
     disc(c, hex(0x8a7aff), 15);
     return true;
   }
+  // A label plate across the middle of the mode's disc, which shows above and below it.
   auto modeButton = [&](const std::string& label, Rgba col) {
     double cx = k.W / 2, cy = k.H / 2 + 12;
-    c.fill(roundRect(cx, cy + 4, 133, 108, 40), withAlpha(kInk, 0.5), k.box);
-    c.fill(roundRect(cx - 3, cy, 130, 105, 40),
-           vertical(withAlpha(shade(col, k.pressed ? 0.9 : 1.2), 0.85),
-                    withAlpha(shade(col, 0.4), 0.85), cy - 105, cy + 105),
+    c.fill(roundRect(cx, cy + 4, 134, 58, 40), withAlpha(kInk, 0.5), k.box);
+    c.fill(roundRect(cx - 3, cy, 131, 55, 40),
+           vertical(withAlpha(shade(col, k.pressed ? 0.9 : 1.2), 0.9),
+                    withAlpha(shade(col, 0.4), 0.9), cy - 55, cy + 55),
            k.box);
-    c.fill(outline(roundRect(cx - 3, cy, 128, 103, 38), 2),
-           withAlpha(kWhite, k.pressed ? 0.4 : 0.8), k.box);
-    drawText(c, label, Face::Title, cx - 3, cy + (k.pressed ? 2 : 0), 74, kWhite, 230);
+    c.fill(outline(roundRect(cx - 3, cy, 129, 53, 38), 2), withAlpha(kWhite, k.pressed ? 0.4 : 0.8),
+           k.box);
+    drawText(c, label, Face::Title, cx - 3, cy + (k.pressed ? 2 : 0), 60, kWhite, 240);
   };
   if (k.name.rfind("ARCADE-BUTTON", 0) == 0) {
     modeButton("ARCADE", kCyan);
@@ -118,18 +119,21 @@ bool drawMenuFrame(Canvas& c, const FrameContext& k) {
     drawText(c, "ZEN", Face::Title, cx, cy + (down ? 3 : 0), 110, down ? kIce : kWhite, 230);
     return true;
   }
+  // The three lower buttons leave the outer part of their frame to the spreading rings behind
+  // them, which grow to 70 units from their centre.
+  constexpr double kLowerButtonRadius = 44;
   if (k.name.rfind("LEADER-BOARD-BUTTON", 0) == 0) {
-    roundButton(c, hex(0x6a4fd0), k.pressed);
+    roundButton(c, hex(0x6a4fd0), k.pressed, kLowerButtonRadius);
     trophy(c, k.W / 2, k.H / 2 - 2, 1.4);
     return true;
   }
   if (k.name.rfind("OPTIONS-BUTTON", 0) == 0) {
-    roundButton(c, hex(0x3a6fd8), k.pressed);
+    roundButton(c, hex(0x3a6fd8), k.pressed, kLowerButtonRadius);
     gear(c, k.W / 2, k.H / 2, 32, kWhite);
     return true;
   }
   if (k.name.rfind("CREDITS-BUTTON", 0) == 0) {
-    roundButton(c, hex(0x2fae6a), k.pressed);
+    roundButton(c, hex(0x2fae6a), k.pressed, kLowerButtonRadius);
     c.fill(circle(k.W / 2, k.H / 2 - 22, 7), kWhite, k.box);
     c.fill(roundRect(k.W / 2, k.H / 2 + 10, 6, 20, 3), kWhite, k.box);
     return true;

@@ -6,6 +6,7 @@
 #include "base/Scalers.hpp"
 #include "fl/core/Make.hpp"
 #include "play/hud/GameBoard.hpp"
+#include "play/level/ComboTracker.hpp"
 
 namespace play {
 namespace {
@@ -34,7 +35,6 @@ void GameBoard::flyMeteor(ComboMeteor& m, double dx, double dy, double seconds,
 
 void GameBoard::showComboMessage(int steps) {
   if (steps < 2 || !layer || !controlLayer) return;
-  latestComboSteps_ = steps;
   if (comboCounting) {
     if (auto first = meteors.objectAtIndex(1)) {
       (*first)->msgCombo->setText(comboText(steps));
@@ -68,10 +68,11 @@ void GameBoard::showComboMessage(int steps) {
     auto arrived = weak.lock();
     if (!arrived) return;
     arrived->arrival = nullptr;
-    // Only the counting meteor takes the count, and the count is the latest one reported.
+    // Only the counting meteor takes the count, and the count is the tracker's now (the steps
+    // it was sent for may have changed during the flight).
     auto first = meteors.objectAtIndex(1);
     if (!first || *first != arrived || !comboCounting) return;
-    showComboMessage(latestComboSteps_);
+    showComboMessage(comboTracker().getComboCount());
   });
 }
 

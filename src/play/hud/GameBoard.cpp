@@ -107,7 +107,6 @@ void GameBoard::remove() {
   dispose(scoreText);
   dispose(levelText);
   scope_.close();
-  latestComboSteps_ = 0;
   comboCounting = false;
   layer = boardlayer = controlLayer = nullptr;
 }

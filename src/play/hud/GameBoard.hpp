@@ -141,7 +141,6 @@ class GameBoard {
   void endMeteor(ComboMeteor& m);
 
   HudLayout layout_{};
-  int latestComboSteps_ = 0;
   // Meteors on their way off, out of the list but still on screen.
   std::vector<std::shared_ptr<ComboMeteor>> flyingOff_;
   ActionScope scope_;

@@ -7,6 +7,7 @@
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "screens/OverlayLayers.hpp"
+#include "screens/dialog/DialogWidgets.hpp"
 #include "screens/help/HelpEntries.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
@@ -23,12 +24,7 @@ using Obj = std::shared_ptr<fl::DisplayObject>;
 std::shared_ptr<fl::TextLabel> makeLabel(const std::string& text, double width, double height,
                                          const char* horizontal, double size, const char* font,
                                          const eng::Color& color) {
-  auto label = fl::TextLabel::make(
-      fl::Params{{"text", text}, {"size", fl::List{width, height}}, {"textSize", size}});
-  label->setAlign(horizontal, "top");
-  label->setFont(font);
-  label->setColor(color.r, color.g, color.b, color.a);
-  return label;
+  return createDialogLabel(text, {font, size, color, horizontal, "top"}, width, height, nullptr);
 }
 
 }  // namespace
@@ -59,10 +55,9 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
   topLayer_->fixScale();
   std::weak_ptr<HelpScene> weak = weak_from_this();
-  closeButton_ =
-      makeCloseButton(topLayer_, layout_.closeButton.x, layout_.closeButton.y, {}, [weak] {
-        if (auto self = weak.lock()) self->onCloseClick(self->params_);
-      });
+  closeButton_ = makeCloseButton(topLayer_, layout_.closeButton.x, layout_.closeButton.y, [weak] {
+    if (auto self = weak.lock()) self->onCloseClick(self->params_);
+  });
   addFrontLayers({boardView_->layer(), window, topLayer_});
 }
 

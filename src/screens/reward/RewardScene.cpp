@@ -4,8 +4,9 @@
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "screens/OverlayLayers.hpp"
+#include "screens/dialog/DialogConstants.hpp"
+#include "screens/dialog/DialogWidgets.hpp"
 #include "screens/menu/MenuSceneHandler.hpp"
-#include "services/RewardSceneParams.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -20,16 +21,11 @@ namespace {
 
 using Obj = std::shared_ptr<fl::DisplayObject>;
 
-// The dialogs' title colour and pressed-image scale.
-constexpr eng::Color kTitleColor{0.271, 0, 0.98, 1};
-constexpr double kPressScale = 0.75;
-
-// The offers the opener gave, in any of the forms a caller may hold them.
+// The offers the opener gave (the game controller hands a shared list); none: ask the helper.
 std::optional<std::vector<RewardRecord>> givenRewards(const std::any& data) {
-  if (auto* p = std::any_cast<std::shared_ptr<RewardSceneParams>>(&data); p && *p)
-    return (*p)->rewards;
+  if (auto* p = std::any_cast<std::shared_ptr<std::vector<RewardRecord>>>(&data); p && *p)
+    return **p;
   if (auto* v = std::any_cast<std::vector<RewardRecord>>(&data)) return *v;
-  if (auto* l = std::any_cast<WLPList<RewardRecord>>(&data)) return l->l;
   return std::nullopt;
 }
 
@@ -51,15 +47,11 @@ RewardScene::RewardScene() : layout_(rewardLayout()) {}
 
 std::shared_ptr<fl::TextLabel> RewardScene::makeText(const std::string& text, double size,
                                                      const Point& at) {
-  auto label = fl::TextLabel::make(fl::Params{
-      {"text", text}, {"size", fl::List{layout_.labelWidth, 2 * size}}, {"textSize", size}});
-  label->setAlign("center", "center");
-  label->setFont(kRewardFont);
-  label->setColor(kTitleColor.r, kTitleColor.g, kTitleColor.b, kTitleColor.a);
+  auto label = createDialogLabel(text, {kRewardFont, size, DIALOG_TITLE_COLOR}, layout_.labelWidth,
+                                 2 * size, boardView_->layer());
   label->setLoc(at.x, at.y);
   label->fitHeight();
   label->fixScale();
-  label->setLayer(boardView_->layer());
   return label;
 }
 
@@ -85,10 +77,11 @@ void RewardScene::onCreate(fl::SceneOpenParams& open) {
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
   addFrontLayers({boardView_->layer(), scrollView_->layer(), topLayer_});
   std::weak_ptr<RewardScene> weak = weak_from_this();
-  closeButton_ = makeCloseButton(topLayer_, layout_.row.closeButton.x, layout_.row.closeButton.y,
-                                 {kPressScale, true}, [weak] {
-                                   if (auto self = weak.lock()) self->onCloseClick();
-                                 });
+  closeButton_ = createDialogButton("CLOSE-BUTTON.png", topLayer_, layout_.row.closeButton.x,
+                                    layout_.row.closeButton.y, [weak] {
+                                      if (auto self = weak.lock()) self->onCloseClick();
+                                    });
+  closeButton_->expandTouchArea(1.8, 1.8);
 }
 
 std::shared_ptr<fl::Button2> RewardScene::makeOfferButton(const RewardRecord& offer) {

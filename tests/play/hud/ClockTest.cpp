@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "fl/core/Make.hpp"
 #include "play/ActionScope.hpp"
 
@@ -53,7 +53,7 @@ class ClockTest : public ::testing::Test {
     }
     return seen;
   }
-  LayersWorld world;
+  HudWorld world;
   play::Clock clock;
   int callbacks = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "HudFixture.hpp"
 #include "base/Scalers.hpp"
+#include "play/level/ComboTracker.hpp"
 #include "puzzle/rules/PieceValues.hpp"
 
 namespace vantor::testing {
@@ -16,15 +17,20 @@ class ComboMeteorTest : public HudTest {
     if (IsSkipped()) return;
     start(GAME_MODE_ARCADE);
   }
+  // The tracker's count, reported to the HUD as the level manager reports it.
+  void award(int steps) {
+    play::comboTracker().numCombo = steps;
+    hud().showComboMessage(steps);
+  }
   std::shared_ptr<play::ComboMeteor> first() {
     return hud().meteors.objectAtIndex(1).value_or(nullptr);
   }
 };
 
 TEST_F(ComboMeteorTest, FliesInAtTwoStepsAndCountsOnArrival) {
-  hud().showComboMessage(1);
+  award(1);
   EXPECT_EQ(hud().meteors.length(), 0);
-  hud().showComboMessage(2);
+  award(2);
   auto m = first();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->msgCombo->getText(), "x");
@@ -39,21 +45,23 @@ TEST_F(ComboMeteorTest, FliesInAtTwoStepsAndCountsOnArrival) {
   EXPECT_GT(systemsOn(*play.hud), 0u) << "a sparkle at the spot";
 }
 
-TEST_F(ComboMeteorTest, AwardsDuringTheFlightAreShownAndKeptOnArrival) {
-  hud().showComboMessage(2);
+TEST_F(ComboMeteorTest, TheArrivalShowsTheTrackersCountNow) {
+  award(2);
   run(0.2);
-  hud().showComboMessage(7);
+  award(7);
   EXPECT_EQ(first()->msgCombo->getText(), "x7");
   run(0.4);
-  EXPECT_EQ(first()->msgCombo->getText(), "x7") << "the arrival shows the latest count";
+  EXPECT_EQ(first()->msgCombo->getText(), "x7") << "not the 2 steps it was sent for";
+  award(5);
+  EXPECT_EQ(first()->msgCombo->getText(), "x5") << "an award at the spot changes it at once";
 }
 
 TEST_F(ComboMeteorTest, AMissFlashesRedAndAnEndedComboFliesOff) {
-  hud().showComboMessage(3);
+  award(3);
   run(0.6);
   auto m = first();
   hud().decreaseComboEffect();
-  hud().showComboMessage(2);
+  award(2);
   EXPECT_EQ(m->msgCombo->getText(), "x2");
   run(0.2);
   EXPECT_LT(m->sprite->color().g, 0.5);
@@ -74,11 +82,11 @@ TEST_F(ComboMeteorTest, AMissFlashesRedAndAnEndedComboFliesOff) {
 }
 
 TEST_F(ComboMeteorTest, AMeteorSentOffBeforeItArrivesNeverCounts) {
-  hud().showComboMessage(2);
+  award(2);
   auto m = first();
   run(0.2);
   hud().hideComboMeteor();
-  hud().showComboMessage(4);
+  award(4);
   auto next = first();
   ASSERT_NE(next, m);
   run(0.6);

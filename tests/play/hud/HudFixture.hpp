@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "eng/particles/ParticleSystem.hpp"
 #include "play/PlayContext.hpp"
 #include "play/hud/GameBoard.hpp"
@@ -16,7 +16,7 @@ namespace vantor::testing {
 
 class HudTest : public ::testing::Test {
  protected:
-  explicit HudTest(LayersDevice device = {}) : play(device) {}
+  explicit HudTest(HudDevice device = {}) : play(device) {}
   void SetUp() override {
     if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
     auto& q = play::playContext().flow;
@@ -49,7 +49,7 @@ class HudTest : public ::testing::Test {
     return nullptr;
   }
 
-  LayersWorld play;
+  HudWorld play;
   int mode = 0;
   bool frozen = false, ready = true, tutorial = false;
 };

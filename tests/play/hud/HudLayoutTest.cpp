@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 
 namespace vantor::testing {
 namespace {
@@ -130,7 +130,7 @@ TEST(HudLayout, DeviceClassesChooseTheirFamily) {
         Case{640, 1136, "iOS", HudFamily::TallPhone}, Case{720, 1280, "Android", HudFamily::Wide},
         Case{800, 1280, "Android", HudFamily::Wide}, Case{1440, 2560, "Android", HudFamily::Wide},
         Case{1600, 2560, "Android", HudFamily::Wide}}) {
-    LayersWorld world({"slider", c.w, c.h, c.os});
+    HudWorld world({"slider", c.w, c.h, c.os});
     EXPECT_EQ(play::hudFamily(), c.family) << c.w << "x" << c.h;
     const HudLayout l = play::currentHudLayout();
     EXPECT_EQ(l.CLOCK_POS_Y, hudLayoutFor(true, c.family).CLOCK_POS_Y);

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "base/WLP.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 class ProgressMeterTest : public ::testing::Test {
  protected:
-  explicit ProgressMeterTest(LayersDevice device = {}) : world(device) {
+  explicit ProgressMeterTest(HudDevice device = {}) : world(device) {
     world.makeLayers();
     loadGameAssets();
     meter().init(world.hud);
@@ -36,7 +36,7 @@ class ProgressMeterTest : public ::testing::Test {
     return steps;
   }
   double clipWidth() const { return play::progressMeter().meter->scissorRect()->rect.width(); }
-  LayersWorld world;
+  HudWorld world;
 };
 
 TEST_F(ProgressMeterTest, StartsFullWithTheMarkerJustInsideTheEnd) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "fl/display/TextLabel.hpp"
 
 namespace vantor::testing {
@@ -26,7 +26,7 @@ class SlowUpdateTest : public ::testing::Test {
     }
     return seen;
   }
-  LayersWorld world;
+  HudWorld world;
   std::shared_ptr<fl::TextLabel> label;
 };
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 
@@ -12,7 +12,7 @@ namespace {
 
 class BackgroundTest : public ::testing::Test {
  protected:
-  explicit BackgroundTest(LayersDevice device = {}) : world(device) {
+  explicit BackgroundTest(HudDevice device = {}) : world(device) {
     world.makeLayers();
     bgs().init(world.background, 1.05, 1.05);
   }
@@ -20,7 +20,7 @@ class BackgroundTest : public ::testing::Test {
     if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   }
   play::BackgroundManager& bgs() { return play::backgroundManager(); }
-  LayersWorld world;
+  HudWorld world;
 };
 
 TEST_F(BackgroundTest, MatchGameRunsSevenDownToOneAndWraps) {

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <set>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 
 namespace vantor::testing {
 namespace {
 
 TEST(CameraManager, TwoBombsHalfASecondApartStopAtTheFirstEnd) {
-  LayersWorld world;
+  HudWorld world;
   world.makeLayers();
   auto& cam = play::cameraManager();
   cam.init({world.hud, world.board, world.control, world.tutorial});

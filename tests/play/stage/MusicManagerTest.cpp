@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "play/PlayContext.hpp"
 #include "puzzle/rules/PieceValues.hpp"
 
@@ -11,7 +11,7 @@ namespace vantor::testing {
 namespace {
 
 TEST(MusicManager, TracksTakeTurnsFromTheModesFirst) {
-  LayersWorld world;
+  HudWorld world;
   int mode = GAME_MODE_ARCADE;
   play::playContext().flow.gameMode = [&mode] { return mode; };
   auto& music = play::musicManager();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/HandMadeLayers.hpp"
+#include "../support/HudWorld.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "puzzle/rules/PieceValues.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -52,7 +52,7 @@ class TutTest : public ::testing::Test {
     const Point p = geometry.getPiecePos(r, c);
     return {p.x / geometry.globalScaleX, p.y / geometry.globalScaleY};
   }
-  LayersWorld world;
+  HudWorld world;
   BoardGeometry geometry;
   BoardView board;
   std::shared_ptr<play::Tut> tut;

@@ -98,6 +98,21 @@ TEST_F(MenuSceneTest, UnlockTimeAndTheOpeningOfferFollowTheDeviceAndTheRewardChe
   }
 }
 
+TEST_F(MenuSceneTest, TheSignInPromptsYesShowsTheLoginAndItsNoDoesNothingMore) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    boot("swap", "Android", 720, 1280);
+    openMenuModule();
+    run(2.1);
+    ASSERT_EQ(topSceneName(), DIALOG_SCENE);
+    world->bridges().log->clear();
+    tapDialogButton(yes ? "YES-BUTTON.png" : "NO-BUTTON.png");
+    EXPECT_EQ(topSceneName(), MENU_SCENE);
+    const auto& calls = world->bridges().log->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "gamecircle.showLogin"), yes ? 1 : 0);
+  }
+}
+
 TEST_F(MenuSceneTest, TapsBeforeTheUnlockDoNothingAndLeaveNothingQueued) {
   boot();
   auto& m = openMenuModule();
@@ -153,11 +168,20 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
     auto question = openedDialogs()[0];
     EXPECT_EQ(question->dialogId, "newGameConfirm");
     EXPECT_EQ(question->mode, std::optional<int>(mode));
-    question->onContinueGameClick();
-    question->onNewGameClick();
-    EXPECT_EQ(handler->calls,
-              (std::vector<std::string>{"openGameScene " + std::to_string(mode) + " continue",
-                                        "openGameScene " + std::to_string(mode) + " new"}));
+    // Each answer closes the question, then opens the game as it says.
+    for (const bool continuing : {true, false}) {
+      if (!continuing) {
+        boot();
+        handler->savedModes = {mode};
+        auto& third = openMenuModule();
+        run(1.5);
+        tapButton(third, *third.playGroups()[static_cast<size_t>(g)].button);
+      }
+      tapDialogButton(continuing ? "CONTINUE-BUTTON.png" : "NEW-GAME-BUTTON.png");
+      EXPECT_EQ(handler->calls, std::vector<std::string>{"openGameScene " + std::to_string(mode) +
+                                                         (continuing ? " continue" : " new")});
+      EXPECT_EQ(topSceneName(), GAME_SCENE);
+    }
   }
 }
 

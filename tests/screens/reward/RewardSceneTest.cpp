@@ -8,7 +8,6 @@
 #include "eng/core/Engine.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "screens/reward/RewardScene.hpp"
-#include "services/RewardSceneParams.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/BackKeyRule.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -27,7 +26,7 @@ class RewardSceneTest : public ScreensFixture {
  protected:
   RewardScene& openReward(std::optional<std::vector<RewardRecord>> rewards = std::nullopt) {
     fl::SceneOpenParams open;
-    open.data = std::make_shared<RewardSceneParams>(RewardSceneParams{rewards, "popIn"});
+    if (rewards) open.data = std::make_shared<std::vector<RewardRecord>>(*rewards);
     reward = fl::SceneManager::get().openScene(REWARD_SCENE, std::move(open));
     gameScenes().reward = reward;
     return moduleOf<RewardScene>(reward);

@@ -12,28 +12,17 @@
 
 namespace vantor::testing {
 
-<<<<<<<< HEAD:tests/play/support/HudWorld.hpp
 struct HudDevice {
-========
-struct LayersDevice {
->>>>>>>> hud:tests/play/support/HandMadeLayers.hpp
   std::string engineType = "swap";
   int width = 768;
   int height = 1024;
   std::string osBrand = "iOS";
 };
 
-<<<<<<<< HEAD:tests/play/support/HudWorld.hpp
 class HudWorld {
  public:
   explicit HudWorld(const HudDevice& device = {});
   ~HudWorld();
-========
-class LayersWorld {
- public:
-  explicit LayersWorld(const LayersDevice& device = {});
-  ~LayersWorld();
->>>>>>>> hud:tests/play/support/HandMadeLayers.hpp
 
   // Background, board (scaled as the play scene scales it), HUD, control and tutorial layers,
   // drawn in that order; the board's layers share nothing yet.

@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:tests/play/support/HudWorld.cpp
 #include "HudWorld.hpp"
-========
-#include "HandMadeLayers.hpp"
->>>>>>>> hud:tests/play/support/HandMadeLayers.cpp
 
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
@@ -24,30 +20,18 @@ double playBoardScale() {
   return 1;
 }
 
-<<<<<<<< HEAD:tests/play/support/HudWorld.cpp
 HudWorld::HudWorld(const HudDevice& d)
-========
-LayersWorld::LayersWorld(const LayersDevice& d)
->>>>>>>> hud:tests/play/support/HandMadeLayers.cpp
     : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {
   play::resetPlayContext();
   resetEffectsContext();
 }
 
-<<<<<<<< HEAD:tests/play/support/HudWorld.cpp
 HudWorld::~HudWorld() {
-========
-LayersWorld::~LayersWorld() {
->>>>>>>> hud:tests/play/support/HandMadeLayers.cpp
   play::resetPlayContext();
   resetEffectsContext();
 }
 
-<<<<<<<< HEAD:tests/play/support/HudWorld.cpp
 void HudWorld::makeLayers() {
-========
-void LayersWorld::makeLayers() {
->>>>>>>> hud:tests/play/support/HandMadeLayers.cpp
   background = fl::make<fl::Layer>();
   board = fl::make<fl::Layer>();
   hud = fl::make<fl::Layer>();
@@ -62,11 +46,7 @@ void LayersWorld::makeLayers() {
   eng::Display::get().setRenderList({background, board, hud, control, tutorial});
 }
 
-<<<<<<<< HEAD:tests/play/support/HudWorld.cpp
 void HudWorld::initHud(int mode) {
-========
-void LayersWorld::initHud(int mode) {
->>>>>>>> hud:tests/play/support/HandMadeLayers.cpp
   if (!board) makeLayers();
   loadGameAssets();
   loadAnimTextures();

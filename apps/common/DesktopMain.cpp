@@ -33,19 +33,19 @@ void connectInput(eng::sdl::Host& host, eng::SdlInput& input) {
     input.handle(e);
     // Escape is the back key; one the top screen leaves to the system closes the window.
     if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == eng::kKeyEscape &&
-        !appDelegate().androidBackButtonPressed()) {
+        !shell::appDelegate().androidBackButtonPressed()) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     }
   });
   // Closing or minimising counts as going to the background, so the running game is saved.
-  host.setQuitHandler([] { appDelegate().appDidEnterBackground(); });
+  host.setQuitHandler([] { shell::appDelegate().appDidEnterBackground(); });
   host.setMinimiseHandler([](bool minimised) {
     if (minimised)
-      appDelegate().appDidEnterBackground();
+      shell::appDelegate().appDidEnterBackground();
     else
-      appDelegate().appWillEnterForeground();
+      shell::appDelegate().appWillEnterForeground();
   });
 }
 

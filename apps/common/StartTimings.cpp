@@ -41,7 +41,7 @@ void StartTimings::framePresented() {
   auto& scenes = fl::SceneManager::get();
   auto top = scenes.getCurrentScene();
   const std::string name = top && top->getName() ? *top->getName() : "none";
-  if (!menuSeen_ && name == MENU_SCENE && !scenes.isTransitioning()) {
+  if (!menuSeen_ && name == shell::MENU_SCENE && !scenes.isTransitioning()) {
     menuSeen_ = true;
     std::fprintf(stderr, "timing menu-frame-ms %.1f\n", msSinceLaunch());
   }

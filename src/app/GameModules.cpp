@@ -20,7 +20,7 @@ namespace app {
 
 void loadGameModules() {
   // File names and layout constants are fixed at load, so the device profile stands by now.
-  loadAssetCatalogue();
+  shell::loadAssetCatalogue();
   registerSplashScene();
   screens::registerMenuScene();
   screens::registerDialogScene();
@@ -32,14 +32,14 @@ void loadGameModules() {
   play::vantorEnginePtr();
   play::levelManager();
   play::gameBoard();
-  vantorAudio();
+  shell::vantorAudio();
   vantor::particleHelper();
   // After the app delegate's setup: the social network takes the game's name and store link.
-  loadServices();
+  services::loadServices();
 }
 
 std::shared_ptr<SplashScene> splashModule() {
-  auto scene = gameScenes().splash.lock();
+  auto scene = shell::gameScenes().splash.lock();
   if (!scene) return nullptr;
   return std::dynamic_pointer_cast<SplashScene>(scene->sceneHandler());
 }

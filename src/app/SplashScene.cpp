@@ -12,8 +12,8 @@ namespace app {
 
 std::string splashImagePath() {
   const char* base =
-      isSliderEngine() ? "images/splash/game-slider-splash" : "images/splash/game-splash";
-  return base + BG_SUFFIX() + ".jpg";
+      base::isSliderEngine() ? "images/splash/game-slider-splash" : "images/splash/game-splash";
+  return base + base::BG_SUFFIX() + ".jpg";
 }
 
 void SplashScene::onCreate(fl::SceneOpenParams&) {
@@ -30,7 +30,7 @@ void SplashScene::showSprite() {
 }
 
 void SplashScene::hideSplash() {
-  safeDestroy(sprite_);
+  shell::safeDestroy(sprite_);
   sprite_.reset();
 }
 
@@ -42,13 +42,13 @@ std::shared_ptr<fl::Layer> SplashScene::prepareBgForApkExpansionCheck() {
 
 void SplashScene::onDestroy() {
   hideSplash();
-  safeDestroy(layer_);
+  shell::safeDestroy(layer_);
   layer_.reset();
-  gameScenes().splash.reset();
+  shell::gameScenes().splash.reset();
 }
 
 void registerSplashScene() {
-  fl::SceneManager::get().sceneFactory().modules().add<SplashScene>(SPLASH_SCENE);
+  fl::SceneManager::get().sceneFactory().modules().add<SplashScene>(shell::SPLASH_SCENE);
 }
 
 }  // namespace app

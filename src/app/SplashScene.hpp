@@ -14,7 +14,7 @@ namespace app {
 // The splash picture of the running game for the current background suffix.
 std::string splashImagePath();
 
-class SplashScene : public fl::SceneModule, public ApkExpansionSplash {
+class SplashScene : public fl::SceneModule, public shell::ApkExpansionSplash {
  public:
   void onCreate(fl::SceneOpenParams& params) override;
   void onDestroy() override;

@@ -25,8 +25,8 @@ namespace app {
 namespace {
 
 bool expansionLoaderInUse() {
-  const BuildSettings& build = buildSettings();
-  return WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
+  const base::BuildSettings& build = base::buildSettings();
+  return base::WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
          !build.ANDROID_BUILD_TARGET_AMAZON;
 }
 
@@ -38,9 +38,9 @@ eng::TValue loadedOrDefault(std::optional<eng::TValue> loaded, eng::TValue defau
 }
 
 void startServicesAndMenu() {
-  gameCircle().init();
-  facebook().init();
-  rewardHelper().init();
+  services::gameCircle().init();
+  services::facebook().init();
+  services::rewardHelper().init();
   play::gameHandler().openMenuScene();
 }
 
@@ -63,19 +63,19 @@ eng::TValue defaultSettings() {
 }
 
 void prepareEntry(const std::string& engineType) {
-  BuildSettings& build = buildSettings();
+  base::BuildSettings& build = base::buildSettings();
   build.ENGINE_TYPE = engineType;
   build.ANDROID_BUILD_TARGET_AMAZON = false;
   build.ANDROID_BUILD_APK_EXPANSION_REQUIRED = false;
-  WLP::init();
-  appDelegate().init();
-  appDelegate().enableLoopFlags();
-  takeAndroidOverrides();
-  appDelegate().setup();
+  base::WLP::init();
+  shell::appDelegate().init();
+  shell::appDelegate().enableLoopFlags();
+  base::takeAndroidOverrides();
+  shell::appDelegate().setup();
   // The expansion-file loader is off in this build: its resources path stays empty.
   build.ANDROID_RESOURCES_PATH = "";
-  config();
-  initLoopSettings();
+  base::config();
+  base::initLoopSettings();
   loadGameModules();
 }
 
@@ -85,35 +85,35 @@ void runEntry(const std::string& engineType) {
 }
 
 void start() {
-  fl::application().start(config());
+  fl::application().start(base::config());
 
-  eng::TValue& state = savedState();
-  state = loadedOrDefault(GameData::loadState(), defaultState());
+  eng::TValue& state = shell::savedState();
+  state = loadedOrDefault(shell::GameData::loadState(), defaultState());
   if (state["autoHint"].isNil()) state.set("autoHint", true);
   if (state["animatedComets"].isNil()) state.set("animatedComets", true);
-  appDelegate().isFirstRun = state["firstRun"].boolean();
+  shell::appDelegate().isFirstRun = state["firstRun"].boolean();
   state.set("firstRun", false);
-  GameData::saveState(state);
+  shell::GameData::saveState(state);
 
-  WlPAudio::init();
-  if (WLP::isAndroid()) vantorAudio().loadSoundForAndroids();
+  shell::WlPAudio::init();
+  if (base::WLP::isAndroid()) shell::vantorAudio().loadSoundForAndroids();
 
-  gameScenes().splash = fl::SceneManager::get().openScene(SPLASH_SCENE);
-  WLPTimer::startTimer(1, onDoneSplash);
+  shell::gameScenes().splash = fl::SceneManager::get().openScene(shell::SPLASH_SCENE);
+  base::WLPTimer::startTimer(1, onDoneSplash);
 
-  eng::TValue& settings = gameConfig();
-  settings = loadedOrDefault(GameData::loadConfig(), defaultSettings());
-  WlPAudio::enableSFX(settings["sfx"].boolean());
-  WlPAudio::enableMusic(settings["music"].boolean());
-  WlPAudio::setMasterMusicVolume(settings["musicVolume"].number(1));
-  WlPAudio::setMasterSoundVolume(settings["sfxVolume"].number(1));
+  eng::TValue& settings = shell::gameConfig();
+  settings = loadedOrDefault(shell::GameData::loadConfig(), defaultSettings());
+  shell::WlPAudio::enableSFX(settings["sfx"].boolean());
+  shell::WlPAudio::enableMusic(settings["music"].boolean());
+  shell::WlPAudio::setMasterMusicVolume(settings["musicVolume"].number(1));
+  shell::WlPAudio::setMasterSoundVolume(settings["sfxVolume"].number(1));
 }
 
 void onDoneSplash() {
   if (expansionLoaderInUse()) {
-    GPApkExpansionLoader::setStartServicesAndMenu(startServicesAndMenu);
-    GPApkExpansionLoader::init();
-    GPApkExpansionLoader::start(splashModule());
+    shell::GPApkExpansionLoader::setStartServicesAndMenu(startServicesAndMenu);
+    shell::GPApkExpansionLoader::init();
+    shell::GPApkExpansionLoader::start(splashModule());
     return;
   }
   startServicesAndMenu();

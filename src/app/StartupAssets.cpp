@@ -33,21 +33,21 @@ bool readable(const std::string& relative) {
 
 std::vector<std::string> startupAssetFiles() {
   std::vector<std::string> files{splashImagePath()};
-  for (std::string& f : assetCatalogue().requestableFiles())
+  for (std::string& f : shell::assetCatalogue().requestableFiles())
     files.push_back(std::move(f));
-  const std::string game = isSliderEngine() ? "slider" : "match";
-  files.push_back("images/menu/" + game + "-menu-bg" + ASSET_SUFFIX() + ".jpg");
+  const std::string game = base::isSliderEngine() ? "slider" : "match";
+  files.push_back("images/menu/" + game + "-menu-bg" + base::ASSET_SUFFIX() + ".jpg");
   for (int i = 1; i <= kPlayBackgrounds; ++i)
     files.push_back("images/play-screen/backgrounds/background" + std::to_string(i) +
-                    ASSET_SUFFIX() + ".jpg");
+                    base::ASSET_SUFFIX() + ".jpg");
   for (const char* font : kFonts)
     files.push_back(std::string("fonts/") + font);
-  for (const char* effect : kAndroidEffectNames)
-    files.push_back(std::string("audio/") + effect + WLP::getSfxFormat());
+  for (const char* effect : shell::kAndroidEffectNames)
+    files.push_back(std::string("audio/") + effect + base::WLP::getSfxFormat());
   // Android plays music from the package's own resources.
-  if (!WLP::isAndroid())
+  if (!base::WLP::isAndroid())
     for (const char* music : kMusic)
-      files.push_back(std::string("audio/") + music + WLP::getMusicFormat());
+      files.push_back(std::string("audio/") + music + base::WLP::getMusicFormat());
   return files;
 }
 

@@ -4,6 +4,8 @@
 
 #include "eng/core/Log.hpp"
 
+namespace base {
+
 namespace {
 
 constexpr size_t kMaxFileSize = 4096;
@@ -95,3 +97,5 @@ bool loadAndroidVariant(const std::string& path) {
   applyAndroidVariant(*variant, buildSettings());
   return true;
 }
+
+}  // namespace base

@@ -8,6 +8,8 @@
 
 #include "base/BuildSettings.hpp"
 
+namespace base {
+
 struct AndroidVariant {
   std::optional<std::string> OVERRIDE_ANDROID_BUILD_APK;
   std::optional<bool> OVERRIDE_ANDROID_BUILD_TARGET_AMAZON;
@@ -22,3 +24,5 @@ std::optional<AndroidVariant> readAndroidVariantFile(const std::string& path);
 void applyAndroidVariant(const AndroidVariant& variant, BuildSettings& settings);
 // Reads a variant file and applies it to the current build settings; false when it was rejected.
 bool loadAndroidVariant(const std::string& path);
+
+}  // namespace base

@@ -1,5 +1,7 @@
 #include "base/BaseGlobals.hpp"
 
+namespace base {
+
 namespace {
 std::unique_ptr<BaseGlobals>& current() {
   static std::unique_ptr<BaseGlobals> globals;
@@ -15,3 +17,5 @@ BaseGlobals& baseGlobals() {
 void resetBaseGlobals() {
   current() = std::make_unique<BaseGlobals>();
 }
+
+}  // namespace base

@@ -8,6 +8,8 @@
 #include "base/BuildSettings.hpp"
 #include "base/WindowConfig.hpp"
 
+namespace base {
+
 // What WLP::init() computes; read through the WLP functions and the global accessors.
 struct DeviceProfileState {
   bool loaded = false;  // OS brand and version read from the engine's environment
@@ -41,3 +43,5 @@ struct BaseGlobals {
 BaseGlobals& baseGlobals();
 // Replaces the context with a fresh one (the state before the entry ran).
 void resetBaseGlobals();
+
+}  // namespace base

@@ -3,6 +3,8 @@
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
 
+namespace base {
+
 BuildSettings& buildSettings() {
   return baseGlobals().build;
 }
@@ -25,3 +27,5 @@ void takeAndroidOverrides() {
   s.ENGINE_TYPE = s.OVERRIDE_ANDROID_ENGINE_TYPE.value_or("swap");
   s.ANDROID_BUILD_TARGET_AMAZON = s.OVERRIDE_ANDROID_BUILD_TARGET_AMAZON.value_or(false);
 }
+
+}  // namespace base

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace base {
+
 struct BuildSettings {
   std::string ENGINE_TYPE = "swap";  // "swap" (the match game) or "slider"
   bool ANDROID_BUILD_TARGET_AMAZON = false;
@@ -26,3 +28,5 @@ bool isSwapEngine();
 // The entry's step after WLP::init(): on Android the variant overrides replace the engine type
 // ("swap" when unset) and the Amazon target (false when unset); elsewhere the defaults stand.
 void takeAndroidOverrides();
+
+}  // namespace base

@@ -2,6 +2,8 @@
 
 #include "base/WLP.hpp"
 
+namespace base {
+
 namespace {
 bool view(int w, int h) {
   return WLP::getViewWidth() == w && WLP::getViewHeight() == h;
@@ -54,3 +56,5 @@ bool is2xGfx() {
 bool is4xGfx() {
   return isGfx_4_3_1536() || isGfx_16_9_1440() || isGfx_16_10_1600();
 }
+
+}  // namespace base

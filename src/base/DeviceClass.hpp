@@ -1,4 +1,6 @@
 #pragma once
+
+namespace base {
 // Device-class predicates: each is true when the profile's view is exactly that size. Screen
 // modules pick their layout constants with them when they load.
 bool isGfx_3_2_320();      // 320 x 480
@@ -16,3 +18,5 @@ bool isGfxiOSRetina();     // either retina class
 bool isGfx_5_3_480();      // answers as isGfx_16_10_800
 bool is2xGfx();            // 640x960, 640x1136, 768x1024, 720x1280, 800x1280
 bool is4xGfx();            // 1536x2048, 1440x2560, 1600x2560
+
+}  // namespace base

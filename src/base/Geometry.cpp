@@ -5,6 +5,8 @@
 
 #include "base/WLP.hpp"
 
+namespace base {
+
 Point getMidPoint(double x1, double y1, double x2, double y2) {
   return {(x1 + x2) / 2, (y1 + y2) / 2};
 }
@@ -22,3 +24,5 @@ bool isTouchAtObjectEx(double width, double height, double cx, double cy, double
   double hh = height * GFX_SCALE_Y() / 2;
   return x >= cx - hw && x <= cx + hw && y >= cy - hh && y <= cy + hh;
 }
+
+}  // namespace base

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace base {
 // Small geometry of the utilities module.
 struct Point {
   double x = 0;
@@ -12,3 +14,5 @@ double calcDistance(double x1, double y1, double x2, double y2);
 // (x, y) inside the width x GFX_SCALE_X by height x GFX_SCALE_Y box centred on (cx, cy), edges
 // included.
 bool isTouchAtObjectEx(double width, double height, double cx, double cy, double x, double y);
+
+}  // namespace base

@@ -4,6 +4,8 @@
 // list at a time.
 #include <memory>
 
+namespace base {
+
 template <typename T>
 class LinkedList;
 
@@ -117,3 +119,5 @@ class LinkedList {
   Ptr last;
   int length = 0;
 };
+
+}  // namespace base

@@ -2,8 +2,12 @@
 
 #include "eng/core/Engine.hpp"
 
+namespace base {
+
 LoopSettings initLoopSettings() {
   LoopSettings s;
   s.step = eng::Engine::kStep;
   return s;
 }
+
+}  // namespace base

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace base {
 // The engine-loop settings of the module `init`: a fixed 1/60 s step, catching up after a lag with
 // threshold 0, and the long-delay rule. The engine core runs exactly this loop; the record states
 // it for the app delegate and the tests.
@@ -11,3 +13,5 @@ struct LoopSettings {
 
 // Clears every loop option and sets the two the game uses; checks the engine runs that loop.
 LoopSettings initLoopSettings();
+
+}  // namespace base

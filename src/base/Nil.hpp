@@ -4,6 +4,8 @@
 #include <optional>
 #include <type_traits>
 
+namespace base {
+
 template <typename T>
 bool isNil(const T& v) {
   if constexpr (requires { v == nullptr; }) {
@@ -14,3 +16,5 @@ bool isNil(const T& v) {
     return false;
   }
 }
+
+}  // namespace base

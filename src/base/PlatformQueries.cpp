@@ -5,6 +5,8 @@
 #include "base/WLP.hpp"
 #include "eng/core/Engine.hpp"
 
+namespace base {
+
 bool hasGameCentre() {
   return WLP::isiOS();
 }
@@ -26,3 +28,5 @@ int currentHour() {
   localtime_r(&t, &local);
   return local.tm_hour;
 }
+
+}  // namespace base

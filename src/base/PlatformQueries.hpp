@@ -1,4 +1,6 @@
 #pragma once
+
+namespace base {
 // Small queries of the utilities module that the game does not call.
 bool hasGameCentre();  // iOS
 bool hasFacebook();    // iOS
@@ -6,3 +8,5 @@ bool hasFacebook();    // iOS
 bool isPowered(double v, double n);
 // The local hour, 0 to 23, of the engine's wall clock.
 int currentHour();
+
+}  // namespace base

@@ -3,6 +3,8 @@
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
 
+namespace base {
+
 namespace {
 bool phoneFamily() {
   return isGfx_3_2_320() || isGfx_3_2_640() || isGfx_16_9_640();
@@ -92,3 +94,5 @@ Size2 adjustSizeAndroid(double w, double h) {
 Size2 adjustPositionAndroid(double x, double y) {
   return {x, y};
 }
+
+}  // namespace base

@@ -3,6 +3,8 @@
 // of these when its module loads. The wide-screen and tablet families are written in the 2x space.
 #include <utility>
 
+namespace base {
+
 using Size2 = std::pair<double, double>;
 
 // Halves v for the phone family (320x480, 640x960, 640x1136), whose world is 320 units wide.
@@ -34,3 +36,5 @@ double adjustWidthAndroid(double v);
 double adjustHeightAndroid(double v);
 Size2 adjustSizeAndroid(double w, double h);
 Size2 adjustPositionAndroid(double x, double y);
+
+}  // namespace base

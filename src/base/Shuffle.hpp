@@ -5,6 +5,8 @@
 
 #include "eng/core/Random.hpp"
 
+namespace base {
+
 // Shuffles in place and returns t: for i from n down to 2 a j in [1, i] is drawn from the engine's
 // rules stream and elements i and j change places.
 template <typename T>
@@ -21,3 +23,5 @@ template <typename T>
 T clone(const T& t) {
   return t;
 }
+
+}  // namespace base

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace base {
+
 namespace {
 std::string pad2(int64_t v) {
   return (v < 10 ? "0" : "") + std::to_string(v);
@@ -78,3 +80,5 @@ std::string formatNumber(double amount, int decimal, const std::string& prefix,
   }
   return text;
 }
+
+}  // namespace base

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace base {
+
 // Groups the first run of digits in threes with ","; a sign before and anything after (a decimal
 // part) stay as they are: 1234567 -> "1,234,567". A text without a digit comes back unchanged.
 std::string commaVvalue(const std::string& n);
@@ -27,3 +29,5 @@ std::string formatNumber(double amount, int decimal = 2, const std::string& pref
                          const std::string& negPrefix = "-");
 // The number text of the game (as many digits as needed, up to 14 significant).
 std::string numberText(double n);
+
+}  // namespace base

@@ -5,6 +5,8 @@
 #include "base/BaseGlobals.hpp"
 #include "eng/core/Engine.hpp"
 
+namespace base {
+
 namespace {
 
 // The module load: the OS brand and version are read once, from the engine's environment.
@@ -230,3 +232,5 @@ double GLOBAL_SCALE_X() {
 double GLOBAL_SCALE_Y() {
   return state().GLOBAL_SCALE_Y;
 }
+
+}  // namespace base

@@ -4,6 +4,8 @@
 // Reads the engine's environment, so any device can be simulated by injecting one.
 #include <string>
 
+namespace base {
+
 namespace WLP {
 
 // Screen size, view size (and downscale flag), scales, global scale and viewport span, then the
@@ -48,3 +50,5 @@ double GFX_SCALE_X();
 double GFX_SCALE_Y();
 double GLOBAL_SCALE_X();
 double GLOBAL_SCALE_Y();
+
+}  // namespace base

@@ -9,6 +9,8 @@
 #include "base/Nil.hpp"
 #include "base/Shuffle.hpp"
 
+namespace base {
+
 template <typename T>
 class WLPList {
  public:
@@ -98,3 +100,5 @@ class WLPList {
 
   std::vector<T> l;  // the elements, positions 1..n at indices 0..n-1
 };
+
+}  // namespace base

@@ -2,6 +2,8 @@
 
 #include "eng/core/Engine.hpp"
 
+namespace base {
+
 namespace WLPTimer {
 
 std::shared_ptr<TimerRecord> startTimer(double seconds, std::function<void()> callback) {
@@ -31,3 +33,5 @@ void cancelTimer(const std::shared_ptr<TimerRecord>& record) {
 }
 
 }  // namespace WLPTimer
+
+}  // namespace base

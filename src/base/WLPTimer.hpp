@@ -8,6 +8,8 @@
 #include "base/BindArgs.hpp"
 #include "eng/core/Timer.hpp"
 
+namespace base {
+
 // The handle startTimer returns; held only to cancel it.
 struct TimerRecord {
   double id = 0;                       // the engine's device time at the start
@@ -35,3 +37,5 @@ requires(sizeof...(Args) > 0) std::shared_ptr<TimerRecord> startTimer(double sec
 void cancelTimer(const std::shared_ptr<TimerRecord>& record);
 
 }  // namespace WLPTimer
+
+}  // namespace base

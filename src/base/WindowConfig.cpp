@@ -3,6 +3,8 @@
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
 
+namespace base {
+
 const WindowConfig& config() {
   auto& cached = baseGlobals().config;
   if (!cached) {
@@ -16,3 +18,5 @@ const WindowConfig& config() {
   }
   return *cached;
 }
+
+}  // namespace base

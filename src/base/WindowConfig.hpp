@@ -2,6 +2,8 @@
 // The window configuration record the application starts with.
 #include <string>
 
+namespace base {
+
 struct WindowConfig {
   std::string title;     // "Willowleap : Match" or "Willowleap : Slider"
   int screenWidth = 0;   // the view width
@@ -13,3 +15,5 @@ struct WindowConfig {
 
 // The record of the module `config`: built once, on the first call (after WLP::init()).
 const WindowConfig& config();
+
+}  // namespace base

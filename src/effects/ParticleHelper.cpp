@@ -83,7 +83,7 @@ ParticleObject ParticleHelper::buildPart(const Layer& layer, const EffectQuad& q
   system->start();
   if (layer) layer->insertProp(system);
   auto force = eng::ParticleForce::make();
-  force->setLinear(0, iPhoneAdjust(spec.forceY));
+  force->setLinear(0, base::iPhoneAdjust(spec.forceY));
   auto state = eng::ParticleState::make();
   state->setTerm(spec.minLife, spec.maxLife);
   state->setInitScript(scripts.init);
@@ -113,7 +113,7 @@ std::shared_ptr<eng::ParticleEmitter> ParticleHelper::emitterFor(const ParticleO
 
 void ParticleHelper::stopAfter(const ParticleObject& part, double playTime, double removal,
                                std::function<void()> atStop) {
-  WLPTimer::startTimer(playTime, [part, removal, atStop = std::move(atStop)] {
+  base::WLPTimer::startTimer(playTime, [part, removal, atStop = std::move(atStop)] {
     part.particleEmitter->stop();
     if (atStop) atStop();
     removeParticleSystem(part.particleSystem, removal);
@@ -122,7 +122,7 @@ void ParticleHelper::stopAfter(const ParticleObject& part, double playTime, doub
 
 void ParticleHelper::removeParticleSystem(const std::shared_ptr<eng::ParticleSystem>& system,
                                           double seconds) {
-  WLPTimer::startTimer(seconds, [system] {
+  base::WLPTimer::startTimer(seconds, [system] {
     system->clearSprites();
     system->stop();
     system->setDeck(nullptr);
@@ -136,9 +136,9 @@ EffectQuad& ParticleHelper::quad(EffectQuad& entry, const std::string& path,
                                  const eng::Rect& designRect) {
   if (!entry) {
     auto deck = eng::QuadDeck::make();
-    deck->setTexture(textures_(kParticleDir + path + ASSET_SUFFIX() + PNG_EXTENSION()));
-    deck->setRect({iPhoneAdjust(designRect.xMin), iPhoneAdjust(designRect.yMin),
-                   iPhoneAdjust(designRect.xMax), iPhoneAdjust(designRect.yMax)});
+    deck->setTexture(textures_(kParticleDir + path + base::ASSET_SUFFIX() + base::PNG_EXTENSION()));
+    deck->setRect({base::iPhoneAdjust(designRect.xMin), base::iPhoneAdjust(designRect.yMin),
+                   base::iPhoneAdjust(designRect.xMax), base::iPhoneAdjust(designRect.yMax)});
     entry = deck;
   }
   return entry;
@@ -370,7 +370,7 @@ void ParticleHelper::createLargerBombCore(const Layer& layer, double x, double y
   if (useScissor) part.particleSystem->setScissorRect(boardScissor());
   part.particleSystem->setPriority(kCoreLayerLevel);
   if (layer) layer->insertProp(part.particleSystem);
-  const double r = iPhoneAdjust(10);
+  const double r = base::iPhoneAdjust(10);
   part.particleEmitter = emitterFor(part, 3, 0.05);
   part.particleEmitter->setRect({x - r, y - r, x + r, y + r});
   part.particleEmitter->start();
@@ -388,7 +388,7 @@ void ParticleHelper::createAtomicBombEffect(const Layer& layer, double x, double
   Part sparks{atomicSparkDeck(), atomicSparkScripts()};
   Part wave{atomicBombWaveDeck(), atomicWaveScripts()};
   std::weak_ptr<eng::Layer> weakLayer = layer;
-  WLPTimer::startTimer(0.5, [rays, sparks, wave, weakLayer, x, y] {
+  base::WLPTimer::startTimer(0.5, [rays, sparks, wave, weakLayer, x, y] {
     rays.particleEmitter->stop();
     removeParticleSystem(rays.particleSystem, 0.01);
     // A layer gone meanwhile (its screen left) gets no sparks.

@@ -21,8 +21,8 @@ std::shared_ptr<fl::Layer> makeDimLayer(const std::shared_ptr<fl::Scene>& scene)
 
 std::shared_ptr<fl::Button2> makeCloseButton(const std::shared_ptr<fl::Layer>& layer, double x,
                                              double y, std::function<void()> onClick) {
-  auto image = newSpriteFromSheet("CLOSE-BUTTON.png", getDialogAssetId());
-  auto pressed = newSpriteFromSheet("CLOSE-BUTTON-PRESSED.png", getDialogAssetId());
+  auto image = shell::newSpriteFromSheet("CLOSE-BUTTON.png", shell::getDialogAssetId());
+  auto pressed = shell::newSpriteFromSheet("CLOSE-BUTTON-PRESSED.png", shell::getDialogAssetId());
   auto button = fl::make<fl::Button2>(fl::Params{
       {"layer", layer},
       {"image", std::shared_ptr<fl::DisplayObject>(image)},

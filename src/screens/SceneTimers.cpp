@@ -4,7 +4,7 @@
 
 namespace screens {
 
-std::shared_ptr<TimerRecord> SceneTimers::keep(std::shared_ptr<TimerRecord> record) {
+std::shared_ptr<base::TimerRecord> SceneTimers::keep(std::shared_ptr<base::TimerRecord> record) {
   std::erase_if(records_, [](const auto& r) { return !r->timer; });
   if (record) records_.push_back(record);
   return record;
@@ -12,7 +12,7 @@ std::shared_ptr<TimerRecord> SceneTimers::keep(std::shared_ptr<TimerRecord> reco
 
 void SceneTimers::cancelAll() {
   for (const auto& record : records_)
-    WLPTimer::cancelTimer(record);
+    base::WLPTimer::cancelTimer(record);
   records_.clear();
 }
 

@@ -13,10 +13,10 @@ namespace screens {
 class SceneTimers {
  public:
   template <typename Owner>
-  std::shared_ptr<TimerRecord> start(double seconds, const std::shared_ptr<Owner>& owner,
-                                     std::function<void(Owner&)> callback) {
+  std::shared_ptr<base::TimerRecord> start(double seconds, const std::shared_ptr<Owner>& owner,
+                                           std::function<void(Owner&)> callback) {
     std::weak_ptr<Owner> weak = owner;
-    return keep(WLPTimer::startTimer(seconds, [weak, callback = std::move(callback)] {
+    return keep(base::WLPTimer::startTimer(seconds, [weak, callback = std::move(callback)] {
       if (auto o = weak.lock()) callback(*o);
     }));
   }
@@ -25,8 +25,8 @@ class SceneTimers {
   size_t pendingCount() const;
 
  private:
-  std::shared_ptr<TimerRecord> keep(std::shared_ptr<TimerRecord> record);
-  std::vector<std::shared_ptr<TimerRecord>> records_;
+  std::shared_ptr<base::TimerRecord> keep(std::shared_ptr<base::TimerRecord> record);
+  std::vector<std::shared_ptr<base::TimerRecord>> records_;
 };
 
 }  // namespace screens

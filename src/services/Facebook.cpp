@@ -10,19 +10,21 @@
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedState.hpp"
 
+namespace services {
+
 namespace {
 // The bridge exists on iOS only.
 host::WLPKOVOFacebookIOS* bridge() {
-  return WLP::isiOS() ? host::bridges().facebookIOS.get() : nullptr;
+  return base::WLP::isiOS() ? host::bridges().facebookIOS.get() : nullptr;
 }
 }  // namespace
 
 std::shared_ptr<Facebook> Facebook::load(const SocialSettings& settings) {
   auto fb = std::make_shared<Facebook>();
-  const AppDelegate& app = appDelegate();
+  const shell::AppDelegate& app = shell::appDelegate();
   fb->APP_ID = settings.appId;
   fb->APP_SECRET = settings.appSecret;
-  fb->APP_SCHEME_SUFFIX = isSliderEngine() ? "drivona" : "tilmora";
+  fb->APP_SCHEME_SUFFIX = base::isSliderEngine() ? "drivona" : "tilmora";
   fb->DEFAULT_IMAGE_URL = app.links.iconUrl;
   fb->FAN_PAGE_APP_URL = app.links.fanPageAppUrl;
   fb->FAN_PAGE_WEB_URL = app.getFBUrl();
@@ -94,11 +96,13 @@ void Facebook::publish(const std::optional<std::string>& title, const std::strin
 }
 
 bool Facebook::openFanPage() {
-  return appDelegate().openUrl(FAN_PAGE_APP_URL) || appDelegate().openUrl(FAN_PAGE_WEB_URL);
+  return shell::appDelegate().openUrl(FAN_PAGE_APP_URL) ||
+         shell::appDelegate().openUrl(FAN_PAGE_WEB_URL);
 }
 
 bool Facebook::openWillowleapFanPage() {
-  return appDelegate().openUrl(WLP_FAN_PAGE_APP_URL) || appDelegate().openUrl(WLP_FAN_PAGE_WEB_URL);
+  return shell::appDelegate().openUrl(WLP_FAN_PAGE_APP_URL) ||
+         shell::appDelegate().openUrl(WLP_FAN_PAGE_WEB_URL);
 }
 
 void Facebook::getUserDetails(const std::optional<std::string>& userId,
@@ -109,7 +113,7 @@ void Facebook::getUserDetails(const std::optional<std::string>& userId,
 
 void Facebook::onFBDidLogin() {
   didLogin = true;
-  if (!WLP::isMobile()) return;
+  if (!base::WLP::isMobile()) return;
   // Both are taken before either runs, so a callback may make new requests of its own.
   auto onLogin = std::exchange(loginCallback, {});
   auto onInit = std::exchange(initCallback, {});
@@ -120,9 +124,9 @@ void Facebook::onFBDidLogin() {
   } else {
     getUserDetails("me", {});
   }
-  if (!isStateSet("isFirstFBLogin")) {
-    savedState().set("isFirstFBLogin", true);
-    GameData::saveState(savedState());
+  if (!shell::isStateSet("isFirstFBLogin")) {
+    shell::savedState().set("isFirstFBLogin", true);
+    shell::GameData::saveState(shell::savedState());
     publish(std::nullopt, "Started playing " + DEFAULT_TITLE, std::nullopt, std::nullopt, "");
   }
 }
@@ -143,3 +147,5 @@ void Facebook::onFBPublishDialogClosed(const eng::TValue& success) {
   auto& pending = posted ? publishSuccessCallback : publishFailureCallback;
   if (auto fire = std::exchange(pending, {})) fire();
 }
+
+}  // namespace services

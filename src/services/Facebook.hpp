@@ -10,6 +10,8 @@
 #include "eng/io/TValue.hpp"
 #include "services/SocialSettings.hpp"
 
+namespace services {
+
 class Facebook : public std::enable_shared_from_this<Facebook> {
  public:
   using InitCallback = std::function<void(bool loggedIn)>;
@@ -68,3 +70,5 @@ class Facebook : public std::enable_shared_from_this<Facebook> {
  private:
   void registerListeners();
 };
+
+}  // namespace services

@@ -6,9 +6,11 @@
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedState.hpp"
 
+namespace services {
+
 std::shared_ptr<GameCircle> GameCircle::load() {
   auto gc = std::make_shared<GameCircle>();
-  const std::string game = isSliderEngine() ? "dv" : "tm";
+  const std::string game = base::isSliderEngine() ? "dv" : "tm";
   gc->LEADERBOARD_ID_ARCADE = game + "_lb_arcade";
   gc->LEADERBOARD_ID_SCORE = game + "_lb_score";
   gc->LEADERBOARD_ID_ZEN = game + "_lb_zen";
@@ -18,15 +20,15 @@ std::shared_ptr<GameCircle> GameCircle::load() {
 
 host::AmazonGameCircleBridge* GameCircle::bridge() const {
   auto& b = host::bridges();
-  if (WLP::isiOS()) return b.gameCircleIOS.get();
-  if (WLP::isAndroid()) return b.gameCircle.get();
+  if (base::WLP::isiOS()) return b.gameCircleIOS.get();
+  if (base::WLP::isAndroid()) return b.gameCircle.get();
   return nullptr;
 }
 
-void GameCircle::onWhispersyncConflicts(const WhispersyncMap& map, const std::string& key,
+void GameCircle::onWhispersyncConflicts(const shell::WhispersyncMap& map, const std::string& key,
                                         const std::string& localValue,
                                         const std::string& cloudValue) {
-  GameData::handleGameDataConflicts(map, key, localValue, cloudValue);
+  shell::GameData::handleGameDataConflicts(map, key, localValue, cloudValue);
 }
 
 void GameCircle::init() {
@@ -34,8 +36,8 @@ void GameCircle::init() {
   if (!b) return;
   b->setWhispersyncConflictsListener(&GameCircle::onWhispersyncConflicts);
   std::weak_ptr<GameCircle> self = weak_from_this();
-  GameData::setResolveWhispersyncConflict(
-      [self](const WhispersyncMap& map, const std::string& key, bool useLocal) {
+  shell::GameData::setResolveWhispersyncConflict(
+      [self](const shell::WhispersyncMap& map, const std::string& key, bool useLocal) {
         if (auto gc = self.lock()) gc->resolveWhispersyncConflict(map, key, useLocal);
       });
 }
@@ -52,7 +54,7 @@ void GameCircle::submitScore(const std::optional<std::string>& leaderboardId, lo
   if (auto* b = bridge()) b->submitScore(leaderboardId.value_or(LEADERBOARD_ID), score);
 }
 
-std::optional<bool> GameCircle::resolveWhispersyncConflict(const WhispersyncMap& map,
+std::optional<bool> GameCircle::resolveWhispersyncConflict(const shell::WhispersyncMap& map,
                                                            const std::string& key,
                                                            bool useLocalValue) {
   auto* b = bridge();
@@ -61,10 +63,13 @@ std::optional<bool> GameCircle::resolveWhispersyncConflict(const WhispersyncMap&
 }
 
 bool GameCircle::takeSignInPrompt() {
-  if (!WLP::isAndroid() || WLP::isAmazonDevice() || isStateSet("showedGameCircleDialog")) {
+  if (!base::WLP::isAndroid() || base::WLP::isAmazonDevice() ||
+      shell::isStateSet("showedGameCircleDialog")) {
     return false;
   }
-  savedState().set("showedGameCircleDialog", true);
-  GameData::saveState(savedState());
+  shell::savedState().set("showedGameCircleDialog", true);
+  shell::GameData::saveState(shell::savedState());
   return true;
 }
+
+}  // namespace services

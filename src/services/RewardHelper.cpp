@@ -8,6 +8,8 @@
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedState.hpp"
 
+namespace services {
+
 namespace {
 
 // The page offers and the flag that records each.
@@ -32,9 +34,9 @@ const char* flagOf(int id) {
 bool openPage(int id) {
   switch (id) {
     case RewardHelper::REWARD_ID_RATE_APP:
-      return appDelegate().openRateAppPage();
+      return shell::appDelegate().openRateAppPage();
     case RewardHelper::REWARD_ID_FOLLOW_TWITTER:
-      return appDelegate().openUrl(appDelegate().links.twitterUrl);
+      return shell::appDelegate().openUrl(shell::appDelegate().links.twitterUrl);
     case RewardHelper::REWARD_ID_LIKE_WILLOWLEAP:
       return facebook().openWillowleapFanPage();
     case RewardHelper::REWARD_ID_LIKE_APP:
@@ -50,12 +52,12 @@ void postFromRewards() {
 
 }  // namespace
 
-WLPList<RewardRecord> RewardHelper::getAvailableRewards() const {
-  WLPList<RewardRecord> rewards;
+base::WLPList<RewardRecord> RewardHelper::getAvailableRewards() const {
+  base::WLPList<RewardRecord> rewards;
   for (const auto& offer : kPageOffers) {
-    if (!isStateSet(offer.flag)) rewards.add(getReward(offer.id));
+    if (!shell::isStateSet(offer.flag)) rewards.add(getReward(offer.id));
   }
-  if (WLP::isiOS() && !facebook().isLoggedIn()) rewards.add(getReward(REWARD_ID_CONNECT_FB));
+  if (base::WLP::isiOS() && !facebook().isLoggedIn()) rewards.add(getReward(REWARD_ID_CONNECT_FB));
   return rewards;
 }
 
@@ -66,7 +68,7 @@ RewardRecord RewardHelper::getReward(int id) const {
       r.imgFile = "RATE-APP.png";
       break;
     case REWARD_ID_LIKE_APP:
-      r.imgFile = isSliderEngine() ? "LIKE-DRIVONA.png" : "LIKE-TILMORA.png";
+      r.imgFile = base::isSliderEngine() ? "LIKE-DRIVONA.png" : "LIKE-TILMORA.png";
       break;
     case REWARD_ID_LIKE_WILLOWLEAP:
       r.imgFile = "LIKE-WILLOWLEAP.png";
@@ -92,7 +94,9 @@ bool RewardHelper::takeReward(int id) const {
   }
   const char* flag = flagOf(id);
   if (!flag || !openPage(id)) return false;
-  savedState().set(flag, true);
-  GameData::saveState(savedState());
+  shell::savedState().set(flag, true);
+  shell::GameData::saveState(shell::savedState());
   return true;
 }
+
+}  // namespace services

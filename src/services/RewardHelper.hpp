@@ -6,6 +6,8 @@
 #include "base/WLPList.hpp"
 #include "services/RewardRecord.hpp"
 
+namespace services {
+
 class RewardHelper {
  public:
   static constexpr int REWARD_ID_LIKE_WILLOWLEAP = 1;
@@ -20,7 +22,7 @@ class RewardHelper {
 
   // In button order: rate, like the game, like the maker, follow, and (iOS, not logged in)
   // connect. May be empty.
-  WLPList<RewardRecord> getAvailableRewards() const;
+  base::WLPList<RewardRecord> getAvailableRewards() const;
   // Enabled, with the offer's frame; an id that is never offered has no frame ("").
   RewardRecord getReward(int id) const;
 
@@ -31,3 +33,5 @@ class RewardHelper {
 
   std::optional<int> checkCount;
 };
+
+}  // namespace services

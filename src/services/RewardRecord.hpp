@@ -2,6 +2,8 @@
 // One reward offer, as the reward scene turns it into a button.
 #include <string>
 
+namespace services {
+
 struct RewardRecord {
   int id = 0;
   bool enable = true;   // a false offer is shown disabled
@@ -9,3 +11,5 @@ struct RewardRecord {
 
   friend bool operator==(const RewardRecord&, const RewardRecord&) = default;
 };
+
+}  // namespace services

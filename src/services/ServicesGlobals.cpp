@@ -1,5 +1,7 @@
 #include "services/ServicesGlobals.hpp"
 
+namespace services {
+
 namespace {
 ServicesGlobals& instance() {
   static ServicesGlobals globals;
@@ -39,3 +41,5 @@ Facebook& facebook() {
 void resetServicesGlobals() {
   instance() = ServicesGlobals{};
 }
+
+}  // namespace services

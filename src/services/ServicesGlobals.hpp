@@ -9,6 +9,8 @@
 #include "services/RewardHelper.hpp"
 #include "services/SocialSettings.hpp"
 
+namespace services {
+
 struct ServicesGlobals {
   std::shared_ptr<RewardHelper> rewardHelper;
   std::shared_ptr<GameCircle> gameCircle;
@@ -26,3 +28,5 @@ Facebook& facebook();
 
 // Drops the singletons (tests).
 void resetServicesGlobals();
+
+}  // namespace services

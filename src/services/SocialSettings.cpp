@@ -8,6 +8,8 @@
 #include "eng/io/Files.hpp"
 #include "eng/io/TableText.hpp"
 
+namespace services {
+
 namespace {
 
 constexpr size_t kMaxSettingsFile = 4096;
@@ -63,3 +65,5 @@ SocialSettings socialSettingsFromEnvironment() {
     return std::string(v);
   });
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace services {
+
 struct SocialSettings {
   std::optional<std::string> appId;      // decimal digits
   std::optional<std::string> appSecret;  // printable, no blanks
@@ -19,3 +21,5 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // A value of the wrong form is dropped with a log line that names the setting, never its value.
 SocialSettings readSocialSettings(const EnvironmentLookup& lookup);
 SocialSettings socialSettingsFromEnvironment();
+
+}  // namespace services

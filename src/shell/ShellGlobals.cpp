@@ -2,6 +2,8 @@
 
 #include "shell/audio/VantorAudio.hpp"
 
+namespace shell {
+
 namespace {
 std::unique_ptr<ShellGlobals>& instance() {
   static std::unique_ptr<ShellGlobals> globals;
@@ -18,3 +20,5 @@ ShellGlobals& shellGlobals() {
 void resetShellGlobals() {
   instance() = std::make_unique<ShellGlobals>();
 }
+
+}  // namespace shell

@@ -17,10 +17,12 @@
 #include "shell/audio/SoundNode.hpp"
 #include "shell/save/WhispersyncResolver.hpp"
 
+namespace shell {
+
 class VantorAudio;
 
 struct WlPAudioState {
-  WLPList<std::shared_ptr<SoundNode>> sounds;  // in start order; ids need not be unique
+  base::WLPList<std::shared_ptr<SoundNode>> sounds;  // in start order; ids need not be unique
   bool sfxEnabled = true;
   bool musicEnabled = true;
   bool ambientEnabled = true;
@@ -46,3 +48,5 @@ struct ShellGlobals {
 
 ShellGlobals& shellGlobals();
 void resetShellGlobals();
+
+}  // namespace shell

@@ -7,7 +7,7 @@
 #include "eng/core/Engine.hpp"
 #include "eng/io/TableText.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 void AppTest::SetUp() {
   if (!Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
@@ -53,4 +53,4 @@ eng::TValue AppTest::savedFile(const std::string& name) const {
   return eng::readTableText(text.str()).value_or(eng::TValue{});
 }
 
-}  // namespace vt
+}  // namespace vantor::testing

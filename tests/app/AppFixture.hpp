@@ -11,7 +11,7 @@
 #include "eng/io/TValue.hpp"
 #include "support/Harness.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 class AppTest : public ::testing::Test {
  protected:
@@ -33,4 +33,4 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<vantor::BootedGame> game;
 };
 
-}  // namespace vt
+}  // namespace vantor::testing

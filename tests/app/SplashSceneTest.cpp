@@ -12,7 +12,7 @@
 
 namespace {
 
-class SplashScene : public vt::AppTest {};
+class SplashScene : public vantor::testing::AppTest {};
 
 TEST_F(SplashScene, OnA720By1280ViewThePictureIsCentredWithItsSidesBeyondTheScreen) {
   boot("swap", "Android", 720, 1280);
@@ -41,10 +41,10 @@ TEST_F(SplashScene, TouchesAndTheBackKeyDoNothingAndClosingForgetsTheHandle) {
   boot();
   game->world().tap(384, 512);
   steps(2);
-  EXPECT_TRUE(appDelegate().androidBackButtonPressed()) << "consumed on the splash";
-  EXPECT_EQ(fl::SceneManager::get().getCurrentScene()->getName(), std::string(SPLASH_SCENE));
+  EXPECT_TRUE(shell::appDelegate().androidBackButtonPressed()) << "consumed on the splash";
+  EXPECT_EQ(fl::SceneManager::get().getCurrentScene()->getName(), std::string(shell::SPLASH_SCENE));
   fl::SceneManager::get().closeScene();
-  EXPECT_TRUE(gameScenes().splash.expired());
+  EXPECT_TRUE(shell::gameScenes().splash.expired());
   EXPECT_FALSE(app::splashModule());
 }
 

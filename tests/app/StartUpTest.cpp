@@ -34,7 +34,7 @@ class MenuWatch : public play::GameHandler {
  public:
   void openMenuScene(std::optional<bool> isPlaying) override {
     menuOpenings.push_back({static_cast<long long>(eng::Engine::get().steps()),
-                            rewardHelper().checkCount, isPlaying.has_value()});
+                            services::rewardHelper().checkCount, isPlaying.has_value()});
   }
   struct Opening {
     long long step;
@@ -54,12 +54,14 @@ class MenuWatch : public play::GameHandler {
   void resumeGame() override {}
   void showHelp() override {}
   bool canContinue(int) override { return false; }
-  std::optional<std::vector<RewardRecord>> checkRewards() override { return std::nullopt; }
-  void showRewardScene(const std::vector<RewardRecord>&) override {}
+  std::optional<std::vector<services::RewardRecord>> checkRewards() override {
+    return std::nullopt;
+  }
+  void showRewardScene(const std::vector<services::RewardRecord>&) override {}
   void destroy() override {}
 };
 
-class StartUp : public vt::AppTest {};
+class StartUp : public vantor::testing::AppTest {};
 
 TEST_F(StartUp, FirstStartWithNoFilesSavesTheDefaultStateAtOnceAndKeepsTheSettingsUnwritten) {
   boot();
@@ -67,15 +69,15 @@ TEST_F(StartUp, FirstStartWithNoFilesSavesTheDefaultStateAtOnceAndKeepsTheSettin
                                  {"showedTutorial", false},
                                  {"autoHint", true},
                                  {"animatedComets", true}});
-  EXPECT_EQ(savedState(), expected);
+  EXPECT_EQ(shell::savedState(), expected);
   EXPECT_EQ(savedFile("state-data"), expected) << "saved before the first frame";
-  EXPECT_TRUE(appDelegate().isFirstRun);
-  EXPECT_EQ(gameConfig(), app::defaultSettings());
+  EXPECT_TRUE(shell::appDelegate().isFirstRun);
+  EXPECT_EQ(shell::gameConfig(), app::defaultSettings());
   EXPECT_TRUE(savedFile("config-data").isNil()) << "written only when the settings change";
-  EXPECT_TRUE(WlPAudio::isSFXConfigured());
-  EXPECT_TRUE(WlPAudio::isMusicConfigured());
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0.8);
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), 0.8);
+  EXPECT_TRUE(shell::WlPAudio::isSFXConfigured());
+  EXPECT_TRUE(shell::WlPAudio::isMusicConfigured());
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 0.8);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterSoundVolume(), 0.8);
 }
 
 TEST_F(StartUp, TheSwitchesAbsentFromTheSavedStateReadAsOnAndAFalseOneStaysOff) {
@@ -91,10 +93,10 @@ TEST_F(StartUp, TheSwitchesAbsentFromTheSavedStateReadAsOnAndAFalseOneStaysOff) 
     SCOPED_TRACE(eng::writeTableText(c.saved));
     givenSavedFile("state-data", c.saved);
     boot();
-    EXPECT_EQ(savedState()["autoHint"].boolean(!c.autoHint), c.autoHint);
-    EXPECT_EQ(savedState()["animatedComets"].boolean(!c.animatedComets), c.animatedComets);
+    EXPECT_EQ(shell::savedState()["autoHint"].boolean(!c.autoHint), c.autoHint);
+    EXPECT_EQ(shell::savedState()["animatedComets"].boolean(!c.animatedComets), c.animatedComets);
     EXPECT_EQ(savedFile("state-data")["autoHint"], TValue(c.autoHint));
-    EXPECT_FALSE(appDelegate().isFirstRun) << "the saved firstRun, false or absent";
+    EXPECT_FALSE(shell::appDelegate().isFirstRun) << "the saved firstRun, false or absent";
     game.reset();
   }
 }
@@ -102,17 +104,17 @@ TEST_F(StartUp, TheSwitchesAbsentFromTheSavedStateReadAsOnAndAFalseOneStaysOff) 
 TEST_F(StartUp, SettingsWithOnlyTheTwoSwitchesGiveFullMasterVolumes) {
   givenSavedFile("config-data", table({{"music", true}, {"sfx", true}}));
   boot();
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 1);
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), 1);
-  EXPECT_TRUE(WlPAudio::isMusicConfigured());
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 1);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterSoundVolume(), 1);
+  EXPECT_TRUE(shell::WlPAudio::isMusicConfigured());
 }
 
 TEST_F(StartUp, AnAbsentSwitchInTheSettingsLeavesThatChannelOff) {
   givenSavedFile("config-data", table({{"music", true}, {"musicVolume", 0.3}}));
   boot();
-  EXPECT_FALSE(WlPAudio::isSFXConfigured());
-  EXPECT_TRUE(WlPAudio::isMusicConfigured());
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0.3);
+  EXPECT_FALSE(shell::WlPAudio::isSFXConfigured());
+  EXPECT_TRUE(shell::WlPAudio::isMusicConfigured());
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 0.3);
 }
 
 TEST_F(StartUp, UnreadableSavedFilesGiveTheDefaultsAndAreLogged) {
@@ -120,9 +122,9 @@ TEST_F(StartUp, UnreadableSavedFilesGiveTheDefaultsAndAreLogged) {
   givenSavedText("config-data", "os.execute('rm -rf /')");
   eng::LogCapture log;
   boot();
-  EXPECT_EQ(savedState()["showedTutorial"], TValue(false));
-  EXPECT_TRUE(appDelegate().isFirstRun);
-  EXPECT_EQ(gameConfig(), app::defaultSettings());
+  EXPECT_EQ(shell::savedState()["showedTutorial"], TValue(false));
+  EXPECT_TRUE(shell::appDelegate().isFirstRun);
+  EXPECT_EQ(shell::gameConfig(), app::defaultSettings());
   EXPECT_TRUE(log.contains("state-data")) << "the unreadable state file is named";
   EXPECT_TRUE(log.contains("config-data")) << "the unreadable settings file is named";
 }
@@ -132,7 +134,7 @@ TEST_F(StartUp, TheServicesStartInTheirOrderAndTheMenuOpensOneSecondAfterTheSpla
   auto watch = std::make_shared<MenuWatch>();
   play::setGameHandler(watch);
   const long long opened = static_cast<long long>(eng::Engine::get().steps());
-  ASSERT_FALSE(gameScenes().splash.expired()) << "the splash is open before the first frame";
+  ASSERT_FALSE(shell::gameScenes().splash.expired()) << "the splash is open before the first frame";
   const auto& calls = game->world().bridges().log->calls();
   const size_t atBoot = calls.size();
 
@@ -162,8 +164,8 @@ TEST_F(StartUp, OnAndroidTheListenersAndLoopFlagsComeBeforeTheSoundsAndTheSplash
   EXPECT_LT(at("android.setListener BACK_BUTTON_PRESSED"), at("android.setAutoRender false"));
   EXPECT_LT(at("android.setAutoRender false"), at("audio.init"));
   EXPECT_LT(at("audio.init"), at("audio.loadSound"));
-  EXPECT_TRUE(appDelegate().loopFlagsEnabled());
-  EXPECT_EQ(appDelegate().name, "Drivona");
+  EXPECT_TRUE(shell::appDelegate().loopFlagsEnabled());
+  EXPECT_EQ(shell::appDelegate().name, "Drivona");
 }
 
 }  // namespace

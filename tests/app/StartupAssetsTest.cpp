@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 class StartupAssets : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
-    world = std::make_unique<vt::Harness>();
+    if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    world = std::make_unique<vantor::testing::Harness>();
     generated = eng::Engine::get().env().resourceDir;
     std::random_device rd;
     copy = fs::temp_directory_path() / ("vantor-assets-" + std::to_string(rd()));
@@ -36,7 +36,7 @@ class StartupAssets : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(copy, ec);
   }
-  std::unique_ptr<vt::Harness> world;
+  std::unique_ptr<vantor::testing::Harness> world;
   fs::path generated, copy;
 };
 

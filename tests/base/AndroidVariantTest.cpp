@@ -7,6 +7,8 @@
 #include "DeviceFixture.hpp"
 #include "eng/core/Log.hpp"
 
+using vantor::testing::DeviceTest;
+
 namespace {
 
 std::string variantFile(const std::string& name) {
@@ -24,10 +26,10 @@ class VariantFiles : public DeviceTest, public ::testing::WithParamInterface<Var
 
 TEST_P(VariantFiles, SetOnlyTheirOverrides) {
   const VariantCase& c = GetParam();
-  ASSERT_TRUE(loadAndroidVariant(variantFile(c.file)));
-  EXPECT_EQ(buildSettings().OVERRIDE_ANDROID_BUILD_APK, c.apk);
-  EXPECT_EQ(buildSettings().OVERRIDE_ANDROID_BUILD_TARGET_AMAZON, c.amazon);
-  EXPECT_EQ(buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE, c.engineType);
+  ASSERT_TRUE(base::loadAndroidVariant(variantFile(c.file)));
+  EXPECT_EQ(base::buildSettings().OVERRIDE_ANDROID_BUILD_APK, c.apk);
+  EXPECT_EQ(base::buildSettings().OVERRIDE_ANDROID_BUILD_TARGET_AMAZON, c.amazon);
+  EXPECT_EQ(base::buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE, c.engineType);
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, VariantFiles,
@@ -38,54 +40,55 @@ INSTANTIATE_TEST_SUITE_P(Package, VariantFiles,
                                            VariantCase{"slider", {}, {}, "slider"}));
 
 TEST(AndroidVariantText, RejectsAnythingButTheThreeSettings) {
-  EXPECT_TRUE(parseAndroidVariant("").has_value());
-  EXPECT_TRUE(parseAndroidVariant("# c\n\n  OVERRIDE_ANDROID_ENGINE_TYPE = \"slider\"  \r\n"));
+  EXPECT_TRUE(base::parseAndroidVariant("").has_value());
+  EXPECT_TRUE(
+      base::parseAndroidVariant("# c\n\n  OVERRIDE_ANDROID_ENGINE_TYPE = \"slider\"  \r\n"));
   for (const char* bad :
        {"OVERRIDE_ANDROID_BUILD_APK = 1x2x", "OVERRIDE_ANDROID_BUILD_TARGET_AMAZON = \"true\"",
         "OVERRIDE_ANDROID_BUILD_TARGET_AMAZON = yes", "ENGINE_TYPE = \"slider\"",
         "OVERRIDE_ANDROID_BUILD_APK \"default\"", "OVERRIDE_ANDROID_BUILD_APK = \"a\\\"b\"",
         "OVERRIDE_ANDROID_BUILD_APK = \"a\"\nOVERRIDE_ANDROID_BUILD_APK = \"b\"",
         "os.execute(\"rm -rf /\")"}) {
-    EXPECT_FALSE(parseAndroidVariant(bad).has_value()) << bad;
+    EXPECT_FALSE(base::parseAndroidVariant(bad).has_value()) << bad;
   }
-  EXPECT_FALSE(parseAndroidVariant(std::string(5000, '#')).has_value());
+  EXPECT_FALSE(base::parseAndroidVariant(std::string(5000, '#')).has_value());
 }
 
 TEST_F(DeviceTest, ARejectedFileChangesNothing) {
   eng::LogCapture log;
-  EXPECT_FALSE(loadAndroidVariant(variantFile("no-such-variant")));
-  EXPECT_FALSE(buildSettings().OVERRIDE_ANDROID_BUILD_APK.has_value());
+  EXPECT_FALSE(base::loadAndroidVariant(variantFile("no-such-variant")));
+  EXPECT_FALSE(base::buildSettings().OVERRIDE_ANDROID_BUILD_APK.has_value());
   EXPECT_TRUE(log.contains("no-such-variant"));
 }
 
 TEST_F(DeviceTest, AndroidTakesTheOverridesAfterTheProfile) {
-  ASSERT_TRUE(loadAndroidVariant(variantFile("slider")));
-  ASSERT_TRUE(loadAndroidVariant(variantFile("phone")));
-  boot("Android", 480, 800, buildSettings().OVERRIDE_ANDROID_BUILD_APK);
-  EXPECT_TRUE(isSwapEngine());  // not yet taken over
-  takeAndroidOverrides();
-  EXPECT_TRUE(isSliderEngine());
-  EXPECT_FALSE(isSwapEngine());
-  EXPECT_FALSE(buildSettings().ANDROID_BUILD_TARGET_AMAZON);
-  EXPECT_TRUE(WLP::isAndroidDownscale());
+  ASSERT_TRUE(base::loadAndroidVariant(variantFile("slider")));
+  ASSERT_TRUE(base::loadAndroidVariant(variantFile("phone")));
+  boot("Android", 480, 800, base::buildSettings().OVERRIDE_ANDROID_BUILD_APK);
+  EXPECT_TRUE(base::isSwapEngine());  // not yet taken over
+  base::takeAndroidOverrides();
+  EXPECT_TRUE(base::isSliderEngine());
+  EXPECT_FALSE(base::isSwapEngine());
+  EXPECT_FALSE(base::buildSettings().ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_TRUE(base::WLP::isAndroidDownscale());
 }
 
 TEST_F(DeviceTest, UnsetOverridesGiveTheDefaultsAndOtherSystemsIgnoreThem) {
-  ENGINE_TYPE() = "slider";
+  base::ENGINE_TYPE() = "slider";
   boot("Android", 720, 1280);
-  takeAndroidOverrides();
-  EXPECT_EQ(ENGINE_TYPE(), "swap");
-  EXPECT_FALSE(buildSettings().ANDROID_BUILD_TARGET_AMAZON);
+  base::takeAndroidOverrides();
+  EXPECT_EQ(base::ENGINE_TYPE(), "swap");
+  EXPECT_FALSE(base::buildSettings().ANDROID_BUILD_TARGET_AMAZON);
 
-  resetBaseGlobals();
-  buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = "slider";
-  buildSettings().OVERRIDE_ANDROID_BUILD_TARGET_AMAZON = true;
+  base::resetBaseGlobals();
+  base::buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = "slider";
+  base::buildSettings().OVERRIDE_ANDROID_BUILD_TARGET_AMAZON = true;
   eng::Engine::get().env().osBrand = "iOS";
-  takeAndroidOverrides();
-  EXPECT_EQ(ENGINE_TYPE(), "swap");
-  EXPECT_FALSE(buildSettings().ANDROID_BUILD_TARGET_AMAZON);
-  EXPECT_FALSE(buildSettings().ANDROID_BUILD_APK_EXPANSION_REQUIRED);
-  EXPECT_EQ(buildSettings().ANDROID_RESOURCES_PATH, "");
+  base::takeAndroidOverrides();
+  EXPECT_EQ(base::ENGINE_TYPE(), "swap");
+  EXPECT_FALSE(base::buildSettings().ANDROID_BUILD_TARGET_AMAZON);
+  EXPECT_FALSE(base::buildSettings().ANDROID_BUILD_APK_EXPANSION_REQUIRED);
+  EXPECT_EQ(base::buildSettings().ANDROID_RESOURCES_PATH, "");
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "base/WLP.hpp"
 #include "eng/core/Engine.hpp"
 
+namespace vantor::testing {
+
 class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Engine::reset();
-    resetBaseGlobals();
+    base::resetBaseGlobals();
   }
   // Simulates a device and runs the profile.
   void boot(const std::string& os, int w, int h, std::optional<std::string> apk = std::nullopt) {
@@ -21,7 +23,9 @@ class DeviceTest : public ::testing::Test {
     env.osBrand = os;
     env.screenWidth = w;
     env.screenHeight = h;
-    buildSettings().OVERRIDE_ANDROID_BUILD_APK = std::move(apk);
-    WLP::init();
+    base::buildSettings().OVERRIDE_ANDROID_BUILD_APK = std::move(apk);
+    base::WLP::init();
   }
 };
+
+}  // namespace vantor::testing

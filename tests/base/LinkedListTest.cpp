@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Item : LinkedListLinks<Item> {
+struct Item : base::LinkedListLinks<Item> {
   explicit Item(std::string n) : name(std::move(n)) {}
   std::string name;
 };
@@ -18,7 +18,7 @@ ItemPtr item(const char* n) {
   return std::make_shared<Item>(n);
 }
 
-std::vector<std::string> names(const LinkedList<Item>& list) {
+std::vector<std::string> names(const base::LinkedList<Item>& list) {
   std::vector<std::string> out;
   for (const auto& e : list.iterate())
     out.push_back(e->name);
@@ -27,7 +27,7 @@ std::vector<std::string> names(const LinkedList<Item>& list) {
 
 TEST(LinkedList, PushesInOrderUpToTheFirstNil) {
   auto a = item("a"), b = item("b");
-  LinkedList<Item> list(a, ItemPtr(), b);
+  base::LinkedList<Item> list(a, ItemPtr(), b);
   EXPECT_EQ(list.length, 1);
   list.push(b);
   EXPECT_EQ(names(list), (std::vector<std::string>{"a", "b"}));
@@ -41,7 +41,7 @@ TEST(LinkedList, PushesInOrderUpToTheFirstNil) {
 
 TEST(LinkedList, RemovingRelinksTheNeighboursAndClearsTheLinks) {
   auto a = item("a"), b = item("b"), c = item("c");
-  LinkedList<Item> list(a, b, c);
+  base::LinkedList<Item> list(a, b, c);
   list.remove(b);
   EXPECT_EQ(names(list), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(b->_next, nullptr);
@@ -57,12 +57,12 @@ TEST(LinkedList, RemovingRelinksTheNeighboursAndClearsTheLinks) {
 }
 
 TEST(LinkedList, PopsFromBothEnds) {
-  LinkedList<Item> empty;
+  base::LinkedList<Item> empty;
   EXPECT_EQ(empty.pop(), nullptr);
   EXPECT_EQ(empty.popFirst(), nullptr);
   EXPECT_EQ(empty.getLast(), nullptr);
 
-  LinkedList<Item> list(item("a"), item("b"), item("c"));
+  base::LinkedList<Item> list(item("a"), item("b"), item("c"));
   auto last = list.pop();
   EXPECT_EQ(last->name, "c");
   EXPECT_EQ(last->_prev.lock(), nullptr);
@@ -74,7 +74,7 @@ TEST(LinkedList, PopsFromBothEnds) {
 }
 
 TEST(LinkedList, UnlinkingTheCurrentElementEndsTheLoop) {
-  LinkedList<Item> list(item("a"), item("b"), item("c"));
+  base::LinkedList<Item> list(item("a"), item("b"), item("c"));
   std::vector<std::string> seen;
   for (const auto& e : list.iterate()) {
     seen.push_back(e->name);
@@ -86,7 +86,7 @@ TEST(LinkedList, UnlinkingTheCurrentElementEndsTheLoop) {
 
 TEST(LinkedList, AnElementOfAnotherListIsLeftAlone) {
   auto a = item("a");
-  LinkedList<Item> one(a), other(item("x"));
+  base::LinkedList<Item> one(a), other(item("x"));
   other.remove(a);
   EXPECT_EQ(one.length, 1);
   EXPECT_EQ(other.length, 1);

@@ -4,6 +4,8 @@
 #include "base/DeviceClass.hpp"
 #include "base/Scalers.hpp"
 
+using vantor::testing::DeviceTest;
+
 namespace {
 
 struct ScalerCase {
@@ -19,12 +21,12 @@ class ScalerTable : public DeviceTest, public ::testing::WithParamInterface<Scal
 TEST_P(ScalerTable, ScalesDesignValuesForTheViewFamily) {
   const ScalerCase& c = GetParam();
   boot(c.os, c.w, c.h, c.apk);
-  EXPECT_DOUBLE_EQ(iPhoneAdjust(50), c.iPhone50);
-  EXPECT_DOUBLE_EQ(adjust(5), c.adjust5);
-  EXPECT_DOUBLE_EQ(setAttrLinkAdjust(10), c.link10);
-  EXPECT_EQ(adjustGfxSize(64, 64), (Size2{c.gfx64, c.gfx64}));
-  EXPECT_EQ(is2xGfx(), c.is2x);
-  EXPECT_EQ(is4xGfx(), c.is4x);
+  EXPECT_DOUBLE_EQ(base::iPhoneAdjust(50), c.iPhone50);
+  EXPECT_DOUBLE_EQ(base::adjust(5), c.adjust5);
+  EXPECT_DOUBLE_EQ(base::setAttrLinkAdjust(10), c.link10);
+  EXPECT_EQ(base::adjustGfxSize(64, 64), (base::Size2{c.gfx64, c.gfx64}));
+  EXPECT_EQ(base::is2xGfx(), c.is2x);
+  EXPECT_EQ(base::is4xGfx(), c.is4x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,29 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, PredicatesNameExactlyOneViewEach) {
   boot("iOS", 640, 1136);
-  EXPECT_TRUE(isGfx_16_9_640());
-  EXPECT_TRUE(isGfxiPhoneRetina());
-  EXPECT_TRUE(isGfxiOSRetina());
-  EXPECT_FALSE(isGfx_3_2_640());
-  EXPECT_FALSE(isGfxiPadRetina());
-  resetBaseGlobals();
+  EXPECT_TRUE(base::isGfx_16_9_640());
+  EXPECT_TRUE(base::isGfxiPhoneRetina());
+  EXPECT_TRUE(base::isGfxiOSRetina());
+  EXPECT_FALSE(base::isGfx_3_2_640());
+  EXPECT_FALSE(base::isGfxiPadRetina());
+  base::resetBaseGlobals();
   boot("Android", 800, 1280, "default");
-  EXPECT_TRUE(isGfx_16_10_800());
-  EXPECT_TRUE(isGfx_5_3_480());
-  EXPECT_FALSE(isGfx_16_9_720());
+  EXPECT_TRUE(base::isGfx_16_10_800());
+  EXPECT_TRUE(base::isGfx_5_3_480());
+  EXPECT_FALSE(base::isGfx_16_9_720());
 }
 
 TEST_F(DeviceTest, CompletenessScalers) {
   boot("iOS", 1536, 2048);
-  EXPECT_DOUBLE_EQ(x2(3), 3);
-  EXPECT_DOUBLE_EQ(x4(3), 6);  // 2v, not 4v
-  EXPECT_EQ(x4Size(1, 2), (Size2{2, 4}));
-  EXPECT_EQ(adjustPosition(1, 2), (Size2{2, 4}));
-  EXPECT_EQ(adjustSizeAndroid(7, 9), (Size2{7, 9}));
-  resetBaseGlobals();
+  EXPECT_DOUBLE_EQ(base::x2(3), 3);
+  EXPECT_DOUBLE_EQ(base::x4(3), 6);  // 2v, not 4v
+  EXPECT_EQ(base::x4Size(1, 2), (base::Size2{2, 4}));
+  EXPECT_EQ(base::adjustPosition(1, 2), (base::Size2{2, 4}));
+  EXPECT_EQ(base::adjustSizeAndroid(7, 9), (base::Size2{7, 9}));
+  base::resetBaseGlobals();
   boot("iOS", 768, 1024);
-  EXPECT_DOUBLE_EQ(x2(3), 6);
-  EXPECT_DOUBLE_EQ(x4(3), 3);
+  EXPECT_DOUBLE_EQ(base::x2(3), 6);
+  EXPECT_DOUBLE_EQ(base::x4(3), 3);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Names = WLPList<std::string>;
+using Names = base::WLPList<std::string>;
 
 std::vector<std::string> contents(const Names& list) {
   return list.l;
@@ -18,7 +18,7 @@ std::vector<std::string> contents(const Names& list) {
 
 TEST(WLPList, StopsAtTheFirstNilAndEmptyListsGiveNothing) {
   auto one = std::make_shared<int>(1), three = std::make_shared<int>(3);
-  WLPList<std::shared_ptr<int>> list{one, nullptr, three};
+  base::WLPList<std::shared_ptr<int>> list{one, nullptr, three};
   EXPECT_EQ(list.length(), 1);
   list.add(nullptr);
   EXPECT_EQ(list.length(), 1);
@@ -59,13 +59,13 @@ TEST(WLPList, RemovalsCloseTheGapAndEndsComeOff) {
 
 TEST(WLPList, IdentityOfSharedElements) {
   auto a = std::make_shared<int>(5), b = std::make_shared<int>(5);
-  WLPList<std::shared_ptr<int>> list{a};
+  base::WLPList<std::shared_ptr<int>> list{a};
   EXPECT_EQ(list.indexOf(a), 1);
   EXPECT_EQ(list.indexOf(b), 0);  // the same table, not an equal one
 }
 
 TEST(WLPList, LoadFromTableStopsAtTheFirstGap) {
-  WLPList<std::shared_ptr<int>> list;
+  base::WLPList<std::shared_ptr<int>> list;
   auto x = std::make_shared<int>(1);
   list.loadFromTable({x, x, nullptr, x});
   EXPECT_EQ(list.length(), 2);
@@ -92,10 +92,10 @@ TEST(WLPList, IterateRecomputesThePosition) {
 TEST(WLPList, ShuffleUsesTheRulesStream) {
   eng::Engine::reset();
   eng::seedRandom(7);
-  WLPList<int> a{1, 2, 3, 4, 5, 6, 7, 8};
+  base::WLPList<int> a{1, 2, 3, 4, 5, 6, 7, 8};
   a.shuffle();
   eng::seedRandom(7);
-  WLPList<int> b{1, 2, 3, 4, 5, 6, 7, 8};
+  base::WLPList<int> b{1, 2, 3, 4, 5, 6, 7, 8};
   b.shuffle();
   EXPECT_EQ(a.l, b.l);
   std::vector<int> sorted = a.l;

@@ -6,6 +6,8 @@
 #include "DeviceFixture.hpp"
 #include "base/WindowConfig.hpp"
 
+using vantor::testing::DeviceTest;
+
 namespace {
 
 struct ProfileCase {
@@ -30,20 +32,20 @@ TEST_P(ProfileTable, ComputesViewScalesAndSuffixes) {
   boot(c.os, c.w, c.h, c.apk);
   const int rw = c.w > 0 ? c.w : 1024, rh = c.h > 0 ? c.h : 768;  // missing: 1024 x 768
   const int sw = std::min(rw, rh), sh = std::max(rw, rh);
-  EXPECT_EQ(WLP::getScreenWidth(), sw);
-  EXPECT_EQ(WLP::getScreenHeight(), sh);
-  EXPECT_EQ(WLP::getViewWidth(), c.viewW);
-  EXPECT_EQ(WLP::getViewHeight(), c.viewH);
-  EXPECT_EQ(WLP::isAndroidDownscale(), c.downscale);
-  EXPECT_DOUBLE_EQ(WLP::getScaleX(), static_cast<double>(c.viewW) / sw);
-  EXPECT_DOUBLE_EQ(WLP::getScaleY(), static_cast<double>(c.viewH) / sh);
-  EXPECT_DOUBLE_EQ(WLP::getDeviceScaleX(), WLP::getScaleX());
-  EXPECT_DOUBLE_EQ(GLOBAL_SCALE_X(), c.globalScale);
-  EXPECT_DOUBLE_EQ(GLOBAL_SCALE_Y(), c.globalScale);
-  EXPECT_DOUBLE_EQ(WLP::getValueForViewportScaleX(), c.viewW * c.globalScale);
-  EXPECT_DOUBLE_EQ(WLP::getValueForViewportScaleY(), c.viewH * c.globalScale);
-  EXPECT_EQ(BG_SUFFIX(), c.bg);
-  EXPECT_EQ(ASSET_SUFFIX(), c.asset);
+  EXPECT_EQ(base::WLP::getScreenWidth(), sw);
+  EXPECT_EQ(base::WLP::getScreenHeight(), sh);
+  EXPECT_EQ(base::WLP::getViewWidth(), c.viewW);
+  EXPECT_EQ(base::WLP::getViewHeight(), c.viewH);
+  EXPECT_EQ(base::WLP::isAndroidDownscale(), c.downscale);
+  EXPECT_DOUBLE_EQ(base::WLP::getScaleX(), static_cast<double>(c.viewW) / sw);
+  EXPECT_DOUBLE_EQ(base::WLP::getScaleY(), static_cast<double>(c.viewH) / sh);
+  EXPECT_DOUBLE_EQ(base::WLP::getDeviceScaleX(), base::WLP::getScaleX());
+  EXPECT_DOUBLE_EQ(base::GLOBAL_SCALE_X(), c.globalScale);
+  EXPECT_DOUBLE_EQ(base::GLOBAL_SCALE_Y(), c.globalScale);
+  EXPECT_DOUBLE_EQ(base::WLP::getValueForViewportScaleX(), c.viewW * c.globalScale);
+  EXPECT_DOUBLE_EQ(base::WLP::getValueForViewportScaleY(), c.viewH * c.globalScale);
+  EXPECT_EQ(base::BG_SUFFIX(), c.bg);
+  EXPECT_EQ(base::ASSET_SUFFIX(), c.asset);
 }
 
 const std::string kIOS = "iOS", kAndroid = "Android";
@@ -112,32 +114,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, DesktopForcesTheTabletClassAndWritesTheWindowSizeBack) {
   boot("Linux", 1920, 1080);
-  EXPECT_EQ(WLP::getViewWidth(), 768);
-  EXPECT_EQ(WLP::getViewHeight(), 1024);
-  EXPECT_EQ(ASSET_SUFFIX(), "@2x");
-  EXPECT_EQ(BG_SUFFIX(), "-768x1024");
+  EXPECT_EQ(base::WLP::getViewWidth(), 768);
+  EXPECT_EQ(base::WLP::getViewHeight(), 1024);
+  EXPECT_EQ(base::ASSET_SUFFIX(), "@2x");
+  EXPECT_EQ(base::BG_SUFFIX(), "-768x1024");
   EXPECT_EQ(eng::Engine::get().env().screenWidth, 1024);
   EXPECT_EQ(eng::Engine::get().env().screenHeight, 768);
-  EXPECT_TRUE(WLP::isLinux());
-  EXPECT_FALSE(WLP::isChrome());  // the native build has sound
-  EXPECT_FALSE(WLP::isMobile());
-  EXPECT_EQ(WLP::getMusicFormat(), ".mp3");
-  EXPECT_EQ(WLP::getSfxFormat(), ".wav");
+  EXPECT_TRUE(base::WLP::isLinux());
+  EXPECT_FALSE(base::WLP::isChrome());  // the native build has sound
+  EXPECT_FALSE(base::WLP::isMobile());
+  EXPECT_EQ(base::WLP::getMusicFormat(), ".mp3");
+  EXPECT_EQ(base::WLP::getSfxFormat(), ".wav");
 }
 
 TEST_F(DeviceTest, DesktopIgnoresTheAndroidAssetBuild) {
   boot("Linux", 0, 0, k1x2x);
-  EXPECT_EQ(WLP::getViewWidth(), 768);
-  EXPECT_FALSE(WLP::isAndroidDownscale());
+  EXPECT_EQ(base::WLP::getViewWidth(), 768);
+  EXPECT_FALSE(base::WLP::isAndroidDownscale());
 }
 
 TEST_F(DeviceTest, BeforeInitTheSuffixesAreEmptyAndTheScaleIsOne) {
-  EXPECT_EQ(ASSET_SUFFIX(), "");
-  EXPECT_EQ(BG_SUFFIX(), "");
-  EXPECT_DOUBLE_EQ(GLOBAL_SCALE_X(), 1);
-  EXPECT_EQ(PNG_EXTENSION(), ".png");
-  EXPECT_DOUBLE_EQ(GFX_SCALE_X(), 1);
-  EXPECT_DOUBLE_EQ(GFX_SCALE_Y(), 1);
+  EXPECT_EQ(base::ASSET_SUFFIX(), "");
+  EXPECT_EQ(base::BG_SUFFIX(), "");
+  EXPECT_DOUBLE_EQ(base::GLOBAL_SCALE_X(), 1);
+  EXPECT_EQ(base::PNG_EXTENSION(), ".png");
+  EXPECT_DOUBLE_EQ(base::GFX_SCALE_X(), 1);
+  EXPECT_DOUBLE_EQ(base::GFX_SCALE_Y(), 1);
 }
 
 TEST_F(DeviceTest, OsQueriesFollowTheBrandReadWhenTheProfileLoads) {
@@ -145,24 +147,24 @@ TEST_F(DeviceTest, OsQueriesFollowTheBrandReadWhenTheProfileLoads) {
   env.osBrand = "Android";
   env.osVersion = "9";
   env.manufacturer = "Amazon";
-  EXPECT_TRUE(WLP::isAndroid());
+  EXPECT_TRUE(base::WLP::isAndroid());
   env.osBrand = "iOS";  // read once: later changes do not count
-  EXPECT_TRUE(WLP::isAndroid());
-  EXPECT_FALSE(WLP::isiOS());
-  EXPECT_TRUE(WLP::isMobile());
-  EXPECT_FALSE(WLP::isLinux());
-  EXPECT_TRUE(WLP::isAmazonDevice());
-  EXPECT_EQ(WLP::getDeviceVersion(), "9");
-  EXPECT_EQ(WLP::getMusicFormat(), ".ogg");
-  EXPECT_EQ(WLP::getSfxFormat(), ".ogg");
-  EXPECT_FALSE(WLP::isLandscape());
-  EXPECT_FALSE(WLP::isSimulateAndroid());
-  EXPECT_EQ(WLP::getSimulateAndroidScreenDpi(), 200);
+  EXPECT_TRUE(base::WLP::isAndroid());
+  EXPECT_FALSE(base::WLP::isiOS());
+  EXPECT_TRUE(base::WLP::isMobile());
+  EXPECT_FALSE(base::WLP::isLinux());
+  EXPECT_TRUE(base::WLP::isAmazonDevice());
+  EXPECT_EQ(base::WLP::getDeviceVersion(), "9");
+  EXPECT_EQ(base::WLP::getMusicFormat(), ".ogg");
+  EXPECT_EQ(base::WLP::getSfxFormat(), ".ogg");
+  EXPECT_FALSE(base::WLP::isLandscape());
+  EXPECT_FALSE(base::WLP::isSimulateAndroid());
+  EXPECT_EQ(base::WLP::getSimulateAndroidScreenDpi(), 200);
 }
 
 TEST_F(DeviceTest, WindowConfigTakesTheViewSizeAndTheGame) {
   boot("Linux", 0, 0);
-  const WindowConfig& c = config();
+  const base::WindowConfig& c = base::config();
   EXPECT_EQ(c.title, "Willowleap : Match");
   EXPECT_EQ(c.screenWidth, 768);
   EXPECT_EQ(c.screenHeight, 1024);
@@ -170,12 +172,12 @@ TEST_F(DeviceTest, WindowConfigTakesTheViewSizeAndTheGame) {
   EXPECT_FALSE(c.landscape);
   EXPECT_EQ(c.mainScene, "");
 
-  resetBaseGlobals();
-  ENGINE_TYPE() = "slider";
+  base::resetBaseGlobals();
+  base::ENGINE_TYPE() = "slider";
   boot("iOS", 640, 1136);
-  EXPECT_EQ(config().title, "Willowleap : Slider");
-  EXPECT_EQ(config().screenWidth, 640);
-  EXPECT_EQ(config().viewWidth, 1136);
+  EXPECT_EQ(base::config().title, "Willowleap : Slider");
+  EXPECT_EQ(base::config().screenWidth, 640);
+  EXPECT_EQ(base::config().viewWidth, 1136);
 }
 
 }  // namespace

@@ -17,24 +17,24 @@ class WLPTimerTest : public ::testing::Test {
 
 TEST_F(WLPTimerTest, ZeroSecondsCallsAtOnceAndReturnsNothing) {
   int got = 0;
-  auto record = WLPTimer::startTimer(
+  auto record = base::WLPTimer::startTimer(
       0, [&](int v) { got = v; }, 7);
   EXPECT_EQ(got, 7);
   EXPECT_EQ(record, nullptr);
-  WLPTimer::cancelTimer(record);  // null: nothing
+  base::WLPTimer::cancelTimer(record);  // null: nothing
   EXPECT_EQ(engine().root()->childCount(), 0u);
 }
 
 TEST_F(WLPTimerTest, FiresOnceWhenTheSpanEndsWithTheRecordAlreadyCleared) {
-  std::shared_ptr<TimerRecord> record;
+  std::shared_ptr<base::TimerRecord> record;
   int calls = 0;
   bool clearedBefore = false;
-  record = WLPTimer::startTimer(
+  record = base::WLPTimer::startTimer(
       0.05,
       [&](const std::string& s) {
         ++calls;
         clearedBefore = record->timer == nullptr && s == "x";
-        WLPTimer::cancelTimer(record);  // its own, spent record: nothing
+        base::WLPTimer::cancelTimer(record);  // its own, spent record: nothing
       },
       std::string("x"));
   ASSERT_NE(record, nullptr);
@@ -46,24 +46,24 @@ TEST_F(WLPTimerTest, FiresOnceWhenTheSpanEndsWithTheRecordAlreadyCleared) {
   EXPECT_TRUE(clearedBefore);
   engine().step(10);
   EXPECT_EQ(calls, 1);
-  WLPTimer::cancelTimer(record);
+  base::WLPTimer::cancelTimer(record);
 }
 
 TEST_F(WLPTimerTest, CancelledTimersNeverFireAndCancellingTwiceIsHarmless) {
   int calls = 0;
-  auto record = WLPTimer::startTimer(0.1, [&] { ++calls; });
-  WLPTimer::cancelTimer(record);
+  auto record = base::WLPTimer::startTimer(0.1, [&] { ++calls; });
+  base::WLPTimer::cancelTimer(record);
   EXPECT_EQ(record->timer, nullptr);
-  WLPTimer::cancelTimer(record);
+  base::WLPTimer::cancelTimer(record);
   engine().step(30);
   EXPECT_EQ(calls, 0);
 }
 
 TEST_F(WLPTimerTest, ADroppedRecordStillFiresAndEqualSpansFireInStartOrder) {
   std::vector<int> order;
-  WLPTimer::startTimer(0.5, [&] { order.push_back(1); });
-  WLPTimer::startTimer(0.5, [&] { order.push_back(2); });
-  WLPTimer::startTimer(0.5, std::function<void()>());  // no callback: the end does nothing
+  base::WLPTimer::startTimer(0.5, [&] { order.push_back(1); });
+  base::WLPTimer::startTimer(0.5, [&] { order.push_back(2); });
+  base::WLPTimer::startTimer(0.5, std::function<void()>());  // no callback: the end does nothing
   engine().step(30);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
@@ -71,24 +71,24 @@ TEST_F(WLPTimerTest, ADroppedRecordStillFiresAndEqualSpansFireInStartOrder) {
 TEST_F(WLPTimerTest, ACallbackMayStartTheNextTimer) {
   int fired = 0;
   std::function<void()> again = [&] {
-    if (++fired < 3) WLPTimer::startTimer(0.1, again);
+    if (++fired < 3) base::WLPTimer::startTimer(0.1, again);
   };
-  WLPTimer::startTimer(0.1, again);
+  base::WLPTimer::startTimer(0.1, again);
   engine().step(6 * 3 + 2);  // each repetition starts during an update and waits a step
   EXPECT_EQ(fired, 3);
 }
 
 TEST_F(WLPTimerTest, FreezesWithTheRootSwapAndTimersStartedDuringThePauseSurvive) {
   int before = 0, during = 0;
-  WLPTimer::startTimer(0.1, [&] { ++before; });
+  base::WLPTimer::startTimer(0.1, [&] { ++before; });
   auto frozen = engine().root();
   engine().setRoot(eng::ActionGroup::make());  // pause
-  WLPTimer::startTimer(0.1, [&] { ++during; });
+  base::WLPTimer::startTimer(0.1, [&] { ++during; });
   engine().step(10);
   EXPECT_EQ(before, 0);
   EXPECT_EQ(during, 1);  // a timer started during the pause runs during it
   auto pauseRoot = engine().root();
-  auto late = WLPTimer::startTimer(0.2, [&] { ++during; });
+  auto late = base::WLPTimer::startTimer(0.2, [&] { ++during; });
   engine().setRoot(frozen);  // resume: what started meanwhile moves into the restored root
   pauseRoot->moveChildrenTo(frozen);
   engine().step(6);

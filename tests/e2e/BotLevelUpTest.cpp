@@ -2,7 +2,7 @@
 #include "GameRunFixture.hpp"
 #include "play/flow/LevelManager.hpp"
 
-namespace vt {
+namespace vantor::testing {
 namespace {
 
 class BotLevelUp : public GameRun {};
@@ -26,4 +26,4 @@ TEST_P(BotLevelUp, InEachMode) {
 INSTANTIATE_TEST_SUITE_P(EachGame, BotLevelUp, ::testing::Values("swap", "slider"), gameName);
 
 }  // namespace
-}  // namespace vt
+}  // namespace vantor::testing

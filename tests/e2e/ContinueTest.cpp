@@ -6,7 +6,7 @@
 #include "play/level/TimerManager.hpp"
 #include "shell/app/SceneNames.hpp"
 
-namespace vt {
+namespace vantor::testing {
 namespace {
 
 struct Snapshot {
@@ -37,9 +37,9 @@ class Continue : public GameRun {
   }
   void continueArcade() {
     tap(ARCADE);
-    ASSERT_TRUE(waitForTop(DIALOG_SCENE, 1)) << "the menu asks: continue or new game";
+    ASSERT_TRUE(waitForTop(shell::DIALOG_SCENE, 1)) << "the menu asks: continue or new game";
     tap(CONTINUE_BUTTON);
-    ASSERT_TRUE(waitForTop(GAME_SCENE, 2)) << log.str();
+    ASSERT_TRUE(waitForTop(shell::GAME_SCENE, 2)) << log.str();
     ASSERT_TRUE(waitForRestingBoard(5));
   }
 };
@@ -50,9 +50,9 @@ TEST_P(Continue, PauseMenuAndTheModeAgainContinueTheIdenticalGame) {
   const Snapshot before = playAWhile();
   ASSERT_GT(before.score, 0);
   backKey();  // the pause dialog, as the pause button opens it
-  ASSERT_TRUE(waitForTop(DIALOG_SCENE, 1));
+  ASSERT_TRUE(waitForTop(shell::DIALOG_SCENE, 1));
   tap(MENU_BUTTON);
-  ASSERT_TRUE(waitForTop(MENU_SCENE, 3)) << log.str();
+  ASSERT_TRUE(waitForTop(shell::MENU_SCENE, 3)) << log.str();
   run(1.5);
   continueArcade();
   EXPECT_EQ(snapshot(), before);
@@ -71,4 +71,4 @@ TEST_P(Continue, AWindowCloseMidGameIsContinuedByTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(EachGame, Continue, ::testing::Values("swap", "slider"), gameName);
 
 }  // namespace
-}  // namespace vt
+}  // namespace vantor::testing

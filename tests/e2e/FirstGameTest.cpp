@@ -10,7 +10,7 @@
 #include "shell/app/SceneNames.hpp"
 #include "shell/save/SavedState.hpp"
 
-namespace vt {
+namespace vantor::testing {
 namespace {
 
 class FirstGame : public GameRun {};
@@ -27,7 +27,7 @@ TEST_P(FirstGame, AFreshInstallReachesTheMenuWalksTheTutorialAndPlaysOn) {
   ASSERT_TRUE(
       runner->stepUntil([] { return !play::vantorEngine().isShowingFirstTutorial(); }, 60 * 60))
       << log.str();
-  EXPECT_TRUE(savedState()["showedTutorial"].boolean());
+  EXPECT_TRUE(shell::savedState()["showedTutorial"].boolean());
   const int scoreAfterTutorial = play::scoreManager().getScore();
   run(20);
   EXPECT_GT(play::scoreManager().getScore(), scoreAfterTutorial) << "the game goes on";
@@ -39,4 +39,4 @@ TEST_P(FirstGame, AFreshInstallReachesTheMenuWalksTheTutorialAndPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(EachGame, FirstGame, ::testing::Values("swap", "slider"), gameName);
 
 }  // namespace
-}  // namespace vt
+}  // namespace vantor::testing

@@ -11,7 +11,7 @@
 #include "shell/app/SceneNames.hpp"
 #include "support/Harness.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 using vantor::ScriptCommand;
 
@@ -63,7 +63,7 @@ void GameRun::givenReturningPlayer() {
 
 void GameRun::bootToMenu() {
   boot();
-  ASSERT_TRUE(waitForTop(MENU_SCENE, 3)) << log.str();
+  ASSERT_TRUE(waitForTop(shell::MENU_SCENE, 3)) << log.str();
   run(1.5);  // the menu takes clicks from 1 s after its start
 }
 
@@ -125,8 +125,8 @@ void GameRun::bot(bool on) {
 
 void GameRun::startMode(const std::string& button) {
   tap(button);
-  if (waitForTop(DIALOG_SCENE, 0.2)) tap(NEW_GAME_BUTTON);
-  ASSERT_TRUE(waitForTop(GAME_SCENE, 2)) << log.str();
+  if (waitForTop(shell::DIALOG_SCENE, 0.2)) tap(NEW_GAME_BUTTON);
+  ASSERT_TRUE(waitForTop(shell::GAME_SCENE, 2)) << log.str();
 }
 
 void GameRun::closeWindow() {
@@ -155,4 +155,4 @@ std::vector<int> GameRun::board() const {
   return values;
 }
 
-}  // namespace vt
+}  // namespace vantor::testing

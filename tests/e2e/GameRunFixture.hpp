@@ -14,7 +14,7 @@
 #include "HintBot.hpp"
 #include "PlaytestRunner.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 class GameRun : public ::testing::TestWithParam<std::string> {
  protected:
@@ -68,4 +68,4 @@ inline constexpr const char* NEW_GAME_BUTTON = "NEW-GAME-BUTTON.png";
 
 std::string gameName(const ::testing::TestParamInfo<std::string>& info);
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -8,15 +8,15 @@
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "shell/app/SceneNames.hpp"
 
-namespace vt {
+namespace vantor::testing {
 namespace {
 
 class TimeUp : public GameRun {
  protected:
-  std::shared_ptr<DialogParams> shownDialog() const {
-    auto dialog = gameScenes().dialog.lock();
+  std::shared_ptr<shell::DialogParams> shownDialog() const {
+    auto dialog = shell::gameScenes().dialog.lock();
     auto* handler =
-        dialog ? dynamic_cast<DialogSceneHandler*>(dialog->sceneHandler().get()) : nullptr;
+        dialog ? dynamic_cast<shell::DialogSceneHandler*>(dialog->sceneHandler().get()) : nullptr;
     return handler ? handler->topDialogParams() : nullptr;
   }
 };
@@ -27,17 +27,17 @@ TEST_P(TimeUp, ScorePanicRunsOutIntoTimeUpThenRetryThenMenu) {
   startMode(SCORE_PANIC);
   const int limit = play::levelManager().getTimerLimit();
   ASSERT_GT(limit, 0);
-  ASSERT_TRUE(waitForTop(DIALOG_SCENE, limit + 10)) << log.str();
+  ASSERT_TRUE(waitForTop(shell::DIALOG_SCENE, limit + 10)) << log.str();
   auto params = shownDialog();
   ASSERT_TRUE(params);
   EXPECT_EQ(params->dialogId, "gameOver");
   EXPECT_EQ(params->title, "Time Up");
   EXPECT_TRUE(play::levelManager().gameOver);
   backKey();
-  EXPECT_EQ(topScene(), DIALOG_SCENE) << "the back key does nothing on Time Up";
+  EXPECT_EQ(topScene(), shell::DIALOG_SCENE) << "the back key does nothing on Time Up";
 
   tap(CONTINUE_BUTTON);  // Retry, after the dialog's 0.4 s "popOut"
-  ASSERT_TRUE(waitForTop(GAME_SCENE, 2)) << log.str();
+  ASSERT_TRUE(waitForTop(shell::GAME_SCENE, 2)) << log.str();
   EXPECT_TRUE(runner->stepUntil([] { return !play::levelManager().gameOver; }, 5 * 60))
       << "the level starts over once the board is dealt again\n"
       << log.str();
@@ -45,13 +45,13 @@ TEST_P(TimeUp, ScorePanicRunsOutIntoTimeUpThenRetryThenMenu) {
   run(3);
   EXPECT_GT(play::timerManager().remainingTime, limit - 5) << "a full clock again";
 
-  ASSERT_TRUE(waitForTop(DIALOG_SCENE, limit + 10)) << "runs out again";
+  ASSERT_TRUE(waitForTop(shell::DIALOG_SCENE, limit + 10)) << "runs out again";
   tap(MENU_BUTTON);
-  ASSERT_TRUE(waitForTop(MENU_SCENE, 3)) << log.str();
+  ASSERT_TRUE(waitForTop(shell::MENU_SCENE, 3)) << log.str();
   EXPECT_FALSE(play::gameHandler().isGameRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, TimeUp, ::testing::Values("swap", "slider"), gameName);
 
 }  // namespace
-}  // namespace vt
+}  // namespace vantor::testing

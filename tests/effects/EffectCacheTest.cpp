@@ -65,7 +65,7 @@ TEST_F(EffectCacheTest, DeleteCacheEmptiesEverythingAndLiveEffectsFinishOnTime) 
 
 TEST_F(EffectCacheTest, DroppedQuadsLetTheTextureCacheFreeTheirTextures) {
   ParticleHelper real;  // textures from the framework's texture cache
-  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+  if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   real.createCache();
   std::weak_ptr<eng::Texture> held = real.cache().explosionDeck->texture();
   ASSERT_FALSE(held.expired());

@@ -29,7 +29,7 @@ class EffectFixture : public ::testing::Test {
   static std::string texturePath(const eng::ParticleSystem& system);
   int requestsOf(const std::string& part) const;
 
-  vt::Harness world_;
+  vantor::testing::Harness world_;
   std::shared_ptr<eng::Layer> layer = eng::Layer::make();
   std::map<std::string, int> requests;
   std::shared_ptr<ParticleHelper> helper;

@@ -17,9 +17,10 @@ namespace vantor::testing {
 namespace {
 
 TEST(EffectScreenshot, BurstsOverTheBoardShowMidEffect) {
-  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
-  vt::Harness world(WorldOptions{"swap", "iOS", 768, 1024, 1, ""});
-  loadGameAssets();
+  if (!vantor::testing::Harness::hasGeneratedAssets())
+    GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
+  vantor::testing::Harness world(WorldOptions{"swap", "iOS", 768, 1024, 1, ""});
+  shell::loadGameAssets();
   auto board = fl::make<fl::Layer>();
   eng::Display::get().setRenderList({board});
   const BoardGeometry g = geometryFor(DeviceParams{});
@@ -61,9 +62,9 @@ TEST(EffectScreenshot, BurstsOverTheBoardShowMidEffect) {
   picture.render(eng::Display::get());
   // The bomb's explosion clouds glow white-hot over its emptied cell.
   const eng::Vec2 bomb =
-      vt::Harness::windowPoint(*board, g.getPiecePos(2, 5).x, g.getPiecePos(2, 5).y);
-  EXPECT_TRUE(vt::anyPixelNear(picture, {bomb.x - 40, bomb.y - 40, bomb.x + 40, bomb.y + 40}, 255,
-                               250, 220, 40));
+      vantor::testing::Harness::windowPoint(*board, g.getPiecePos(2, 5).x, g.getPiecePos(2, 5).y);
+  EXPECT_TRUE(vantor::testing::anyPixelNear(
+      picture, {bomb.x - 40, bomb.y - 40, bomb.x + 40, bomb.y + 40}, 255, 250, 220, 40));
   world.runFor(4);
   int left = 0;
   for (const auto& prop : board->sortedProps())

@@ -22,16 +22,16 @@
 #include "fl/manager/SceneManager.hpp"
 #include "support/GfxFixture.hpp"
 
-namespace flt {
+namespace vantor::testing {
 
 using Rgba = std::array<uint8_t, 4>;
 
-class FlFixture : public vt::GfxFixture {
+class FlFixture : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
-    vt::GfxFixture::SetUp();
+    vantor::testing::GfxFixture::SetUp();
     eng::Input::reset();
-    resetBaseGlobals();
+    base::resetBaseGlobals();
     fl::resetFlContext();
     fl::SceneManager::reset();
     fl::EventDispatcher::clearEventCache();
@@ -39,7 +39,7 @@ class FlFixture : public vt::GfxFixture {
   }
   void TearDown() override {
     fl::resetFlContext();
-    vt::GfxFixture::TearDown();
+    vantor::testing::GfxFixture::TearDown();
   }
 
   // Simulates a device, runs the profile and starts the application on it.
@@ -48,12 +48,13 @@ class FlFixture : public vt::GfxFixture {
     env.osBrand = os;
     env.screenWidth = w;
     env.screenHeight = h;
-    WLP::init();
-    fl::application().start(config());
+    base::WLP::init();
+    fl::application().start(base::config());
   }
 
   // Copies a font file under the resource folder as `name`; returns the name.
-  std::string installFont(const std::string& name, const std::string& from = vt::kTestFontPath) {
+  std::string installFont(const std::string& name,
+                          const std::string& from = vantor::testing::kTestFontPath) {
     auto path = tempDir() / name;
     std::filesystem::create_directories(path.parent_path());
     std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
@@ -82,4 +83,4 @@ class FlFixture : public vt::GfxFixture {
   }
 };
 
-}  // namespace flt
+}  // namespace vantor::testing

@@ -7,15 +7,15 @@
 #include "flx/manager/ShaderManager.hpp"
 #include "flx/manager/SoundManager.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 
 inline const char* kVertexStage = "attribute vec4 position;\n";
 inline const char* kFragmentStage = "uniform vec4 ucolor;\n";
 
-class FlxFixture : public flt::FlFixture {
+class FlxFixture : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
-    flt::FlFixture::SetUp();
+    vantor::testing::FlFixture::SetUp();
     fl::resetShaderManager();
     fl::resetSoundManager();
     writeText("fl/shader/shader_simple.vsh", kVertexStage);
@@ -24,7 +24,7 @@ class FlxFixture : public flt::FlFixture {
   void TearDown() override {
     fl::resetShaderManager();
     fl::resetSoundManager();
-    flt::FlFixture::TearDown();
+    vantor::testing::FlFixture::TearDown();
   }
 
   void writeText(const std::string& name, const std::string& text) {
@@ -34,4 +34,4 @@ class FlxFixture : public flt::FlFixture {
   }
 };
 
-}  // namespace flxt
+}  // namespace vantor::testing

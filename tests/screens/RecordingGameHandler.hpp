@@ -34,8 +34,8 @@ class RecordingGameHandler : public play::GameHandler {
     if (onShowHelp) onShowHelp();
   }
   bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
-  std::optional<std::vector<RewardRecord>> checkRewards() override { return rewardsDue; }
-  void showRewardScene(const std::vector<RewardRecord>& rewards) override {
+  std::optional<std::vector<services::RewardRecord>> checkRewards() override { return rewardsDue; }
+  void showRewardScene(const std::vector<services::RewardRecord>& rewards) override {
     add("showRewardScene");
     shownRewards = rewards;
   }
@@ -45,8 +45,8 @@ class RecordingGameHandler : public play::GameHandler {
 
   std::vector<std::string> calls;
   std::set<int> savedModes;  // canContinue holds for these
-  std::optional<std::vector<RewardRecord>> rewardsDue;
-  std::vector<RewardRecord> shownRewards;
+  std::optional<std::vector<services::RewardRecord>> rewardsDue;
+  std::vector<services::RewardRecord> shownRewards;
   // What these do besides recording.
   std::function<void()> onShowHelp, onOpenGameScene;
 };

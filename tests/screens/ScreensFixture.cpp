@@ -31,19 +31,20 @@ class StandInGameScene : public fl::SceneModule {};
 
 }  // namespace
 
-std::vector<std::shared_ptr<DialogParams>>& openedDialogs() {
-  static std::vector<std::shared_ptr<DialogParams>> dialogs;
+std::vector<std::shared_ptr<shell::DialogParams>>& openedDialogs() {
+  static std::vector<std::shared_ptr<shell::DialogParams>> dialogs;
   return dialogs;
 }
 
 void ScreensFixture::SetUp() {
-  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
+  if (!vantor::testing::Harness::hasGeneratedAssets())
+    GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
 }
 
 void ScreensFixture::TearDown() {
   if (world) fl::SceneManager::reset();
   play::resetPlayContext();
-  resetServicesGlobals();
+  services::resetServicesGlobals();
   vantor::resetEffectsContext();
   openedDialogs().clear();
   world.reset();
@@ -53,22 +54,23 @@ void ScreensFixture::boot(const WorldOptions& options) {
   if (world) fl::SceneManager::reset();
   world.reset();
   openedDialogs().clear();
-  world = std::make_unique<vt::Harness>(options);
+  world = std::make_unique<vantor::testing::Harness>(options);
   play::resetPlayContext();
-  resetServicesGlobals();
+  services::resetServicesGlobals();
   vantor::resetEffectsContext();
-  appDelegate().setup();  // the game's name and links, as the start-up sets them
+  shell::appDelegate().setup();  // the game's name and links, as the start-up sets them
   handler = std::make_shared<RecordingGameHandler>();
   handler->onOpenGameScene = [] {
-    if (auto game = fl::SceneManager::get().openNextScene(GAME_SCENE)) gameScenes().game = game;
+    if (auto game = fl::SceneManager::get().openNextScene(shell::GAME_SCENE))
+      shell::gameScenes().game = game;
   };
   play::setGameHandler(handler);
   screens::registerMenuScene();
   screens::registerHelpScene();
   screens::registerRewardScene();
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
-  modules.add<ObservedDialogScene>(DIALOG_SCENE);
-  modules.add<StandInGameScene>(GAME_SCENE);
+  modules.add<ObservedDialogScene>(shell::DIALOG_SCENE);
+  modules.add<StandInGameScene>(shell::GAME_SCENE);
 }
 
 void ScreensFixture::boot(const std::string& game, const std::string& os, int width, int height) {
@@ -76,19 +78,19 @@ void ScreensFixture::boot(const std::string& game, const std::string& os, int wi
 }
 
 std::shared_ptr<fl::Scene> ScreensFixture::openMenu() {
-  auto menu = fl::SceneManager::get().openNextScene(MENU_SCENE);
-  gameScenes().menu = menu;
+  auto menu = fl::SceneManager::get().openNextScene(shell::MENU_SCENE);
+  shell::gameScenes().menu = menu;
   return menu;
 }
 
 void ScreensFixture::tapAt(const fl::Layer& layer, double x, double y) {
-  const eng::Vec2 p = vt::Harness::windowPoint(layer, x, y);
+  const eng::Vec2 p = vantor::testing::Harness::windowPoint(layer, x, y);
   world->tap(p.x, p.y);
   eng::Engine::get().step();
 }
 
 void ScreensFixture::tapDialogButton(const std::string& frame) {
-  auto dialog = gameScenes().dialog.lock();
+  auto dialog = shell::gameScenes().dialog.lock();
   ASSERT_TRUE(dialog);
   auto& module = moduleOf<screens::DialogScene>(dialog);
   ASSERT_FALSE(module.dialogs().empty());

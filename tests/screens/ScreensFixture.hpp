@@ -19,7 +19,7 @@
 namespace vantor::testing {
 
 // The records the dialog scene opened with, oldest first.
-std::vector<std::shared_ptr<DialogParams>>& openedDialogs();
+std::vector<std::shared_ptr<shell::DialogParams>>& openedDialogs();
 
 class ScreensFixture : public ::testing::Test {
  protected:
@@ -41,7 +41,7 @@ class ScreensFixture : public ::testing::Test {
   // Taps the open dialog's button of that frame name.
   void tapDialogButton(const std::string& frame);
 
-  std::unique_ptr<vt::Harness> world;
+  std::unique_ptr<vantor::testing::Harness> world;
   std::shared_ptr<RecordingGameHandler> handler;
 };
 

@@ -12,6 +12,8 @@
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedState.hpp"
 
+using vantor::testing::ServicesTest;
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -38,7 +40,7 @@ TEST_F(GameCircleTest, LeaderboardIdsPerGame) {
   for (const Case& c : {Case{true, "dv_lb_arcade", "dv_lb_score", "dv_lb_zen"},
                         Case{false, "tm_lb_arcade", "tm_lb_score", "tm_lb_zen"}}) {
     load("Android", c.slider);
-    const GameCircle& gc = gameCircle();
+    const services::GameCircle& gc = services::gameCircle();
     EXPECT_EQ(gc.LEADERBOARD_ID_ARCADE, c.arcade);
     EXPECT_EQ(gc.LEADERBOARD_ID_SCORE, c.score);
     EXPECT_EQ(gc.LEADERBOARD_ID_ZEN, c.zen);
@@ -54,7 +56,7 @@ TEST_F(GameCircleTest, EachSystemReachesItsOwnBridgeAndTheDesktopNone) {
   for (const Case& c :
        {Case{"iOS", "gamecircle.ios"}, Case{"Android", "gamecircle"}, Case{"Linux", nullptr}}) {
     load(c.os, true);
-    GameCircle& gc = gameCircle();
+    services::GameCircle& gc = services::gameCircle();
     gc.init();
     gc.showLogin();
     gc.showLeaderboards();
@@ -97,7 +99,7 @@ TEST_F(GameCircleTest, ACloudConflictReachesGameDataAndItsAnswerTheBridge) {
   for (const char* os : {"iOS", "Android"}) {
     for (const Case& c : cases) {
       load(os);
-      gameCircle().init();
+      services::gameCircle().init();
       bridges.log->clear();
       const bool ios = std::string(os) == "iOS";
       const std::string prefix = ios ? "gamecircle.ios" : "gamecircle";
@@ -122,10 +124,10 @@ TEST_F(GameCircleTest, ACloudConflictReachesGameDataAndItsAnswerTheBridge) {
 
 TEST_F(GameCircleTest, OffMobileNoListenerIsRegisteredAndNoConflictIsAnswered) {
   load("Linux");
-  gameCircle().init();
+  services::gameCircle().init();
   EXPECT_FALSE(bridges.gameCircle->fireWhispersyncConflicts({}, "game0", savedGame(1), ""));
   EXPECT_FALSE(bridges.gameCircleIOS->fireWhispersyncConflicts({}, "game0", savedGame(1), ""));
-  GameData::handleGameDataConflicts({}, "game0", savedGame(1), "");
+  shell::GameData::handleGameDataConflicts({}, "game0", savedGame(1), "");
   EXPECT_TRUE(calls().empty());
 }
 
@@ -141,12 +143,12 @@ TEST_F(GameCircleTest, SignInPromptOncePerInstallationOnAndroidDevicesNotByAmazo
         Case{"Android", "Amazon", false, false}, Case{"iOS", "Apple", false, false},
         Case{"Linux", "", false, false}}) {
     load(c.os, false, c.maker);
-    if (c.shownBefore) savedState().set("showedGameCircleDialog", true);
-    EXPECT_EQ(gameCircle().takeSignInPrompt(), c.due) << c.os << " " << c.maker;
-    auto saved = GameData::loadState();
+    if (c.shownBefore) shell::savedState().set("showedGameCircleDialog", true);
+    EXPECT_EQ(services::gameCircle().takeSignInPrompt(), c.due) << c.os << " " << c.maker;
+    auto saved = shell::GameData::loadState();
     EXPECT_EQ(saved.has_value() && (*saved)["showedGameCircleDialog"].boolean(), c.due)
         << c.os << " " << c.maker;  // written when scheduled, and only then
-    EXPECT_FALSE(gameCircle().takeSignInPrompt());
+    EXPECT_FALSE(services::gameCircle().takeSignInPrompt());
   }
 }
 

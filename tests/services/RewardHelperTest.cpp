@@ -9,15 +9,17 @@
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedState.hpp"
 
+using vantor::testing::ServicesTest;
+
 namespace {
 
 using Calls = std::vector<std::string>;
-using R = RewardHelper;
+using R = services::RewardHelper;
 
 constexpr const char* kFlags[] = {"didRateApp", "didLikeApp", "didLikeWillowleap",
                                   "didFollowTwitter"};
 
-std::vector<int> ids(const WLPList<RewardRecord>& list) {
+std::vector<int> ids(const base::WLPList<services::RewardRecord>& list) {
   std::vector<int> out;
   for (auto [i, r] : list.iterate()) {
     EXPECT_TRUE(r.enable);
@@ -52,20 +54,20 @@ TEST_F(RewardHelperTest, OffersFollowTheFlagsTheSystemAndTheLogin) {
     load(c.os);
     if (c.allTaken) {
       for (const char* flag : kFlags)
-        savedState().set(flag, true);
+        shell::savedState().set(flag, true);
     }
-    facebook().didLogin = c.loggedIn;
-    EXPECT_EQ(ids(rewardHelper().getAvailableRewards()), c.offers)
+    services::facebook().didLogin = c.loggedIn;
+    EXPECT_EQ(ids(services::rewardHelper().getAvailableRewards()), c.offers)
         << c.os << c.allTaken << c.loggedIn;
   }
 }
 
 TEST_F(RewardHelperTest, EachCallReadsTheStateAfresh) {
   load("Android");
-  EXPECT_EQ(rewardHelper().getAvailableRewards().length(), 4);
-  savedState().set("didLikeApp", true);
-  savedState().set("didRateApp", false);  // false reads as not set
-  EXPECT_EQ(ids(rewardHelper().getAvailableRewards()),
+  EXPECT_EQ(services::rewardHelper().getAvailableRewards().length(), 4);
+  shell::savedState().set("didLikeApp", true);
+  shell::savedState().set("didRateApp", false);  // false reads as not set
+  EXPECT_EQ(ids(services::rewardHelper().getAvailableRewards()),
             (std::vector<int>{R::REWARD_ID_RATE_APP, R::REWARD_ID_LIKE_WILLOWLEAP,
                               R::REWARD_ID_FOLLOW_TWITTER}));
 }
@@ -84,15 +86,16 @@ TEST_F(RewardHelperTest, ButtonFramesPerOfferAndGame) {
                         Case{R::REWARD_ID_CONNECT_FB, true, "SHARE-FACEBOOK.png"},
                         Case{R::REWARD_ID_SHARE_GOOGLE_PLUS, true, ""}}) {
     load("iOS", c.slider);
-    EXPECT_EQ(rewardHelper().getReward(c.id), (RewardRecord{c.id, true, c.imgFile}));
+    EXPECT_EQ(services::rewardHelper().getReward(c.id),
+              (services::RewardRecord{c.id, true, c.imgFile}));
   }
 }
 
 TEST_F(RewardHelperTest, InitSetsTheCheckCounter) {
   load("Android");
-  EXPECT_FALSE(rewardHelper().checkCount.has_value());
-  rewardHelper().init();
-  EXPECT_EQ(rewardHelper().checkCount, -1);
+  EXPECT_FALSE(services::rewardHelper().checkCount.has_value());
+  services::rewardHelper().init();
+  EXPECT_EQ(services::rewardHelper().checkCount, -1);
 }
 
 TEST_F(RewardHelperTest, APageOfferIsTakenOnlyWhenItsPageOpened) {
@@ -117,33 +120,36 @@ TEST_F(RewardHelperTest, APageOfferIsTakenOnlyWhenItsPageOpened) {
     bridges.appIOS->openResult = c.opens;
     bridges.helper->openResult = c.opens;
     const bool expected = c.opens && std::string(c.os) != "Linux";
-    EXPECT_EQ(rewardHelper().takeReward(c.id), expected) << c.os << c.id << c.opens;
-    EXPECT_EQ(isStateSet(c.flag), expected) << c.os << c.id;
-    auto saved = GameData::loadState();
+    EXPECT_EQ(services::rewardHelper().takeReward(c.id), expected) << c.os << c.id << c.opens;
+    EXPECT_EQ(shell::isStateSet(c.flag), expected) << c.os << c.id;
+    auto saved = shell::GameData::loadState();
     EXPECT_EQ(saved.has_value() && (*saved)[c.flag].boolean(), expected) << c.os << c.id;
-    EXPECT_EQ(rewardHelper().getAvailableRewards().indexOf(rewardHelper().getReward(c.id)) != 0,
+    EXPECT_EQ(services::rewardHelper().getAvailableRewards().indexOf(
+                  services::rewardHelper().getReward(c.id)) != 0,
               !expected);
   }
 }
 
 TEST_F(RewardHelperTest, TheConnectOfferLogsInThenPostsAndIsNeverSaved) {
   load("iOS");
-  savedState().set("isFirstFBLogin", true);
-  EXPECT_TRUE(rewardHelper().takeReward(R::REWARD_ID_CONNECT_FB));
+  shell::savedState().set("isFirstFBLogin", true);
+  EXPECT_TRUE(services::rewardHelper().takeReward(R::REWARD_ID_CONNECT_FB));
   EXPECT_EQ(calls().back(), "facebook.login");
   bridges.log->clear();
   bridges.facebookIOS->fire(host::FacebookEvent::DID_LOGIN);
   ASSERT_EQ(calls().size(), 1u);
   EXPECT_TRUE(calls()[0].starts_with("facebook.publish Tilmora||"));
-  EXPECT_EQ(rewardHelper().getAvailableRewards().length(), 4);  // connect gone while logged in
+  EXPECT_EQ(services::rewardHelper().getAvailableRewards().length(),
+            4);  // connect gone while logged in
 
   bridges.log->clear();
-  EXPECT_TRUE(rewardHelper().takeReward(R::REWARD_ID_CONNECT_FB));  // logged in: posts at once
+  EXPECT_TRUE(
+      services::rewardHelper().takeReward(R::REWARD_ID_CONNECT_FB));  // logged in: posts at once
   ASSERT_EQ(calls().size(), 1u);
   EXPECT_TRUE(calls()[0].starts_with("facebook.publish Tilmora||"));
-  EXPECT_FALSE(GameData::loadState().has_value());
+  EXPECT_FALSE(shell::GameData::loadState().has_value());
 
-  EXPECT_FALSE(rewardHelper().takeReward(R::REWARD_ID_SHARE_GOOGLE_PLUS));
+  EXPECT_FALSE(services::rewardHelper().takeReward(R::REWARD_ID_SHARE_GOOGLE_PLUS));
 }
 
 }  // namespace

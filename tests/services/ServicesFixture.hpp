@@ -8,29 +8,33 @@
 #include "shell/ShellFixture.hpp"
 #include "shell/app/AppDelegate.hpp"
 
+namespace vantor::testing {
+
 class ServicesTest : public ShellTest {
  protected:
   static constexpr const char* kAppId = "123456789012345";
   static constexpr const char* kSecret = "Zq7x!k2";
 
   void TearDown() override {
-    resetServicesGlobals();
+    services::resetServicesGlobals();
     ShellTest::TearDown();
   }
 
   // os: "iOS", "Android", "Linux"; maker "Amazon" makes an Amazon device. Starts afresh, so a
   // table of cases may load once per case.
   void load(const std::string& os, bool slider = false, const std::string& maker = "") {
-    resetServicesGlobals();
-    resetBaseGlobals();
-    resetShellGlobals();
+    services::resetServicesGlobals();
+    base::resetBaseGlobals();
+    shell::resetShellGlobals();
     std::filesystem::remove_all(docs);  // no saved file of an earlier case
     std::filesystem::create_directories(docs);
-    buildSettings().ENGINE_TYPE = slider ? "slider" : "swap";
+    base::buildSettings().ENGINE_TYPE = slider ? "slider" : "swap";
     engine().env().manufacturer = maker;
     boot(os);
-    appDelegate().setup();
-    loadServices(SocialSettings{kAppId, kSecret});
+    shell::appDelegate().setup();
+    services::loadServices(services::SocialSettings{kAppId, kSecret});
     bridges.log->clear();
   }
 };
+
+}  // namespace vantor::testing

@@ -11,7 +11,7 @@
 
 namespace {
 
-EnvironmentLookup envOf(std::map<std::string, std::string> vars) {
+services::EnvironmentLookup envOf(std::map<std::string, std::string> vars) {
   return [vars](const std::string& name) -> std::optional<std::string> {
     auto it = vars.find(name);
     if (it == vars.end()) return std::nullopt;
@@ -25,16 +25,16 @@ TEST(SocialSettings, FromAFileOutsideTheRepositoryWithTheEnvironmentWinning) {
     std::ofstream out(path);
     out << "return { APP_ID = \"111111111111111\", APP_SECRET = \"fileSec\" }";
   }
-  auto fromFile = readSocialSettings(envOf({{"VANTOR_SOCIAL_SETTINGS", path.string()}}));
+  auto fromFile = services::readSocialSettings(envOf({{"VANTOR_SOCIAL_SETTINGS", path.string()}}));
   EXPECT_EQ(fromFile.appId, "111111111111111");
   EXPECT_EQ(fromFile.appSecret, "fileSec");
-  auto overridden = readSocialSettings(
+  auto overridden = services::readSocialSettings(
       envOf({{"VANTOR_SOCIAL_SETTINGS", path.string()}, {"VANTOR_FB_APP_SECRET", "envSecr"}}));
   EXPECT_EQ(overridden.appId, "111111111111111");
   EXPECT_EQ(overridden.appSecret, "envSecr");
   std::filesystem::remove(path);
 
-  auto none = readSocialSettings(envOf({}));
+  auto none = services::readSocialSettings(envOf({}));
   EXPECT_FALSE(none.appId || none.appSecret);
 }
 
@@ -52,7 +52,7 @@ TEST(SocialSettings, ValuesOfTheWrongFormAreDroppedWithoutShowingThem) {
            Case{{{"VANTOR_SOCIAL_SETTINGS", "/nonexistent/vantor-social"}}, false, false},
        }) {
     eng::LogCapture log;
-    auto s = readSocialSettings(envOf(c.env));
+    auto s = services::readSocialSettings(envOf(c.env));
     EXPECT_EQ(s.appId.has_value(), c.idKept);
     EXPECT_EQ(s.appSecret.has_value(), c.secretKept);
     auto secret = c.env.find("VANTOR_FB_APP_SECRET");

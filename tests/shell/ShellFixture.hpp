@@ -16,12 +16,14 @@
 #include "host/RecordingBridges.hpp"
 #include "shell/ShellGlobals.hpp"
 
+namespace vantor::testing {
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Engine::reset();
-    resetBaseGlobals();
-    resetShellGlobals();
+    base::resetBaseGlobals();
+    shell::resetShellGlobals();
     eng::SoundSystem::shutdown();
     backend = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, backend);
@@ -34,7 +36,7 @@ class ShellTest : public ::testing::Test {
     engine().env().documentsDir = docs.string();
   }
   void TearDown() override {
-    resetShellGlobals();
+    shell::resetShellGlobals();
     eng::SoundSystem::shutdown();
     host::setBridges(host::makeDesktopBridges({}));
     std::filesystem::remove_all(docs);
@@ -45,7 +47,7 @@ class ShellTest : public ::testing::Test {
     engine().env().osBrand = os;
     engine().env().screenWidth = 768;
     engine().env().screenHeight = 1024;
-    WLP::init();
+    base::WLP::init();
   }
   eng::Engine& engine() { return eng::Engine::get(); }
   // Steps the engine for about `seconds` (whole steps, rounded to the nearest).
@@ -56,3 +58,5 @@ class ShellTest : public ::testing::Test {
   host::RecordingBridges bridges;
   std::filesystem::path docs;
 };
+
+}  // namespace vantor::testing

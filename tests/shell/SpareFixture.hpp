@@ -4,6 +4,8 @@
 #include "host/RecordingBridges.hpp"
 #include "shell/atlas/AtlasFixture.hpp"
 
+namespace vantor::testing {
+
 class SpareFixture : public AtlasFixture {
  protected:
   void SetUp() override;
@@ -15,3 +17,5 @@ class SpareFixture : public AtlasFixture {
 
   host::RecordingBridges bridges;
 };
+
+}  // namespace vantor::testing

@@ -5,7 +5,7 @@
 #include "eng/gfx/Renderer.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 void GfxFixture::SetUp() {
   eng::Engine::reset();
@@ -41,4 +41,4 @@ std::string GfxFixture::renderToPng(const std::string& name) {
   return eng::headless::renderToPng(display(), path) ? path : std::string();
 }
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -10,7 +10,7 @@
 #include "eng/gfx/Display.hpp"
 #include "eng/headless/DrawRecorder.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 class GfxFixture : public ::testing::Test {
  protected:
@@ -34,4 +34,4 @@ class GfxFixture : public ::testing::Test {
 // The font every text test uses.
 inline const char* kTestFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace vt {
+namespace vantor::testing {
 
 bool Harness::hasGeneratedAssets() {
   const char* assets = std::getenv("VANTOR_ASSET_DIR");
@@ -17,4 +17,4 @@ std::string Harness::screenshot(const std::string& name) const {
   return renderToPng(path) ? path : std::string();
 }
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -6,7 +6,7 @@
 
 #include "HeadlessWorld.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 class Harness : public vantor::HeadlessWorld {
  public:
@@ -19,4 +19,4 @@ class Harness : public vantor::HeadlessWorld {
   std::string screenshot(const std::string& name) const;
 };
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace vt {
+namespace vantor::testing {
 
 bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int red, int green,
                   int blue, int tolerance) {
@@ -25,4 +25,4 @@ void keepScreenshot(const std::string& png, const std::string& name) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -5,7 +5,7 @@
 #include "eng/gfx/Geometry.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 // Whether any pixel of the window box is within `tolerance` of the colour on each channel.
 bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int red, int green,
@@ -14,4 +14,4 @@ bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int r
 // Copies a written picture into $VANTOR_SCREENSHOT_DIR under `name` when that is set, for a look.
 void keepScreenshot(const std::string& png, const std::string& name);
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -21,13 +21,13 @@ TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
   const auto before = host::bridges().helper;
   std::filesystem::path docs;
   {
-    vt::Harness world({"slider", "Android", 1440, 2560, 9});
+    vantor::testing::Harness world({"slider", "Android", 1440, 2560, 9});
     docs = world.documentsDir();
     EXPECT_TRUE(std::filesystem::is_directory(docs));
     EXPECT_EQ(eng::Engine::get().env().documentsDir, docs.string());
     // The Android overrides keep the world's game.
-    EXPECT_TRUE(isSliderEngine());
-    EXPECT_EQ(WLP::getViewWidth(), 1440);
+    EXPECT_TRUE(base::isSliderEngine());
+    EXPECT_EQ(base::WLP::getViewWidth(), 1440);
     EXPECT_EQ(fl::application().screenHeight, 2560);
     EXPECT_EQ(eng::Display::get().width(), 1440);
     EXPECT_EQ(host::bridges().helper, world.bridges().helper);
@@ -39,15 +39,15 @@ TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
 TEST(HeadlessWorld, SameSeedSameDraws) {
   int first = 0;
   {
-    vt::Harness world({"swap", "iOS", 768, 1024, 42});
+    vantor::testing::Harness world({"swap", "iOS", 768, 1024, 42});
     first = eng::Engine::get().rulesRandom().range(0, 1 << 30);
   }
-  vt::Harness world({"swap", "iOS", 768, 1024, 42});
+  vantor::testing::Harness world({"swap", "iOS", 768, 1024, 42});
   EXPECT_EQ(eng::Engine::get().rulesRandom().range(0, 1 << 30), first);
 }
 
 TEST(HeadlessWorld, ClockStepsAndTouchesArrive) {
-  vt::Harness world;
+  vantor::testing::Harness world;
   world.runFor(0.05);
   EXPECT_EQ(eng::Engine::get().steps(), 3u);
   int polls = 0;
@@ -68,7 +68,7 @@ TEST(HeadlessWorld, ClockStepsAndTouchesArrive) {
 }
 
 TEST(HeadlessWorld, ScreenshotHasTheScreenSize) {
-  vt::Harness world({"swap", "iOS", 320, 480});
+  vantor::testing::Harness world({"swap", "iOS", 320, 480});
   const auto path = world.screenshot("empty.png");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(std::filesystem::exists(path));

@@ -70,7 +70,7 @@ TEST(PlayScript, AnErrorNamesTheLineAndKeepsNothing) {
 class PlaytestTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
     dir = std::filesystem::temp_directory_path() / ("vantor-playtest-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
   }

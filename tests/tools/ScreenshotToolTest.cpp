@@ -54,7 +54,7 @@ int runTool(const std::vector<std::string>& args, std::string* error = nullptr) 
 class ScreenshotTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets())
+    if (!vantor::testing::Harness::hasGeneratedAssets())
       GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
     dir = std::filesystem::temp_directory_path() / ("vantor-shot-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);

@@ -322,8 +322,8 @@ inline constexpr const char* kSoundDir = "audio/";
 
 // Effects preloaded on Android, which also get an ".ogg" twin.
 inline const std::vector<std::string>& androidEffects() {
-  static const std::vector<std::string> names(kAndroidEffectNames.begin(),
-                                              kAndroidEffectNames.end());
+  static const std::vector<std::string> names(shell::kAndroidEffectNames.begin(),
+                                              shell::kAndroidEffectNames.end());
   return names;
 }
 // Every effect (".wav").

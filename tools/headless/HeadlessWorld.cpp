@@ -55,23 +55,23 @@ HeadlessWorld::HeadlessWorld(const WorldOptions& options)
 
   // The entry's order: build settings, the device profile, then the Android overrides (which an
   // Android package carries for its own game).
-  resetBaseGlobals();
-  buildSettings().ENGINE_TYPE = options.engineType;
+  base::resetBaseGlobals();
+  base::buildSettings().ENGINE_TYPE = options.engineType;
   if (options.osBrand == "Android")
-    buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = options.engineType;
-  WLP::init();
-  takeAndroidOverrides();
+    base::buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = options.engineType;
+  base::WLP::init();
+  base::takeAndroidOverrides();
 
   bridges_.install();
-  resetShellGlobals();
-  resetAtlasRegistry();
-  resetAssetCatalogue();
+  shell::resetShellGlobals();
+  shell::resetAtlasRegistry();
+  shell::resetAssetCatalogue();
   fl::resetFlContext();
   fl::EventDispatcher::clearEventCache();
   fl::LayoutManager::reset();
   fl::ThemeManager::reset();
   fl::SceneManager::reset();
-  fl::application().start(config());
+  fl::application().start(base::config());
 }
 
 HeadlessWorld::~HeadlessWorld() {
@@ -79,10 +79,10 @@ HeadlessWorld::~HeadlessWorld() {
   // come back.
   fl::SceneManager::reset();
   eng::Display::reset();
-  resetAtlasRegistry();
-  resetAssetCatalogue();
+  shell::resetAtlasRegistry();
+  shell::resetAssetCatalogue();
   fl::resetFlContext();
-  resetShellGlobals();
+  shell::resetShellGlobals();
   host::setBridges(previousBridges_);
   std::error_code ec;
   std::filesystem::remove_all(documentsDir_, ec);

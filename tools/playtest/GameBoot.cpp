@@ -27,7 +27,7 @@ void resetGameContexts() {
   play::resetPlayContext();
   screens::resetScreensContext();
   resetEffectsContext();
-  resetServicesGlobals();
+  services::resetServicesGlobals();
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ BootedGame::~BootedGame() {
 }
 
 void BootedGame::closeWindow() {
-  appDelegate().appDidEnterBackground();
+  shell::appDelegate().appDidEnterBackground();
 }
 
 void BootedGame::keepSavedFiles(const std::filesystem::path& folder) const {

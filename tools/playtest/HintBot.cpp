@@ -28,10 +28,11 @@ bool topIs(const char* name) {
 
 // The kind of the dialog shown over the running game; empty when there is none.
 std::string dialogOverGame() {
-  auto dialog = gameScenes().dialog.lock();
-  if (!dialog || fl::SceneManager::get().getCurrentScene() != dialog || gameScenes().game.expired())
+  auto dialog = shell::gameScenes().dialog.lock();
+  if (!dialog || fl::SceneManager::get().getCurrentScene() != dialog ||
+      shell::gameScenes().game.expired())
     return {};
-  auto* handler = dynamic_cast<DialogSceneHandler*>(dialog->sceneHandler().get());
+  auto* handler = dynamic_cast<shell::DialogSceneHandler*>(dialog->sceneHandler().get());
   auto params = handler ? handler->topDialogParams() : nullptr;
   return params ? params->dialogId : std::string();
 }
@@ -112,7 +113,7 @@ void HintBot::act() {
     return;
   }
   if (const std::string dialog = dialogOverGame(); dialog == "msg") {
-    appDelegate().androidBackButtonPressed();
+    shell::appDelegate().androidBackButtonPressed();
     pause_ = kStepsBetweenMoves;
     return;
   } else if (dialog == "gameOver") {
@@ -125,7 +126,7 @@ void HintBot::act() {
     return;
   }
   auto& ctx = play::playContext();
-  if (!topIs(GAME_SCENE) || !ctx.vantorEngine || !ctx.vantorEngine->isStateReady()) return;
+  if (!topIs(shell::GAME_SCENE) || !ctx.vantorEngine || !ctx.vantorEngine->isStateReady()) return;
   if (ctx.vantorEngine->isShowingFirstTutorial() ? planTutorialStep() : planHintedMove()) return;
   pause_ = kStepsBetweenMoves;  // no move now: look again a little later
 }

@@ -80,7 +80,7 @@ std::string PlaytestRunner::perform(const ScriptCommand& c) {
       // to the system closes the window.
       if (c.key == 0) {
         queueKey(eng::kKeyEscape);
-        if (!appDelegate().androidBackButtonPressed()) {
+        if (!shell::appDelegate().androidBackButtonPressed()) {
           log_.line(steps_, "back key left to the system: the window closes");
           game_.closeWindow();
           closed_ = true;

@@ -12,16 +12,16 @@ namespace vantor {
 namespace {
 
 // The frame of that name in every loaded atlas of the game.
-std::vector<AtlasDeckFrame> framesNamed(const std::string& name) {
-  std::vector<AtlasDeckFrame> frames;
-  for (const std::string& id :
-       {getGameAssetId(), getMenuAssetId(), getDialogAssetId(), gettutorialAssetId()})
-    if (auto frame = atlasRegistry().find(name, id)) frames.push_back(*frame);
+std::vector<shell::AtlasDeckFrame> framesNamed(const std::string& name) {
+  std::vector<shell::AtlasDeckFrame> frames;
+  for (const std::string& id : {shell::getGameAssetId(), shell::getMenuAssetId(),
+                                shell::getDialogAssetId(), shell::gettutorialAssetId()})
+    if (auto frame = shell::atlasRegistry().find(name, id)) frames.push_back(*frame);
   return frames;
 }
 
-bool shows(const eng::Prop& prop, const std::vector<AtlasDeckFrame>& frames) {
-  for (const AtlasDeckFrame& f : frames)
+bool shows(const eng::Prop& prop, const std::vector<shell::AtlasDeckFrame>& frames) {
+  for (const shell::AtlasDeckFrame& f : frames)
     if (prop.deck() == f.deck && prop.index() == f.index) return true;
   return false;
 }

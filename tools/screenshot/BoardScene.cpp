@@ -32,14 +32,15 @@ struct BoardScene {
 };
 
 bool isWideScreen() {
-  return isGfx_16_10_800() || isGfx_16_10_1600() || isGfx_16_9_720() || isGfx_16_9_1440();
+  return base::isGfx_16_10_800() || base::isGfx_16_10_1600() || base::isGfx_16_9_720() ||
+         base::isGfx_16_9_1440();
 }
 
 // The board layer's scale per device class.
 double boardScale() {
-  if (isGfx_16_10_800() || isGfx_16_10_1600()) return 1.2;
-  if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
-  if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
+  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
+  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
+  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
   return 1;
 }
 
@@ -49,7 +50,7 @@ void scaleBoardLayer(fl::Layer& layer, double s) {
   const double w = layer.getWidth(), h = layer.getHeight();
   const double dx = w * s - w, dy = h * s - h;
   layer.setScale(s, s);
-  if (GLOBAL_SCALE_X() == 2)
+  if (base::GLOBAL_SCALE_X() == 2)
     layer.setLoc(x - dx, y - dy);
   else
     layer.setLoc(x - dx / 2, y - dy / 2);
@@ -60,10 +61,11 @@ void scaleBoardLayer(fl::Layer& layer, double s) {
 std::shared_ptr<fl::Sprite> placeBackground(const std::shared_ptr<fl::Layer>& layer,
                                             EngineType engine, double s) {
   const std::string file = "images/play-screen/backgrounds/background" +
-                           std::to_string(backgroundList(engine)[0]) + ASSET_SUFFIX() + ".jpg";
+                           std::to_string(backgroundList(engine)[0]) + base::ASSET_SUFFIX() +
+                           ".jpg";
   auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", file}, {"layer", layer}});
   sprite->setScl(sprite->scl().x * 1.25 * s, sprite->scl().y * 1.25 * s);
-  if (!isWideScreen()) sprite->setLoc(0, -iPhoneAdjust(20));
+  if (!isWideScreen()) sprite->setLoc(0, -base::iPhoneAdjust(20));
   return sprite;
 }
 
@@ -78,7 +80,7 @@ std::shared_ptr<void> buildBoardScene(HeadlessWorld&) {
   auto scene = std::make_shared<BoardScene>();
   const EngineType engine = engineTypeOfBuild();
   const double s = boardScale();
-  loadGameAssets();
+  shell::loadGameAssets();
 
   scene->backgroundLayer = fl::make<fl::Layer>();
   scene->backgroundLayer->fixScale();

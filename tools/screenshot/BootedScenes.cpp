@@ -35,31 +35,32 @@ std::string waitFor(BootedGame& game, const char* name, double seconds) {
   return shown ? std::string() : std::string("the scene ") + name + " did not open";
 }
 
-std::string openDialog(BootedGame& game, DialogParams params) {
+std::string openDialog(BootedGame& game, shell::DialogParams params) {
   if (auto error = reachMenu(game); !error.empty()) return error;
-  if (!isRegistered(DIALOG_SCENE)) return notBuilt(DIALOG_SCENE);
+  if (!isRegistered(shell::DIALOG_SCENE)) return notBuilt(shell::DIALOG_SCENE);
   params.animation = "popIn";
   fl::SceneOpenParams open;
-  open.data = std::make_shared<DialogParams>(std::move(params));
-  gameScenes().dialog = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open));
-  return waitFor(game, DIALOG_SCENE, 1);
+  open.data = std::make_shared<shell::DialogParams>(std::move(params));
+  shell::gameScenes().dialog =
+      fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open));
+  return waitFor(game, shell::DIALOG_SCENE, 1);
 }
 
 std::string startGame(BootedGame& game, int mode) {
   if (auto error = reachMenu(game); !error.empty()) return error;
-  savedState().set("showedTutorial", true);
+  shell::savedState().set("showedTutorial", true);
   play::gameHandler().openGameScene(mode, true);
-  return waitFor(game, GAME_SCENE, 2);
+  return waitFor(game, shell::GAME_SCENE, 2);
 }
 
 }  // namespace
 
 std::string reachSplash(BootedGame&) {
-  return isOpen(SPLASH_SCENE) ? std::string() : notBuilt(SPLASH_SCENE);
+  return isOpen(shell::SPLASH_SCENE) ? std::string() : notBuilt(shell::SPLASH_SCENE);
 }
 
 std::string reachMenu(BootedGame& game) {
-  return waitFor(game, MENU_SCENE, 3);
+  return waitFor(game, shell::MENU_SCENE, 3);
 }
 
 std::string reachPlay(BootedGame& game) {
@@ -72,23 +73,23 @@ std::string reachPlay(BootedGame& game) {
 std::string reachPause(BootedGame& game) {
   if (auto error = reachPlay(game); !error.empty()) return error;
   play::gameHandler().pauseGame();
-  return waitFor(game, DIALOG_SCENE, 1);
+  return waitFor(game, shell::DIALOG_SCENE, 1);
 }
 
 std::string reachGameOver(BootedGame& game) {
   if (auto error = startGame(game, kScorePanic); !error.empty()) return error;
-  return waitFor(game, DIALOG_SCENE, 30 * 60);
+  return waitFor(game, shell::DIALOG_SCENE, 30 * 60);
 }
 
 std::string reachOptions(BootedGame& game) {
-  DialogParams params;
+  shell::DialogParams params;
   params.dialogId = "options";
   params.title = "Options";
   return openDialog(game, std::move(params));
 }
 
 std::string reachCredits(BootedGame& game) {
-  DialogParams params;
+  shell::DialogParams params;
   params.dialogId = "credits";
   return openDialog(game, std::move(params));
 }
@@ -96,29 +97,29 @@ std::string reachCredits(BootedGame& game) {
 std::string reachHelp(BootedGame& game) {
   if (auto error = reachPause(game); !error.empty()) return error;
   play::gameHandler().showHelp();
-  return waitFor(game, HELP_SCENE, 1);
+  return waitFor(game, shell::HELP_SCENE, 1);
 }
 
 std::string reachReward(BootedGame& game) {
   if (auto error = reachMenu(game); !error.empty()) return error;
-  if (!isRegistered(REWARD_SCENE)) return notBuilt(REWARD_SCENE);
-  std::vector<RewardRecord> offers;
-  const auto available = rewardHelper().getAvailableRewards();
+  if (!isRegistered(shell::REWARD_SCENE)) return notBuilt(shell::REWARD_SCENE);
+  std::vector<services::RewardRecord> offers;
+  const auto available = services::rewardHelper().getAvailableRewards();
   for (int i = 1; i <= available.length(); ++i)
     offers.push_back(*available.objectAtIndex(i));
   play::gameHandler().showRewardScene(offers);
-  return waitFor(game, REWARD_SCENE, 1);
+  return waitFor(game, shell::REWARD_SCENE, 1);
 }
 
 std::string reachNewGame(BootedGame& game) {
-  DialogParams params;
+  shell::DialogParams params;
   params.dialogId = "newGameConfirm";
   params.mode = kArcade;
   return openDialog(game, std::move(params));
 }
 
 std::string reachMessage(BootedGame& game) {
-  DialogParams params;
+  shell::DialogParams params;
   params.dialogId = "msg";
   params.title = "";
   params.msgTxt = "Make grey space rocks by matching pieces, then clear them to fill the meter.";

@@ -10,7 +10,7 @@
 
 namespace fl {
 
-void Application::start(const WindowConfig& config) {
+void Application::start(const base::WindowConfig& config) {
   const auto& env = eng::Engine::get().env();
   int w = env.screenWidth > 0 ? env.screenWidth : config.screenWidth;
   int h = env.screenHeight > 0 ? env.screenHeight : config.screenHeight;

@@ -18,7 +18,7 @@ class Application : public EventDispatcher {
 
   // Screen size from the device (the configured size where it reports none), ordered by the
   // orientation; view size and view scale from the configuration; then the window and the input.
-  void start(const WindowConfig& config);
+  void start(const base::WindowConfig& config);
 
   bool isMobile() const;
   bool isDesktop() const { return !isMobile(); }

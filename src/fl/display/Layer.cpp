@@ -53,11 +53,11 @@ void Layer::setViewSize(std::optional<double> w, std::optional<double> h, bool c
   viewHeight_ = h;
   if (!w || !h) return;
   if (custom) {
-    viewport()->spanX = *w * GLOBAL_SCALE_X() * WLP::getScaleX();
-    viewport()->spanY = -(*h * GLOBAL_SCALE_Y() * WLP::getScaleY());
+    viewport()->spanX = *w * base::GLOBAL_SCALE_X() * base::WLP::getScaleX();
+    viewport()->spanY = -(*h * base::GLOBAL_SCALE_Y() * base::WLP::getScaleY());
   } else {
-    viewport()->spanX = WLP::getValueForViewportScaleX();
-    viewport()->spanY = -WLP::getValueForViewportScaleY();
+    viewport()->spanX = base::WLP::getValueForViewportScaleX();
+    viewport()->spanY = -base::WLP::getValueForViewportScaleY();
   }
 }
 
@@ -164,12 +164,12 @@ std::shared_ptr<eng::Camera> Layer::createCamera(bool, double, double) {
 }
 
 void Layer::fixScale(bool dontAdjLoc) {
-  if (GLOBAL_SCALE_X() != 2 || !WLP::isAndroidDownscale()) return;
+  if (base::GLOBAL_SCALE_X() != 2 || !base::WLP::isAndroidDownscale()) return;
   double x = loc().x, y = loc().y;
   double w = getWidth(), h = getHeight();
-  setScale(GLOBAL_SCALE_X(), GLOBAL_SCALE_Y());
+  setScale(base::GLOBAL_SCALE_X(), base::GLOBAL_SCALE_Y());
   if (!dontAdjLoc) {
-    setLoc(x - (w * GLOBAL_SCALE_X() - w) / 2, y - (h * GLOBAL_SCALE_Y() - h) / 2);
+    setLoc(x - (w * base::GLOBAL_SCALE_X() - w) / 2, y - (h * base::GLOBAL_SCALE_Y() - h) / 2);
   }
 }
 

@@ -24,7 +24,7 @@ const PropertyRegistry& Sprite::registry() {
 void Sprite::init(const Params& params) {
   setTouchEnabled(true);
   quad_ = eng::QuadDeck::make();
-  setScl(scl().x * GLOBAL_SCALE_X(), scl().y * GLOBAL_SCALE_Y());
+  setScl(scl().x * base::GLOBAL_SCALE_X(), scl().y * base::GLOBAL_SCALE_Y());
   setSpriteDeck(quad_);
   copyParams(params);
 }
@@ -63,8 +63,8 @@ void Sprite::bounce(int force) {
   bouncing_ = true;
   if (!bounceAnim_ && !baseScale_) baseScale_ = eng::Vec2{scl().x, scl().y};
   auto& random = eng::random(eng::Stream::Cosmetic);
-  double x = baseScale_->x + random.range(-force, force) / 1000.0 * GLOBAL_SCALE_X();
-  double y = baseScale_->y + random.range(-force, force) / 1000.0 * GLOBAL_SCALE_Y();
+  double x = baseScale_->x + random.range(-force, force) / 1000.0 * base::GLOBAL_SCALE_X();
+  double y = baseScale_->y + random.range(-force, force) / 1000.0 * base::GLOBAL_SCALE_Y();
   bounceAnim_ = seekScl(x, y, 0.5, eng::Ease::Linear);
   std::weak_ptr<Sprite> weak = std::static_pointer_cast<Sprite>(self());
   bounceAnim_->setOnComplete([weak, force] {
@@ -88,7 +88,7 @@ void Sprite::endBounce() {
 }
 
 void Sprite::autoTransformColor() {
-  WLPTimer::cancelTimer(waitTimer_);
+  base::WLPTimer::cancelTimer(waitTimer_);
   waitTimer_.reset();
   transformColor_ = true;
   if (!tint_) tint_ = eng::Color{1, 1, 1, 1};
@@ -102,7 +102,7 @@ void Sprite::autoTransformColor() {
     if (random.range(1, 100) > 30) {
       ++waitsInARow_;
       if (waitsInARow_ < 4) {
-        waitTimer_ = WLPTimer::startTimer(5, again);
+        waitTimer_ = base::WLPTimer::startTimer(5, again);
         return;
       }
     }
@@ -118,7 +118,7 @@ void Sprite::stopAutoTransformColor() {
   // The wait timer is cancelled even before the first tint animation, or it would restart the
   // cycle 5 s later.
   if (tintAnim_) tintAnim_->stop();
-  WLPTimer::cancelTimer(waitTimer_);
+  base::WLPTimer::cancelTimer(waitTimer_);
   waitTimer_.reset();
 }
 

@@ -10,7 +10,9 @@
 #include "fl/display/Resizable.hpp"
 #include "fl/display/TextureDrawable.hpp"
 
+namespace base {
 struct TimerRecord;
+}
 
 namespace fl {
 
@@ -67,7 +69,7 @@ class Sprite : public DisplayObject, public TextureDrawable, public Resizable {
   bool transformColor_ = false;
   std::optional<eng::Color> tint_;  // unset until the first tint animation
   int waitsInARow_ = 0;
-  std::shared_ptr<TimerRecord> waitTimer_;
+  std::shared_ptr<base::TimerRecord> waitTimer_;
   std::shared_ptr<eng::EaseAction> tintAnim_;
 };
 

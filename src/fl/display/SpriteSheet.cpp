@@ -29,7 +29,7 @@ void SpriteSheet::init(const Params& params) {
   setTouchEnabled(true);
   deck_ = eng::IndexedQuadDeck::make();
   setDeck(deck_);
-  setScl(scl().x * GLOBAL_SCALE_X(), scl().y * GLOBAL_SCALE_Y());
+  setScl(scl().x * base::GLOBAL_SCALE_X(), scl().y * base::GLOBAL_SCALE_Y());
   copyParams(params);
 }
 

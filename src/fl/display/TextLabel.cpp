@@ -119,7 +119,7 @@ void TextLabel::fitHeight(int length) {
 }
 
 void TextLabel::fixScale() {
-  double gx = GLOBAL_SCALE_X(), gy = GLOBAL_SCALE_Y();
+  double gx = base::GLOBAL_SCALE_X(), gy = base::GLOBAL_SCALE_Y();
   if (gx == 1) return;
   double w = getWidth(), h = getHeight();
   setTextSize(points_ / gx);

@@ -49,7 +49,8 @@ void Button2::init(const Params& params) {
   }
   image_ = imageParam(params, "image");
   if (image_)
-    setSize(image_->getWidth() * GLOBAL_SCALE_X(), image_->getHeight() * GLOBAL_SCALE_Y());
+    setSize(image_->getWidth() * base::GLOBAL_SCALE_X(),
+            image_->getHeight() * base::GLOBAL_SCALE_Y());
   imagePressed_ = imageParam(params, "imagePressed");
   imageDisabled_ = imageParam(params, "imageDisabled");
   if (imagePressed_) imagePressed_->setVisible(false);
@@ -146,7 +147,7 @@ void Button2::disable(bool permanent) {
 }
 
 void Button2::expandTouchArea(double sx, double sy) {
-  setSize(getWidth() * sx * GLOBAL_SCALE_X(), getHeight() * sy * GLOBAL_SCALE_Y());
+  setSize(getWidth() * sx * base::GLOBAL_SCALE_X(), getHeight() * sy * base::GLOBAL_SCALE_Y());
 }
 
 void Button2::playButtonSound() {
@@ -202,7 +203,7 @@ void Button2::touchUpHandler(Event& event) {
     return;
   }
   const bool tap = press_ && wholeDeviceSeconds() - press_->time <= kContainerClickSeconds &&
-                   calcDistance(press_->x, press_->y, e.x, e.y) <= kContainerClickDistance;
+                   base::calcDistance(press_->x, press_->y, e.x, e.y) <= kContainerClickDistance;
   press_.reset();
   if (tap) click();
 }

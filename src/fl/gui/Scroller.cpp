@@ -121,7 +121,7 @@ ScrollBounds Scroller::scrollBoundaries() const {
   auto parent = getParent();
   if (!parent) return {};
   ScrollBounds b{parent->getWidth() - getWidth(), parent->getHeight() - getHeight(), 0, 0};
-  if (GLOBAL_SCALE_X() != 1) {
+  if (base::GLOBAL_SCALE_X() != 1) {
     b.minX -= fixScaleAdjustX_;
     b.minY -= fixScaleAdjustY_;
     b.maxX += fixScaleAdjustX_;
@@ -166,7 +166,7 @@ void Scroller::stopAnimation() {
 }
 
 void Scroller::fixScale(double adjust, bool horizontal) {
-  if (GLOBAL_SCALE_X() == 1) return;
+  if (base::GLOBAL_SCALE_X() == 1) return;
   if (horizontal) {
     fixScaleAdjustX_ = adjust;
     setLoc(adjust, 0);
@@ -216,8 +216,8 @@ void Scroller::placeBar(double x, double y, double rot) {
     bar_ = fl::make<Sprite>(Params{{"texture", std::string(BAR_TEXTURE)}});
     bar_->setLayer(layer);
   }
-  const double sx = isGfx_3_2_320() ? 0.5 : is2xGfx() ? 0.7 : 1;
-  bar_->setScl(sx * GFX_SCALE_X(), GFX_SCALE_Y());
+  const double sx = base::isGfx_3_2_320() ? 0.5 : base::is2xGfx() ? 0.7 : 1;
+  bar_->setScl(sx * base::GFX_SCALE_X(), base::GFX_SCALE_Y());
   bar_->setColor(1, 1, 1, 1);
   if (rot != 0) bar_->setRot(0, 0, rot);
   bar_->setLoc(x, y);
@@ -232,10 +232,12 @@ void Scroller::fadeScrollBars() {
   auto layer = getLayer();
   if (!layer) return;
   const auto bounds = layer->getBounds();
-  const double vw = (bounds ? bounds->width() : 0) * WLP::getScaleX() * GLOBAL_SCALE_X();
-  const double vh = (bounds ? bounds->height() : 0) * WLP::getScaleY() * GLOBAL_SCALE_Y();
-  const double barW = adjust(5);
-  if (motion_.hScrollEnabled) placeBar(0, vh / 2 - barW - adjust(5), 90);
+  const double vw =
+      (bounds ? bounds->width() : 0) * base::WLP::getScaleX() * base::GLOBAL_SCALE_X();
+  const double vh =
+      (bounds ? bounds->height() : 0) * base::WLP::getScaleY() * base::GLOBAL_SCALE_Y();
+  const double barW = base::adjust(5);
+  if (motion_.hScrollEnabled) placeBar(0, vh / 2 - barW - base::adjust(5), 90);
   if (motion_.vScrollEnabled) placeBar((vw - barW) / 2, 0, 0);
 }
 

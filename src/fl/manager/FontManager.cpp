@@ -19,7 +19,7 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kFontPaths{{
 }};
 
 std::string text(std::optional<double> n) {
-  return n ? numberText(*n) : std::string();
+  return n ? base::numberText(*n) : std::string();
 }
 }  // namespace
 

@@ -9,9 +9,9 @@
 namespace fl {
 
 std::string TextureManager::resolve(const std::string& path) const {
-  const BuildSettings& build = buildSettings();
+  const base::BuildSettings& build = base::buildSettings();
   std::optional<std::string> fallback;
-  if (WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
+  if (base::WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
       !build.ANDROID_BUILD_TARGET_AMAZON) {
     fallback = build.ANDROID_RESOURCES_PATH + path;
   }

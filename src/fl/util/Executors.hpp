@@ -22,14 +22,14 @@ void callLaterTime(double time, std::function<void()> f);
 // Extra arguments are stored with the function and passed at each call.
 template <typename F, typename... Args>
 requires(sizeof...(Args) > 0) void callLoop(F f, Args... args) {
-  callLoop(std::function<bool()>(bindArgs(std::move(f), std::move(args)...)));
+  callLoop(std::function<bool()>(base::bindArgs(std::move(f), std::move(args)...)));
 }
 
 template <typename F, typename... Args>
 requires(sizeof...(Args) > 0 ||
          std::is_same_v<std::invoke_result_t<F&>, eng::Task>) void callLaterFrame(int frame, F f,
                                                                                   Args... args) {
-  auto call = bindArgs(std::move(f), std::move(args)...);
+  auto call = base::bindArgs(std::move(f), std::move(args)...);
   if constexpr (std::is_same_v<std::invoke_result_t<decltype(call)&>, eng::Task>) {
     callLaterFrameTask(frame, std::move(call));
   } else {
@@ -44,7 +44,7 @@ void callLater(F f, Args... args) {
 
 template <typename F, typename... Args>
 requires(sizeof...(Args) > 0) void callLaterTime(double time, F f, Args... args) {
-  callLaterTime(time, std::function<void()>(bindArgs(std::move(f), std::move(args)...)));
+  callLaterTime(time, std::function<void()>(base::bindArgs(std::move(f), std::move(args)...)));
 }
 
 }  // namespace fl::Executors

@@ -39,22 +39,22 @@ namespace {
 class PuzzleGameHandler : public vantor::GameHandler {
  public:
   void saveGame() override { gameHandler().saveGame(); }
-  bool showedTutorial() override { return isStateSet("showedTutorial"); }
+  bool showedTutorial() override { return shell::isStateSet("showedTutorial"); }
   void setShowedTutorial() override {
-    savedState().set("showedTutorial", true);
-    GameData::saveState(savedState());
+    shell::savedState().set("showedTutorial", true);
+    shell::GameData::saveState(shell::savedState());
   }
   bool autoHint() override {
-    const eng::TValue& v = savedState()["autoHint"];
+    const eng::TValue& v = shell::savedState()["autoHint"];
     return v.isNil() || v.boolean();
   }
 };
 
 // The board layer's scale per device class.
 double boardScale() {
-  if (isGfx_16_10_800() || isGfx_16_10_1600()) return 1.2;
-  if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
-  if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
+  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
+  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
+  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
   return 1;
 }
 
@@ -64,17 +64,17 @@ void scaleBoardLayer(fl::Layer& layer, double s) {
   const double w = layer.getWidth(), h = layer.getHeight();
   const double dx = w * s - w, dy = h * s - h;
   layer.setScale(s, s);
-  if (GLOBAL_SCALE_X() == 2)
+  if (base::GLOBAL_SCALE_X() == 2)
     layer.setLoc(x - dx, y - dy);
   else
     layer.setLoc(x - dx / 2, y - dy / 2);
 }
 
-SoundParams menuMusic() {
-  SoundParams p;
+shell::SoundParams menuMusic() {
+  shell::SoundParams p;
   p.soundFile = "menu";
-  p.soundExt = WLP::getMusicFormat();
-  p.channelType = CHANNEL_MUSIC;
+  p.soundExt = base::WLP::getMusicFormat();
+  p.channelType = shell::CHANNEL_MUSIC;
   return p;
 }
 
@@ -85,7 +85,7 @@ bool boardInTransition(const vantor::Vantor& core) {
 
 bool engineReady() {
   const auto& engine = playContext().vantorEngine;
-  return engine && engine->isStateReady() && !gameScenes().game.expired() &&
+  return engine && engine->isStateReady() && !shell::gameScenes().game.expired() &&
          !levelManager().gameOver;
 }
 
@@ -104,7 +104,7 @@ void installFlowHooks() {
     const auto& engine = playContext().vantorEngine;
     return engine && engine->showingFirstTutorial;
   };
-  auto& hooks = gameHooks();
+  auto& hooks = shell::gameHooks();
   hooks.saveGame = [] { gameHandler().saveGame(); };
   hooks.pauseGame = [] { gameHandler().pauseGame(); };
   hooks.isEngineReady = engineReady;
@@ -112,36 +112,36 @@ void installFlowHooks() {
 
 void GameController::setEnginePaused(bool paused) {
   isEnginePaused = paused;
-  enginePauseState().isEnginePaused = paused;
+  shell::enginePauseState().isEnginePaused = paused;
 }
 
 void GameController::openGameScene(int mode, bool newGame) {
-  vantorAudio().stopMusic(menuMusic());
+  shell::vantorAudio().stopMusic(menuMusic());
   fl::SceneOpenParams open;
   open.animation = "fade";
   open.data = std::make_shared<GameSceneParams>(GameSceneParams{newGame, mode});
-  if (auto scene = fl::SceneManager::get().openNextScene(GAME_SCENE, std::move(open)))
-    gameScenes().game = scene;
+  if (auto scene = fl::SceneManager::get().openNextScene(shell::GAME_SCENE, std::move(open)))
+    shell::gameScenes().game = scene;
 }
 
 void GameController::openMenuScene(std::optional<bool> isPlaying) {
   setEnginePaused(false);
   // A game left from the pause dialog: its frozen actions are dropped, never run.
-  abandonEnginePause();
-  SoundParams music = menuMusic();
+  shell::abandonEnginePause();
+  shell::SoundParams music = menuMusic();
   music.loop = true;
-  vantorAudio().playMusic(music);
+  shell::vantorAudio().playMusic(music);
   if (isPlaying.value_or(false) && !levelManager().gameOver) levelManager().submitScore();
   fl::SceneOpenParams open;
   open.animation = "fade";
-  if (auto scene = fl::SceneManager::get().openNextScene(MENU_SCENE, std::move(open)))
-    gameScenes().menu = scene;
+  if (auto scene = fl::SceneManager::get().openNextScene(shell::MENU_SCENE, std::move(open)))
+    shell::gameScenes().menu = scene;
 }
 
 void GameController::init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) {
   std::shared_ptr<fl::Scene> scene = backgroundLayer ? backgroundLayer->getScene() : nullptr;
   if (scene) playScope().attach(scene->actionScope());
-  loadAnimTextures();
+  shell::loadAnimTextures();
   auto makeLayer = [&scene](bool touch) {
     fl::Params params{{"scene", scene}};
     if (touch) params.set("touchEnabled", true);
@@ -163,7 +163,7 @@ void GameController::init(LayerPtr backgroundLayer, LayerPtr controlLayer, int m
   backgroundManager().init(backgroundLayer, s, s);
   gameBoard().init(hudLayer, boardLayer, controlLayer, mode);
   // The pieces are frames of the play-screen atlas (nothing when it is loaded already).
-  loadGameAssets();
+  shell::loadGameAssets();
   initVantorEngine(boardLayer, tutorialLayer);
   levelManager().init(boardLayer);
   cameraManager().init({hudLayer, boardLayer, controlLayer, tutorialLayer});
@@ -171,9 +171,9 @@ void GameController::init(LayerPtr backgroundLayer, LayerPtr controlLayer, int m
 }
 
 void GameController::countGameStart() {
-  eng::TValue& state = savedState();
+  eng::TValue& state = shell::savedState();
   state.set("rewardCheckCount", state["rewardCheckCount"].number(0) + 1);
-  GameData::saveState(state);
+  shell::GameData::saveState(state);
 }
 
 void GameController::newGame(int mode) {
@@ -188,7 +188,7 @@ void GameController::continueGame(int mode) {
   levelManager().setGameMode(mode);
   std::optional<GameSave> save = loadGameSave(mode);
   // A continued game never shows the first-game tutorial, also when it falls back to a new one.
-  savedState().set("showedTutorial", true);
+  shell::savedState().set("showedTutorial", true);
   if (save && !save->levelData.gameOver) {
     auto& engine = vantorEngine();
     // A game saved between levels has no board: the level starts on a fresh deal.
@@ -237,7 +237,7 @@ void GameController::endGame(bool save) {
   if (save) saveGame();
   auto& engine = vantorEngine();
   if (engine.coreEngine) engine.endGame();
-  vantorAudio().stopCountdownSound();
+  shell::vantorAudio().stopCountdownSound();
   musicManager().stop();
   isGameRunning = false;
 }
@@ -245,32 +245,33 @@ void GameController::endGame(bool save) {
 void GameController::pauseGame() {
   // Nothing over a finished game, a pause in force, or the gap after "Time Up".
   if (!isGameRunning || isEnginePaused || levelManager().gameOver) return;
-  pauseEngine();
+  shell::pauseEngine();
   setEnginePaused(true);
-  newThreadWhenPauseEngine([self = weak_from_this()] {
-    if (popInScene(DIALOG_SCENE, popInDialog("pauseGame", "Game Paused"), gameScenes().dialog))
+  shell::newThreadWhenPauseEngine([self = weak_from_this()] {
+    if (popInScene(shell::DIALOG_SCENE, popInDialog("pauseGame", "Game Paused"),
+                   shell::gameScenes().dialog))
       return;
     // Refused: no dialog would ever resume the game.
     if (auto me = self.lock()) me->setEnginePaused(false);
-    resumeEngine();
+    shell::resumeEngine();
   });
 }
 
 void GameController::resumeGame() {
   setEnginePaused(false);
-  resumeEngine();
+  shell::resumeEngine();
 }
 
 void GameController::showHelp() {
-  pauseEngine();
-  newThreadWhenPauseEngine([self = weak_from_this()] {
-    auto params = std::make_shared<HelpParams>();
+  shell::pauseEngine();
+  shell::newThreadWhenPauseEngine([self = weak_from_this()] {
+    auto params = std::make_shared<shell::HelpParams>();
     params->dialogId = "pauseGame";
     params->title = "Game Paused";
     params->resumeEngine = true;
-    if (popInScene(HELP_SCENE, params, gameScenes().help)) return;
+    if (popInScene(shell::HELP_SCENE, params, shell::gameScenes().help)) return;
     auto me = self.lock();
-    if (!me || !me->isEnginePaused) resumeEngine();
+    if (!me || !me->isEnginePaused) shell::resumeEngine();
   });
 }
 
@@ -279,14 +280,14 @@ bool GameController::canContinue(int mode) {
   return save && !save->levelData.gameOver;
 }
 
-std::optional<std::vector<RewardRecord>> GameController::checkRewards() {
-  eng::TValue& state = savedState();
+std::optional<std::vector<services::RewardRecord>> GameController::checkRewards() {
+  eng::TValue& state = shell::savedState();
   if (!state["rewardCheckCount"].isNumber()) state.set("rewardCheckCount", 0);
   const double count = state["rewardCheckCount"].number();
   if (count == 0 || std::fmod(count, 10) != 0) return std::nullopt;
-  std::vector<RewardRecord> offers;
+  std::vector<services::RewardRecord> offers;
   bool anyEnabled = false;
-  const auto list = rewardHelper().getAvailableRewards();
+  const auto list = services::rewardHelper().getAvailableRewards();
   for (int i = 1; i <= list.length(); ++i) {
     offers.push_back(*list.objectAtIndex(i));
     anyEnabled = anyEnabled || offers.back().enable;
@@ -295,16 +296,16 @@ std::optional<std::vector<RewardRecord>> GameController::checkRewards() {
   return offers;
 }
 
-void GameController::showRewardScene(const std::vector<RewardRecord>& rewards) {
-  if (!gameScenes().reward.expired()) return;
-  popInScene(REWARD_SCENE, std::make_shared<std::vector<RewardRecord>>(rewards),
-             gameScenes().reward);
+void GameController::showRewardScene(const std::vector<services::RewardRecord>& rewards) {
+  if (!shell::gameScenes().reward.expired()) return;
+  popInScene(shell::REWARD_SCENE, std::make_shared<std::vector<services::RewardRecord>>(rewards),
+             shell::gameScenes().reward);
 }
 
 void GameController::destroy() {
   // A game still running when its scene goes ends here, so no board action outlives it.
   if (isGameRunning) endGame(false);
-  unloadAnimTextures();
+  shell::unloadAnimTextures();
   gameBoard().remove();
   cameraManager().destroy();
   backgroundManager().unloadBackground();

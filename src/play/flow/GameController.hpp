@@ -23,8 +23,8 @@ class GameController : public GameHandler, public std::enable_shared_from_this<G
   void resumeGame() override;
   void showHelp() override;
   bool canContinue(int mode) override;
-  std::optional<std::vector<RewardRecord>> checkRewards() override;
-  void showRewardScene(const std::vector<RewardRecord>& rewards) override;
+  std::optional<std::vector<services::RewardRecord>> checkRewards() override;
+  void showRewardScene(const std::vector<services::RewardRecord>& rewards) override;
   void destroy() override;
 
  private:

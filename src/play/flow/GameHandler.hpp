@@ -30,8 +30,8 @@ class GameHandler {
   virtual void showHelp() = 0;
   virtual bool canContinue(int mode) = 0;
   // The reward offers due, or none.
-  virtual std::optional<std::vector<RewardRecord>> checkRewards() = 0;
-  virtual void showRewardScene(const std::vector<RewardRecord>& rewards) = 0;
+  virtual std::optional<std::vector<services::RewardRecord>> checkRewards() = 0;
+  virtual void showRewardScene(const std::vector<services::RewardRecord>& rewards) = 0;
   virtual void destroy() = 0;
 
   bool isGameRunning = false;

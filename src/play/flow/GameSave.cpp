@@ -163,14 +163,14 @@ std::optional<GameSave> readGameSave(const eng::TValue& saved, int mode) {
 }
 
 std::optional<GameSave> loadGameSave(int mode) {
-  auto saved = GameData::loadGame(mode);
+  auto saved = shell::GameData::loadGame(mode);
   if (!saved) return std::nullopt;
   return readGameSave(*saved, mode);
 }
 
 void writeGameSave(int mode, const GameSave& save) {
-  GameData::saveGame(mode, toTable(save.pointData), toTable(save.levelData),
-                     toTable(save.boardData));
+  shell::GameData::saveGame(mode, toTable(save.pointData), toTable(save.levelData),
+                            toTable(save.boardData));
 }
 
 }  // namespace play

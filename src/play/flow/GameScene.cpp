@@ -28,8 +28,9 @@ std::optional<vantor::BoardTouch> boardTouch(fl::Event& e) {
   if (!touch || !layer) return std::nullopt;
   auto world = layer->wndToWorld(touch->x, touch->y);
   if (!world) return std::nullopt;
-  return vantor::BoardTouch{
-      touch->idx, {world->x / GLOBAL_SCALE_X(), world->y / GLOBAL_SCALE_Y()}, touch->tapCount};
+  return vantor::BoardTouch{touch->idx,
+                            {world->x / base::GLOBAL_SCALE_X(), world->y / base::GLOBAL_SCALE_Y()},
+                            touch->tapCount};
 }
 
 // Between "Time Up" and a retry or the menu the board takes no moves.
@@ -62,7 +63,7 @@ void GameScene::onStart() {
 
 void GameScene::onDestroy() {
   gameHandler().destroy();
-  gameScenes().game.reset();
+  shell::gameScenes().game.reset();
 }
 
 void GameScene::onTouchDown(fl::Event& e) {
@@ -81,7 +82,7 @@ void GameScene::onTouchUp(fl::Event& e) {
 }
 
 void registerPlayScenes(fl::SceneModuleRegistry& registry) {
-  registry.add<GameScene>(GAME_SCENE);
+  registry.add<GameScene>(shell::GAME_SCENE);
 }
 
 void registerPlayScenes() {

@@ -139,7 +139,7 @@ void LevelManager::newLevel() {
   timerManager().init(getTimerLimit(), LEVEL_TIMER_ID, weak_from_this());
   if (levelNo == 1) {
     gameBoard().showMessage("Get Ready!");
-    vantorAudio().playLevelStartSound();
+    shell::vantorAudio().playLevelStartSound();
     slowUpdateManager().reset();
   } else {
     later(LEVEL_START_SOUND_DELAY, &LevelManager::playLevelStartSound);
@@ -151,7 +151,7 @@ void LevelManager::rewindClock() {
 }
 
 void LevelManager::playLevelStartSound() {
-  vantorAudio().playLevelStartSound();
+  shell::vantorAudio().playLevelStartSound();
 }
 
 void LevelManager::startLevel() {
@@ -173,9 +173,9 @@ void LevelManager::completeLevel() {
   else
     arcadeManager().reset();
   progressUpdate(100, 100);
-  vantorAudio().stopCountdownSound();
+  shell::vantorAudio().stopCountdownSound();
   musicManager().stop();
-  vantorAudio().playLevelClearSound();
+  shell::vantorAudio().playLevelClearSound();
   if (!isInEndlessMode()) gameBoard().hideComboMeteor();
   later(LEVEL_MESSAGE_DELAY, &LevelManager::showCompletionMessage);
   levelCompleted = true;
@@ -265,16 +265,16 @@ void LevelManager::timerTick(const std::string&, int percent, int seconds) {
   if (isInEndlessMode()) return;
   gameBoard().timerUpdate(timerManager().getElapsedTime(), getTimerLimit());
   if (isCountdownWarning(percent, seconds)) {
-    vantorAudio().playCountdownSound(countdownTickVolume(percent));
+    shell::vantorAudio().playCountdownSound(countdownTickVolume(percent));
     gameBoard().startAnimationCountdownClock();
   } else {
-    vantorAudio().stopCountdownSound();
+    shell::vantorAudio().stopCountdownSound();
   }
 }
 
 void LevelManager::timerElapsed(const std::string&) {
   if (isInEndlessMode()) return;
-  vantorAudio().stopCountdownSound();
+  shell::vantorAudio().stopCountdownSound();
   gameOver = true;
   timerManager().pause();
   vantorEngine().timerElapsed();
@@ -294,7 +294,7 @@ void LevelManager::openTimeUpDialog() {
   params->msgTxt = timeUpMessage(scoreManager().getScore());
   params->canContinue = false;
   params->canRetry = true;
-  if (popInScene(DIALOG_SCENE, params, gameScenes().dialog)) return;
+  if (popInScene(shell::DIALOG_SCENE, params, shell::gameScenes().dialog)) return;
   timeUpRetry_ = playScope().after(TIME_UP_RETRY_INTERVAL, [self = weak_from_this()] {
     if (auto m = self.lock(); m && m->gameOver) m->openTimeUpDialog();
   });
@@ -303,7 +303,7 @@ void LevelManager::openTimeUpDialog() {
 void LevelManager::submitScore() {
   const int score = scoreManager().getScore();
   if (score <= 0) return;
-  auto& gc = gameCircle();
+  auto& gc = services::gameCircle();
   const std::string& id = isInEndlessMode()      ? gc.LEADERBOARD_ID_ZEN
                           : isInScorePanicMode() ? gc.LEADERBOARD_ID_SCORE
                                                  : gc.LEADERBOARD_ID_ARCADE;
@@ -392,7 +392,7 @@ void LevelManager::shakeScreen() {
 void LevelManager::updatePlayTime(bool checkLevelUp) {
   if (!isInEndlessMode()) return;
   const int elapsed = endlessModeManager().getElapseTime();
-  gameBoard().updateTimeText(toTime(elapsed));
+  gameBoard().updateTimeText(base::toTime(elapsed));
   if (checkLevelUp && isZenSectorChange(elapsed)) {
     submitScore();
     vantorEngine().prepareLevelUp();

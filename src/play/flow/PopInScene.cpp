@@ -14,8 +14,8 @@ std::shared_ptr<fl::Scene> popInScene(const char* name, std::any data,
   return scene;
 }
 
-std::shared_ptr<DialogParams> popInDialog(std::string dialogId, std::string title) {
-  auto params = std::make_shared<DialogParams>();
+std::shared_ptr<shell::DialogParams> popInDialog(std::string dialogId, std::string title) {
+  auto params = std::make_shared<shell::DialogParams>();
   params->dialogId = std::move(dialogId);
   params->title = std::move(title);
   params->animation = "popIn";

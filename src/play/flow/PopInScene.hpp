@@ -15,6 +15,6 @@ std::shared_ptr<fl::Scene> popInScene(const char* name, std::any data,
                                       std::weak_ptr<fl::Scene>& entry);
 
 // A dialog record of that kind and title, opened with "popIn".
-std::shared_ptr<DialogParams> popInDialog(std::string dialogId, std::string title);
+std::shared_ptr<shell::DialogParams> popInDialog(std::string dialogId, std::string title);
 
 }  // namespace play

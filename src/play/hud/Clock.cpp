@@ -22,7 +22,7 @@ void Clock::init(const std::shared_ptr<fl::Layer>& layer, std::shared_ptr<fl::Sp
   bezel = std::move(bezelSprite);
   hand = std::move(handSprite);
   const double w = bezel->getWidth(), h = bezel->getHeight();
-  hand->setLoc(0, h * GLOBAL_SCALE_Y() / (isSliderEngine() ? 2 : 1.75));
+  hand->setLoc(0, h * base::GLOBAL_SCALE_Y() / (base::isSliderEngine() ? 2 : 1.75));
   group = fl::make<fl::Group>(fl::Params{{"layer", layer}, {"width", w}, {"height", h}});
   group->addChild(bezel);
   bezel->setPriority(CLOCK_BEZEL_PRIORITY);

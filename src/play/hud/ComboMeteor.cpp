@@ -39,17 +39,17 @@ void GameBoard::showComboMessage(int steps) {
     if (auto first = meteors.objectAtIndex(1)) {
       (*first)->msgCombo->setText(comboText(steps));
       const eng::Vec3& at = (*first)->sprite->loc();
-      showAttention(layer, at.x, at.y, iPhoneAdjust(200), iPhoneAdjust(200));
+      showAttention(layer, at.x, at.y, base::iPhoneAdjust(200), base::iPhoneAdjust(200));
     }
     return;
   }
   auto m = std::make_shared<ComboMeteor>();
-  const double x0 = iPhoneAdjust(-500), y0 = 0;
+  const double x0 = base::iPhoneAdjust(-500), y0 = 0;
   const double x1 = layout_.COMBO_METEOR_POS_X, y1 = layout_.COMBO_METEOR_POS_Y;
   m->sprite = frame("BUBBLE-COMBO.png", layer);
   m->sprite->setLoc(x0, y0);
   m->sprite->setPriority(COMBO_METEOR_LAYER);
-  m->sprite->setRot(calcAngleRotation(x0, y0, x1, y1) + 90);
+  m->sprite->setRot(base::calcAngleRotation(x0, y0, x1, y1) + 90);
   m->msgCombo = fl::TextLabel::make(fl::Params{{"layer", controlLayer}});
   m->msgCombo->setTextSize(layout_.COMBO_MESSAGE_TEXT_FONT_SIZE);
   m->msgCombo->setFont(COMBO_FONT);
@@ -60,7 +60,8 @@ void GameBoard::showComboMessage(int steps) {
   m->msgCombo->fitHeight();
   m->msgCombo->fixScale();
   m->msgCombo->setPriority(COMBO_TEXT_LAYER);
-  m->msgCombo->setLoc(x0 + setAttrLinkAdjust(0), y0 + setAttrLinkAdjust(iPhoneAdjust(5)));
+  m->msgCombo->setLoc(x0 + base::setAttrLinkAdjust(0),
+                      y0 + base::setAttrLinkAdjust(base::iPhoneAdjust(5)));
   meteors.add(m);
   comboCounting = true;
   std::weak_ptr<ComboMeteor> weak = m;
@@ -92,7 +93,7 @@ void GameBoard::hideComboMeteor() {
   if (!first) return;
   comboCounting = false;
   std::weak_ptr<ComboMeteor> weak = *first;
-  flyMeteor(**first, iPhoneAdjust(400), -iPhoneAdjust(400), kFlySeconds, [this, weak] {
+  flyMeteor(**first, base::iPhoneAdjust(400), -base::iPhoneAdjust(400), kFlySeconds, [this, weak] {
     if (auto m = weak.lock()) endMeteor(*m);
   });
   flyingOff_.push_back(*first);

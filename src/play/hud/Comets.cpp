@@ -11,7 +11,7 @@ namespace {
 
 struct CometSpec {
   const char* frame;
-  Point start;
+  base::Point start;
   double seconds;
 };
 
@@ -22,7 +22,7 @@ constexpr CometSpec kComets[] = {
 };
 
 bool cometsOn() {
-  return savedState().get("animatedComets").boolean(true);
+  return shell::savedState().get("animatedComets").boolean(true);
 }
 
 int draw(int lo, int hi) {
@@ -30,15 +30,15 @@ int draw(int lo, int hi) {
 }
 
 // A destination of the comet's own region, adjusted for the device.
-Point destinationFor(int id) {
-  Point p;
+base::Point destinationFor(int id) {
+  base::Point p;
   if (id == 1)
     p = {450.0, static_cast<double>(draw(-800, -100))};
   else if (id == 2)
     p = {static_cast<double>(draw(-200, 400)), 1000.0};
   else
     p = {static_cast<double>(draw(300, 800)), static_cast<double>(draw(-200, 550))};
-  return {iPhoneAdjust(p.x), iPhoneAdjust(p.y)};
+  return {base::iPhoneAdjust(p.x), base::iPhoneAdjust(p.y)};
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void GameBoard::createComets() {
     c->id = i + 1;
     c->sprite = frame(kComets[i].frame, boardlayer);
     c->sprite->setPriority(COMET_LAYER);
-    c->originPos = {iPhoneAdjust(kComets[i].start.x), iPhoneAdjust(kComets[i].start.y)};
+    c->originPos = {base::iPhoneAdjust(kComets[i].start.x), base::iPhoneAdjust(kComets[i].start.y)};
     c->speed = kComets[i].seconds;
     c->sprite->setLoc(c->originPos.x, c->originPos.y);
     comets.add(c);
@@ -69,9 +69,9 @@ void GameBoard::animateComet(const std::shared_ptr<Comet>& comet) {
   }
   if (!cometsOn()) return;
   comet->destinyPos = destinationFor(comet->id);
-  const Point& o = comet->originPos;
-  const Point& d = comet->destinyPos;
-  comet->rotation = calcAngleRotation(o.x, o.y, d.x, d.y) + 90;
+  const base::Point& o = comet->originPos;
+  const base::Point& d = comet->destinyPos;
+  comet->rotation = base::calcAngleRotation(o.x, o.y, d.x, d.y) + 90;
   comet->sprite->setRot(comet->rotation);
   comet->sprite->setLoc(o.x, o.y);
   comet->animation = fl::Animation::make(comet->sprite, comet->speed, eng::Ease::Linear);

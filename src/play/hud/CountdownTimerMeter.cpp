@@ -34,7 +34,7 @@ void playOnce(const std::shared_ptr<fl::SpriteSheet>& sheet, const std::string& 
 void takeOff(std::shared_ptr<fl::SpriteSheet>& sheet) {
   if (sheet) {
     sheet->stopAnim();
-    deleteAnim(sheet);
+    shell::deleteAnim(sheet);
   }
   sheet = nullptr;
 }
@@ -47,14 +47,14 @@ void CountdownTimerMeter::showFreezeEffectSlider() {
   if (!layer) return;
   const HudLayout hud = currentHudLayout();
   if (freezeSprite) freezeSprite->dispose();
-  freezeSprite = newSpriteFromSheet("clock-block-1.png", getGameAssetId(), layer);
+  freezeSprite = shell::newSpriteFromSheet("clock-block-1.png", shell::getGameAssetId(), layer);
   freezeSprite->setPriority(FREEZE_EFFECT_LAYER);
   freezeSprite->setScale(1.3, 1.3);
-  freezeSprite->setLoc(hud.CLOCK_POS_X, hud.CLOCK_POS_Y + iPhoneAdjust(20));
+  freezeSprite->setLoc(hud.CLOCK_POS_X, hud.CLOCK_POS_Y + base::iPhoneAdjust(20));
   takeOff(freezeAnimation);
-  freezeAnimation = createFreezeEffectAnim();
-  playOnce(freezeAnimation, "freeze", layer, hud.CLOCK_POS_X, hud.CLOCK_POS_Y + iPhoneAdjust(10),
-           2.5);
+  freezeAnimation = shell::createFreezeEffectAnim();
+  playOnce(freezeAnimation, "freeze", layer, hud.CLOCK_POS_X,
+           hud.CLOCK_POS_Y + base::iPhoneAdjust(10), 2.5);
 }
 
 void CountdownTimerMeter::hideFreezeEffectSlider() {
@@ -63,9 +63,9 @@ void CountdownTimerMeter::hideFreezeEffectSlider() {
   const HudLayout hud = currentHudLayout();
   if (layer) {
     takeOff(freezeEndAnimation);
-    freezeEndAnimation = createFreezeEndEffectAnim();
+    freezeEndAnimation = shell::createFreezeEndEffectAnim();
     playOnce(freezeEndAnimation, "freezeEnd", layer, hud.CLOCK_POS_X,
-             hud.CLOCK_POS_Y + iPhoneAdjust(10), 2);
+             hud.CLOCK_POS_Y + base::iPhoneAdjust(10), 2);
   }
   takeOff(freezeAnimation);
   if (freezeSprite) freezeSprite->dispose();

@@ -26,7 +26,7 @@ GameBoard& gameBoard() {
 namespace {
 
 bool isPhoneView() {
-  return isGfx_3_2_320() || isGfxiPhoneRetina();
+  return base::isGfx_3_2_320() || base::isGfxiPhoneRetina();
 }
 
 template <typename T>
@@ -39,7 +39,7 @@ void dispose(std::shared_ptr<T>& object) {
 
 std::shared_ptr<fl::Sprite> GameBoard::frame(const std::string& name,
                                              const LayerPtr& onLayer) const {
-  return newSpriteFromSheet(name, getGameAssetId(), onLayer);
+  return shell::newSpriteFromSheet(name, shell::getGameAssetId(), onLayer);
 }
 
 std::shared_ptr<fl::Sprite> GameBoard::frame(const std::string& name, const LayerPtr& onLayer,
@@ -71,7 +71,7 @@ void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, int) {
   layer = std::move(l);
   boardlayer = std::move(b);
   controlLayer = std::move(c);
-  loadGameAssets();
+  shell::loadGameAssets();
   particleHelper().createCache();
   layout_ = currentHudLayout();
   backgroundManager().loadBackground();
@@ -81,8 +81,8 @@ void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, int) {
   progressMeter().showMeter();
   showClock(true);
   createComets();
-  preloadFontCache(std::nullopt, layout_.COMBO_MESSAGE_TEXT_FONT_SIZE);
-  preloadFontCache(std::nullopt, layout_.READY_MESSAGE_TEXT_FONT_SIZE);
+  shell::preloadFontCache(std::nullopt, layout_.COMBO_MESSAGE_TEXT_FONT_SIZE);
+  shell::preloadFontCache(std::nullopt, layout_.READY_MESSAGE_TEXT_FONT_SIZE);
   comboCounting = false;
 }
 
@@ -130,7 +130,7 @@ void GameBoard::onPauseClick() {
   const bool ready = q.isEngineReady && q.isEngineReady();
   const bool tutorial = q.isShowingFirstTutorial && q.isShowingFirstTutorial();
   if (!ready || tutorial) return;
-  GameHooks& hooks = gameHooks();
+  shell::GameHooks& hooks = shell::gameHooks();
   if (hooks.saveGame) hooks.saveGame();
   if (hooks.pauseGame) hooks.pauseGame();
 }
@@ -151,7 +151,7 @@ void GameBoard::buildScoreAndLevel() {
 
   levelText = label(layer, "0", LEVEL_TEXT_FONT, layout_.TEXT_LEVEL_FONT_SIZE,
                     layout_.TEXT_LEVEL_SIZE_W, layout_.TEXT_LEVEL_SIZE_H,
-                    isSliderEngine() ? TEXT_LEVEL_COLOR : TEXT_LEVEL_MATCH_COLOR);
+                    base::isSliderEngine() ? TEXT_LEVEL_COLOR : TEXT_LEVEL_MATCH_COLOR);
   levelText->setLoc(layout_.TEXT_LEVEL_POS_X, layout_.TEXT_LEVEL_POS_Y);
   levelText->setPriority(HUD_TEXT_LAYER);
   levelText->setRot(-20);
@@ -198,7 +198,8 @@ void GameBoard::setGameMode(int mode) {
 
 void GameBoard::buildCounter(std::shared_ptr<fl::Sprite>& bg, std::shared_ptr<fl::Sprite>& icon,
                              std::shared_ptr<fl::TextLabel>& text, const std::string& iconFrame,
-                             double iconScale, Point bgPos, Point iconPos, Point textPos) {
+                             double iconScale, base::Point bgPos, base::Point iconPos,
+                             base::Point textPos) {
   bg = frame("CLOCK-SCORE-PANIC.png", layer, bgPos.x, bgPos.y, std::nullopt);
   if (isPhoneView()) bg->setScale(0.9, 1);
   icon = frame(iconFrame, layer, iconPos.x, iconPos.y, std::nullopt);
@@ -236,7 +237,7 @@ void GameBoard::updateArcadeScore(int rocks) {
 }
 
 void GameBoard::updateArcadeScoreIcon(const std::string& frameName) {
-  if (arcadeStone) replaceImageForSprite(*arcadeStone, frameName, getGameAssetId());
+  if (arcadeStone) shell::replaceImageForSprite(*arcadeStone, frameName, shell::getGameAssetId());
 }
 
 void GameBoard::createTimeText() {
@@ -276,7 +277,7 @@ void GameBoard::showClock(bool show) {
   clock = std::make_shared<Clock>();
   clock->init(boardlayer, bezel, hand, 0, 60);
   clock->setPosition(layout_.CLOCK_POS_X, layout_.CLOCK_POS_Y);
-  if (!isSliderEngine()) {
+  if (!base::isSliderEngine()) {
     pattern = frame("CLOCK-BLEND.png", boardlayer, layout_.CLOCK_POS_X, layout_.CLOCK_POS_Y,
                     CLOCK_OVERLAY_LAYER);
     pattern->setScale(CLOCK_SCALE_X, CLOCK_SCALE_Y);
@@ -294,7 +295,7 @@ void GameBoard::rewindClock() {
 }
 
 void GameBoard::startAnimationCountdownClock() {
-  if (isSliderEngine() || isAnimatingCountdown || !pattern) return;
+  if (base::isSliderEngine() || isAnimatingCountdown || !pattern) return;
   isAnimatingCountdown = true;
   auto flash = fl::Animation::make(pattern, 0.1);
   flash->seekColor(1, 0, 0, 1, 0.1).seekColor(1, 1, 1, 1, 0.1);

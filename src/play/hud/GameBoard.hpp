@@ -38,7 +38,7 @@ struct ComboMeteor {
 struct Comet {
   int id = 0;
   std::shared_ptr<fl::Sprite> sprite;
-  Point originPos, destinyPos;
+  base::Point originPos, destinyPos;
   double speed = 0;
   double rotation = 0;
   std::shared_ptr<eng::Timer> timer;
@@ -110,8 +110,8 @@ class GameBoard {
   fl::Animation::Ptr countdownClockAnimation;
   bool isAnimatingCountdown = false;
   std::shared_ptr<fl::Button2> mainMenuButton;
-  WLPList<std::shared_ptr<Comet>> comets;
-  WLPList<std::shared_ptr<ComboMeteor>> meteors;
+  base::WLPList<std::shared_ptr<Comet>> comets;
+  base::WLPList<std::shared_ptr<ComboMeteor>> meteors;
   bool comboCounting = false;
   std::shared_ptr<fl::Sprite> panelNoMoves;
   std::shared_ptr<fl::TextLabel> msgNoMoves;
@@ -125,7 +125,7 @@ class GameBoard {
   // A counter's background, icon and text at the given positions.
   void buildCounter(std::shared_ptr<fl::Sprite>& bg, std::shared_ptr<fl::Sprite>& icon,
                     std::shared_ptr<fl::TextLabel>& text, const std::string& iconFrame,
-                    double iconScale, Point bgPos, Point iconPos, Point textPos);
+                    double iconScale, base::Point bgPos, base::Point iconPos, base::Point textPos);
   void removeTimeText();
   void onPauseClick();
   std::shared_ptr<fl::Sprite> frame(const std::string& name, const LayerPtr& onLayer) const;

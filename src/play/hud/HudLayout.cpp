@@ -129,14 +129,14 @@ HudLayout hudLayoutFor(bool slider, HudFamily family) {
 }
 
 HudFamily hudFamily() {
-  if (isGfx_4_3_768() || isGfxiPadRetina()) return HudFamily::Tablet;
-  if (isGfx_16_9_640()) return HudFamily::TallPhone;
-  if (isGfx_3_2_320() || isGfxiPhoneRetina()) return HudFamily::Phone;
+  if (base::isGfx_4_3_768() || base::isGfxiPadRetina()) return HudFamily::Tablet;
+  if (base::isGfx_16_9_640()) return HudFamily::TallPhone;
+  if (base::isGfx_3_2_320() || base::isGfxiPhoneRetina()) return HudFamily::Phone;
   return HudFamily::Wide;
 }
 
 HudLayout currentHudLayout() {
-  return hudLayoutFor(isSliderEngine(), hudFamily());
+  return hudLayoutFor(base::isSliderEngine(), hudFamily());
 }
 
 vantor::BoardGeometry profileBoardGeometry() {
@@ -144,8 +144,8 @@ vantor::BoardGeometry profileBoardGeometry() {
   const vantor::LayoutFamily family = f == HudFamily::Tablet ? vantor::LayoutFamily::Tablet4x3
                                       : f == HudFamily::Wide ? vantor::LayoutFamily::Wide
                                                              : vantor::LayoutFamily::Phone;
-  return vantor::geometryFor(
-      {family, GLOBAL_SCALE_X(), GLOBAL_SCALE_Y(), static_cast<double>(WLP::getViewHeight())});
+  return vantor::geometryFor({family, base::GLOBAL_SCALE_X(), base::GLOBAL_SCALE_Y(),
+                              static_cast<double>(base::WLP::getViewHeight())});
 }
 
 }  // namespace play

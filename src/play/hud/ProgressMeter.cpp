@@ -17,8 +17,8 @@ ProgressMeter& progressMeter() {
 }
 
 double meterStepSize() {
-  if (is4xGfx()) return 8;
-  if (is2xGfx()) return 4;
+  if (base::is4xGfx()) return 8;
+  if (base::is2xGfx()) return 4;
   return 2;
 }
 
@@ -29,21 +29,21 @@ void ProgressMeter::init(std::shared_ptr<fl::Layer> l) {
 void ProgressMeter::showMeter() {
   if (bar || !layer) return;
   const HudLayout hud = currentHudLayout();
-  bar = newSpriteFromSheet("PROGRESS-BAR.png", getGameAssetId(), layer);
+  bar = shell::newSpriteFromSheet("PROGRESS-BAR.png", shell::getGameAssetId(), layer);
   bar->setLoc(hud.METER_BAR_POS_X, hud.METER_BAR_POS_Y);
   bar->setScale(METER_GFX_SCALE_X, METER_GFX_SCALE_Y);
   bar->setPriority(METER_FRAME_PRIORITY);
-  meter = newSpriteFromSheet("PROGRESS-BAR-POINT.png", getGameAssetId(), layer);
+  meter = shell::newSpriteFromSheet("PROGRESS-BAR-POINT.png", shell::getGameAssetId(), layer);
   meter->setLoc(hud.METER_POS_X, hud.METER_POS_Y);
   meter->setScale(METER_GFX_SCALE_X, METER_GFX_SCALE_Y);
   meter->setPriority(METER_FRAME_PRIORITY - 1);
   clip_ = eng::ScissorRect::make({});
   meter->setScissorRect(clip_);
-  maxSize = meter->getWidth() * METER_GFX_SCALE_X * GFX_SCALE_X();
+  maxSize = meter->getWidth() * METER_GFX_SCALE_X * base::GFX_SCALE_X();
   currentSize = maxSize;
   targetSize = maxSize;
-  slider = newSpriteFromSheet("PROGRESS-BAR-POINT-1.png", getGameAssetId(), layer);
-  slider->setLoc(hud.METER_POS_X + maxSize * GLOBAL_SCALE_X() / 2.3, hud.METER_POS_Y);
+  slider = shell::newSpriteFromSheet("PROGRESS-BAR-POINT-1.png", shell::getGameAssetId(), layer);
+  slider->setLoc(hud.METER_POS_X + maxSize * base::GLOBAL_SCALE_X() / 2.3, hud.METER_POS_Y);
   slider->setPriority(METER_FRAME_PRIORITY);
   clipTo(maxSize);
 }
@@ -80,7 +80,7 @@ void ProgressMeter::animUpdate() {
 }
 
 double ProgressMeter::clipTo(double shown) {
-  const double gx = GLOBAL_SCALE_X(), gy = GLOBAL_SCALE_Y();
+  const double gx = base::GLOBAL_SCALE_X(), gy = base::GLOBAL_SCALE_Y();
   const double left = meter->loc().x - meter->getWidth() * gx / 2;
   const double right = left + shown * gx;
   const double halfH = meter->getHeight() * gy / 2;

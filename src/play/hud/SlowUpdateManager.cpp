@@ -14,7 +14,8 @@ SlowUpdateManager& slowUpdateManager() {
 
 namespace {
 void writeScore(fl::TextLabel& label, int score, bool separators) {
-  label.setText(separators ? commaVvalue(static_cast<int64_t>(score)) : std::to_string(score));
+  label.setText(separators ? base::commaVvalue(static_cast<int64_t>(score))
+                           : std::to_string(score));
 }
 }  // namespace
 

@@ -65,27 +65,27 @@ bool ArcadeManager::reportStonesDestroyed(int value, int count) {
 }
 
 bool ArcadeManager::showDialogMessage() {
-  eng::TValue& state = savedState();
+  eng::TValue& state = shell::savedState();
   if (!state["showedArcadeDialog"].isTable()) state.set("showedArcadeDialog", eng::TValue::table());
   if (state["showedArcadeDialog"][phase].boolean()) return false;
 
   // Frozen first, so the message's own actions run under the fresh root; a refused opening
   // unfreezes at once and the phase stays unexplained for the next board.
-  pauseEngine();
+  shell::pauseEngine();
   auto params = popInDialog("msg", "");
   params->msgTxt = arcadeRockMessage(phase);
   params->callback = [engine = std::weak_ptr<vantor::Match3>(vantorEnginePtr())] {
-    resumeEngine();
+    shell::resumeEngine();
     if (auto e = engine.lock()) e->onArcadeDialogClosed();
   };
-  if (!popInScene(DIALOG_SCENE, params, gameScenes().dialog)) {
-    resumeEngine();
+  if (!popInScene(shell::DIALOG_SCENE, params, shell::gameScenes().dialog)) {
+    shell::resumeEngine();
     return false;
   }
   eng::TValue shown = state["showedArcadeDialog"];
   shown.set(phase, true);
   state.set("showedArcadeDialog", std::move(shown));
-  GameData::saveState(state);
+  shell::GameData::saveState(state);
   return true;
 }
 

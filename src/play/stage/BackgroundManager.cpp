@@ -16,14 +16,15 @@ BackgroundManager& backgroundManager() {
 }
 
 std::string backgroundFile(int number) {
-  return "images/play-screen/backgrounds/background" + std::to_string(number) + ASSET_SUFFIX() +
-         ".jpg";
+  return "images/play-screen/backgrounds/background" + std::to_string(number) +
+         base::ASSET_SUFFIX() + ".jpg";
 }
 
 namespace {
 
 bool isWideScreen() {
-  return isGfx_16_10_800() || isGfx_16_10_1600() || isGfx_16_9_720() || isGfx_16_9_1440();
+  return base::isGfx_16_10_800() || base::isGfx_16_10_1600() || base::isGfx_16_9_720() ||
+         base::isGfx_16_9_1440();
 }
 
 void dropSprite(std::shared_ptr<fl::Sprite>& s) {
@@ -49,7 +50,7 @@ std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
   auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", bgImageFile}, {"layer", layer}});
   sprite->setPriority(GAME_BOARD_BACKGROUND_LAYER);
   sprite->setScale(1.25 * sclx, 1.25 * scly);
-  if (!isWideScreen()) sprite->setLoc(0, -iPhoneAdjust(20));
+  if (!isWideScreen()) sprite->setLoc(0, -base::iPhoneAdjust(20));
   sprite->setColor(0, 0, 0, 0);
   scope_.run(sprite->seekColor({1, 1, 1, 1}, BACKGROUND_FADE_SECONDS));
   return sprite;
@@ -57,8 +58,8 @@ std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
 
 void BackgroundManager::loadBackground() {
   if (!layer) return;
-  const auto& order = vantor::backgroundList(isSliderEngine() ? vantor::EngineType::Slider
-                                                              : vantor::EngineType::Swap);
+  const auto& order = vantor::backgroundList(base::isSliderEngine() ? vantor::EngineType::Slider
+                                                                    : vantor::EngineType::Swap);
   bgNum = bgNum % static_cast<int>(order.size()) + 1;
   bgImageFile = backgroundFile(order[static_cast<size_t>(bgNum - 1)]);
   if (!other && !bg) {

@@ -21,11 +21,11 @@ bool inZen() {
   return mode && mode() == vantor::GAME_MODE_ENDLESS;
 }
 
-SoundParams track(int number) {
-  SoundParams p;
+shell::SoundParams track(int number) {
+  shell::SoundParams p;
   p.soundFile = "track" + std::to_string(number);
-  p.soundExt = WLP::getMusicFormat();
-  p.channelType = CHANNEL_MUSIC;
+  p.soundExt = base::WLP::getMusicFormat();
+  p.channelType = shell::CHANNEL_MUSIC;
   return p;
 }
 
@@ -41,20 +41,20 @@ void MusicManager::start() {
   if (next > MUSIC_TRACK_COUNT) next = 1;
   trackNumber = next;
   stopping = false;
-  SoundParams p = track(next);
+  shell::SoundParams p = track(next);
   p.loop = true;
   p.fadeIn = true;
   p.time = MUSIC_FADE_IN_SECONDS;
-  vantorAudio().playMusic(p);
+  shell::vantorAudio().playMusic(p);
 }
 
 void MusicManager::stop(double fadeSeconds) {
   if (!trackNumber) return;
   stopping = true;
-  SoundParams p = track(*trackNumber);
+  shell::SoundParams p = track(*trackNumber);
   p.fadeOut = true;
   p.time = fadeSeconds;
-  vantorAudio().stopMusic(p);
+  shell::vantorAudio().stopMusic(p);
 }
 
 }  // namespace play

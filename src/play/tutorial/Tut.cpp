@@ -72,10 +72,11 @@ Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board, std::function
     : geometry_(geometry),
       board_(std::move(board)),
       holdLevel_(std::move(holdLevel)),
-      texts_(tutTextsFor(isSliderEngine(), isGfx_3_2_320() || isGfxiPhoneRetina())) {
-  barHeight_ = iPhoneAdjust(150);
-  viewWidth_ = WLP::getViewWidth() * GLOBAL_SCALE_X();
-  viewTop_ = -(WLP::getViewHeight() * GLOBAL_SCALE_Y()) / 2;
+      texts_(
+          tutTextsFor(base::isSliderEngine(), base::isGfx_3_2_320() || base::isGfxiPhoneRetina())) {
+  barHeight_ = base::iPhoneAdjust(150);
+  viewWidth_ = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X();
+  viewTop_ = -(base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y()) / 2;
 }
 
 void Tut::init(const std::shared_ptr<eng::Layer>& boardLayer,
@@ -88,7 +89,7 @@ void Tut::init(const std::shared_ptr<eng::Layer>& boardLayer,
   text = nullptr;
   piecePointLights.clear();
   // The run's frames (arrows and hand); unloaded when the run ends.
-  loadtutorialAssets();
+  shell::loadtutorialAssets();
   layer = std::dynamic_pointer_cast<fl::Layer>(tutorialLayer);
   if (layer && boardLayer) {
     // Cell centres of the board layer then land on the cells.
@@ -170,9 +171,9 @@ void Tut::createBg() {
 }
 
 std::shared_ptr<eng::Prop> Tut::createPiecePointLight(CellIndex cell) {
-  auto light = texturedQuad(
-      "images/play-screen/tutorial/piece-point-light" + ASSET_SUFFIX() + PNG_EXTENSION(),
-      iPhoneAdjust(38));
+  auto light = texturedQuad("images/play-screen/tutorial/piece-point-light" + base::ASSET_SUFFIX() +
+                                base::PNG_EXTENSION(),
+                            base::iPhoneAdjust(38));
   const vantor::Point at = geometry_.getPiecePos(cell.row, cell.col);
   light->setLoc(at.x, at.y);
   light->setPriority(TUT_LIGHT_PRIORITY);
@@ -186,9 +187,9 @@ void Tut::createArrow(const std::vector<CellIndex>& cells, const std::string& fr
                       double rotation, bool hand) {
   const vantor::Point a = geometry_.getPiecePos(cells.front().row, cells.front().col);
   const vantor::Point b = geometry_.getPiecePos(cells.back().row, cells.back().col);
-  const Point mid = getMidPoint(a.x, a.y, b.x, b.y);
-  arrow = newSpriteFromSheet(frame, gettutorialAssetId(), layer);
-  arrow->setLoc(mid.x, mid.y + (hand ? iPhoneAdjust(30) : 0));
+  const base::Point mid = base::getMidPoint(a.x, a.y, b.x, b.y);
+  arrow = shell::newSpriteFromSheet(frame, shell::gettutorialAssetId(), layer);
+  arrow->setLoc(mid.x, mid.y + (hand ? base::iPhoneAdjust(30) : 0));
   arrow->setRot(rotation);
   arrow->setPriority(TUT_ARROW_PRIORITY);
 }
@@ -220,7 +221,7 @@ void Tut::wait() {
 
 void Tut::destroy() {
   clear();
-  unloadtutorialAssets();
+  shell::unloadtutorialAssets();
 }
 
 void Tut::clear() {
@@ -258,8 +259,8 @@ bool Tut::isValidStep3(vantor::Point p) {
   if (step != STEP_3 || info.indices.size() < 3 || info.indices[2].empty()) return false;
   const CellIndex cell = info.indices[2].front();
   const vantor::Point c = geometry_.getPiecePos(cell.row, cell.col);
-  return isTouchAtObjectEx(geometry_.BOARD_CELL_WIDTH, geometry_.BOARD_CELL_HEIGHT, c.x, c.y, p.x,
-                           p.y);
+  return base::isTouchAtObjectEx(geometry_.BOARD_CELL_WIDTH, geometry_.BOARD_CELL_HEIGHT, c.x, c.y,
+                                 p.x, p.y);
 }
 
 std::shared_ptr<Tut> tutorialForRun(const vantor::BoardGeometry& geometry) {

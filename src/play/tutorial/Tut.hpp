@@ -74,7 +74,7 @@ class Tut : public vantor::Tut {
   vantor::TutorialInfo info;
   int step = STEP_INIT;
   int maxStep = STEP_3;
-  WLPList<std::shared_ptr<eng::Prop>> piecePointLights;
+  base::WLPList<std::shared_ptr<eng::Prop>> piecePointLights;
   std::shared_ptr<eng::Prop> darkBg, darkOffsetBg;
   std::shared_ptr<fl::Sprite> arrow;
   std::shared_ptr<fl::Graphics> textBg;

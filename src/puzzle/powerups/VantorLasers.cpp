@@ -94,7 +94,7 @@ void Vantor::activateThreeRowBlow(CellIndex index, bool towardLeft) {
   const Point from = centreOf(index);
   if (auto wave = powerupSprites_->place(EffectSpriteKind::BlowingWave, from)) {
     if (!towardLeft) wave->setScl(-wave->scl().x, wave->scl().y);
-    double view = WLP::getViewWidth();
+    double view = base::WLP::getViewWidth();
     if (view <= 0) view = BOARD_COLS * g.BOARD_CELL_WIDTH;  // no device profile (headless)
     const double distance = view / 1.5;
     const Point to{from.x + (towardLeft ? -distance : distance), from.y};

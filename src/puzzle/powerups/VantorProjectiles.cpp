@@ -12,7 +12,7 @@ std::shared_ptr<eng::Prop> Vantor::launch(
     EffectSpriteKind kind, CellIndex from, CellIndex to,
     std::function<void(const std::shared_ptr<eng::Prop>&)> onArrive) {
   const Point a = centreOf(from), b = centreOf(to);
-  auto prop = powerupSprites_->place(kind, a, ::calcAngleRotation(a.x, a.y, b.x, b.y));
+  auto prop = powerupSprites_->place(kind, a, base::calcAngleRotation(a.x, a.y, b.x, b.y));
   if (prop) prop->setPriority(PIECE_EFFECT_LAYER_LEVEL);
   const double seconds =
       env_->geometry().moveDuration(std::hypot(b.x - a.x, b.y - a.y), SEEKER_SPEED);

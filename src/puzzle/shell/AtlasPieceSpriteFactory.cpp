@@ -25,7 +25,7 @@ void putOn(const std::shared_ptr<eng::Layer>& layer,
 
 std::shared_ptr<fl::Sprite> atlasSprite(const std::shared_ptr<eng::Layer>& layer,
                                         const std::string& frame, const std::string& atlasId) {
-  auto sprite = newSpriteFromSheet(frame, atlasId);
+  auto sprite = shell::newSpriteFromSheet(frame, atlasId);
   putOn(layer, sprite);
   return sprite;
 }
@@ -33,15 +33,15 @@ std::shared_ptr<fl::Sprite> atlasSprite(const std::shared_ptr<eng::Layer>& layer
 std::shared_ptr<fl::SpriteSheet> effectSheet(EffectSpriteKind kind) {
   switch (kind) {
     case EffectSpriteKind::MultiDestroyMark:
-      return createMultiDestroyMarkEffectAnim();
+      return shell::createMultiDestroyMarkEffectAnim();
     case EffectSpriteKind::FireLaser:
-      return createFireLaserAnim();
+      return shell::createFireLaserAnim();
     case EffectSpriteKind::FireLaserEnd:
-      return createFireLaserEndAnim();
+      return shell::createFireLaserEndAnim();
     case EffectSpriteKind::CenterFireLaser:
-      return createCenterFireLaserAnim();
+      return shell::createCenterFireLaserAnim();
     case EffectSpriteKind::BlowingWave:
-      return createBlowingPieceEffectAnim();
+      return shell::createBlowingPieceEffectAnim();
     default:
       return nullptr;
   }
@@ -57,7 +57,7 @@ AtlasPieceSpriteFactory::AtlasPieceSpriteFactory(const BoardGeometry& geometry) 
 std::shared_ptr<eng::Prop> AtlasPieceSpriteFactory::createSprite(
     const std::shared_ptr<eng::Layer>& layer, int value, int pieceGroup, int colorValue) {
   auto sprite = atlasSprite(layer, getPieceGfxName(value, pieceGroup, colorValue).value_or(""),
-                            getGameAssetId());
+                            shell::getGameAssetId());
   sprite->setScale(PIECE_SCALE_X + 0.2, PIECE_SCALE_Y + 0.2);
   sprite->setBaseScale(sprite->scl().x, sprite->scl().y);
   sprite->setPriority(PIECE_LAYER_LEVEL);
@@ -70,20 +70,20 @@ void AtlasPieceSpriteFactory::replaceGfx(const std::shared_ptr<eng::Prop>& sprit
   if (!sprite) return;
   auto name = getPieceGfxName(value, pieceGroup, colorValue);
   // A code without a frame keeps the frame shown.
-  if (name) replaceImageForSprite(*sprite, *name, getGameAssetId());
+  if (name) shell::replaceImageForSprite(*sprite, *name, shell::getGameAssetId());
 }
 
 EffectSprite AtlasPieceSpriteFactory::createEffectSprite(const std::shared_ptr<eng::Layer>& layer,
                                                          EffectSpriteKind kind) {
   const std::string name = effectSpriteName(kind);
   if (kind == EffectSpriteKind::TargetSeeker || kind == EffectSpriteKind::Bomber) {
-    auto sprite = atlasSprite(layer, name, getGameAssetId());
+    auto sprite = atlasSprite(layer, name, shell::getGameAssetId());
     sprite->setScale(PIECE_SCALE_X, PIECE_SCALE_Y);
     sprite->setPriority(PIECE_EFFECT_LAYER_LEVEL);
     return {sprite, nullptr};
   }
   auto sheet = effectSheet(kind);
-  sheet->setScale(GFX_SCALE_X(), GFX_SCALE_Y());
+  sheet->setScale(base::GFX_SCALE_X(), base::GFX_SCALE_Y());
   if (kind == EffectSpriteKind::CenterFireLaser) sheet->setScale(3, 3);
   if (kind == EffectSpriteKind::BlowingWave) sheet->setScale(2, 2);
   if (kind == EffectSpriteKind::FireLaser || kind == EffectSpriteKind::FireLaserEnd ||
@@ -97,8 +97,8 @@ EffectSprite AtlasPieceSpriteFactory::createEffectSprite(const std::shared_ptr<e
 
 std::shared_ptr<eng::Prop> AtlasPieceSpriteFactory::createPieceLockBadge(
     const std::shared_ptr<eng::Layer>& layer) {
-  auto badge = atlasSprite(layer, PIECE_LOCK_BADGE_FRAME, getGameAssetId());
-  badge->setScale(GFX_SCALE_X(), GFX_SCALE_Y());
+  auto badge = atlasSprite(layer, PIECE_LOCK_BADGE_FRAME, shell::getGameAssetId());
+  badge->setScale(base::GFX_SCALE_X(), base::GFX_SCALE_Y());
   badge->setPriority(PIECE_LOCK_BADGE_LEVEL);
   badge->setScissorRect(scissor_);
   return badge;
@@ -106,9 +106,9 @@ std::shared_ptr<eng::Prop> AtlasPieceSpriteFactory::createPieceLockBadge(
 
 std::shared_ptr<eng::Prop> AtlasPieceSpriteFactory::createHintSprite(
     const std::shared_ptr<eng::Layer>& layer, const std::string& frame) {
-  loadtutorialAssets();
-  auto sprite = atlasSprite(layer, frame, gettutorialAssetId());
-  sprite->setScale(GFX_SCALE_X(), GFX_SCALE_Y());
+  shell::loadtutorialAssets();
+  auto sprite = atlasSprite(layer, frame, shell::gettutorialAssetId());
+  sprite->setScale(base::GFX_SCALE_X(), base::GFX_SCALE_Y());
   sprite->setPriority(PIECE_EFFECT_LAYER_LEVEL);
   return sprite;
 }

@@ -7,15 +7,15 @@
 namespace vantor {
 
 std::optional<DeviceClass> deviceClassOfProfile() {
-  if (isGfx_4_3_768()) return DeviceClass::Gfx_4_3_768;
-  if (isGfxiPadRetina()) return DeviceClass::GfxiPadRetina;
-  if (isGfx_3_2_320()) return DeviceClass::Gfx_3_2_320;
-  if (isGfx_3_2_640()) return DeviceClass::GfxiPhoneRetina;
-  if (isGfx_16_9_640()) return DeviceClass::GfxiPhoneTall;
-  if (isGfx_16_9_720()) return DeviceClass::Gfx_16_9_720;
-  if (isGfx_16_10_800()) return DeviceClass::Gfx_16_10_800;
-  if (isGfx_16_9_1440()) return DeviceClass::Gfx_16_9_1440;
-  if (isGfx_16_10_1600()) return DeviceClass::Gfx_16_10_1600;
+  if (base::isGfx_4_3_768()) return DeviceClass::Gfx_4_3_768;
+  if (base::isGfxiPadRetina()) return DeviceClass::GfxiPadRetina;
+  if (base::isGfx_3_2_320()) return DeviceClass::Gfx_3_2_320;
+  if (base::isGfx_3_2_640()) return DeviceClass::GfxiPhoneRetina;
+  if (base::isGfx_16_9_640()) return DeviceClass::GfxiPhoneTall;
+  if (base::isGfx_16_9_720()) return DeviceClass::Gfx_16_9_720;
+  if (base::isGfx_16_10_800()) return DeviceClass::Gfx_16_10_800;
+  if (base::isGfx_16_9_1440()) return DeviceClass::Gfx_16_9_1440;
+  if (base::isGfx_16_10_1600()) return DeviceClass::Gfx_16_10_1600;
   return std::nullopt;
 }
 
@@ -25,12 +25,12 @@ LayoutFamily layoutFamilyOfProfile() {
 }
 
 EngineType engineTypeOfBuild() {
-  return isSliderEngine() ? EngineType::Slider : EngineType::Swap;
+  return base::isSliderEngine() ? EngineType::Slider : EngineType::Swap;
 }
 
 BoardGeometry boardGeometryForProfile() {
-  return geometryFor({layoutFamilyOfProfile(), GLOBAL_SCALE_X(), GLOBAL_SCALE_Y(),
-                      static_cast<double>(WLP::getViewHeight())});
+  return geometryFor({layoutFamilyOfProfile(), base::GLOBAL_SCALE_X(), base::GLOBAL_SCALE_Y(),
+                      static_cast<double>(base::WLP::getViewHeight())});
 }
 
 void applyDeviceProfile(PuzzleContext& context) {

@@ -5,49 +5,49 @@
 namespace vantor {
 
 void VantorAudioPuzzleSounds::playZapSound(double volume, double gate) {
-  vantorAudio().playZapSound(volume, gate);
+  shell::vantorAudio().playZapSound(volume, gate);
 }
 void VantorAudioPuzzleSounds::playBoardBlastSound(double volume, double gate) {
-  vantorAudio().playBoardBlastSound(volume, gate);
+  shell::vantorAudio().playBoardBlastSound(volume, gate);
 }
 void VantorAudioPuzzleSounds::playShootBoltSound(double volume, double gate) {
-  vantorAudio().playShootBoltSound(volume, gate);
+  shell::vantorAudio().playShootBoltSound(volume, gate);
 }
 void VantorAudioPuzzleSounds::playPieceDropSound() {
-  vantorAudio().playPieceDropSound();
+  shell::vantorAudio().playPieceDropSound();
 }
 void VantorAudioPuzzleSounds::playPieceDestroySound() {
-  vantorAudio().playPieceDestroySound();
+  shell::vantorAudio().playPieceDestroySound();
 }
 void VantorAudioPuzzleSounds::playStoneDestroySound() {
-  vantorAudio().playStoneDestroySound();
+  shell::vantorAudio().playStoneDestroySound();
 }
 void VantorAudioPuzzleSounds::playSpinningSound() {
-  vantorAudio().playMatch3SpinningSound();
+  shell::vantorAudio().playMatch3SpinningSound();
 }
 void VantorAudioPuzzleSounds::playBombExplodeSound() {
-  vantorAudio().playMatch3BombExplodeSound();
+  shell::vantorAudio().playMatch3BombExplodeSound();
 }
 void VantorAudioPuzzleSounds::playMultiDestroySound() {
-  vantorAudio().playMatch3MultiDestroySound();
+  shell::vantorAudio().playMatch3MultiDestroySound();
 }
 void VantorAudioPuzzleSounds::playCrossDestroySound() {
-  vantorAudio().playMatch3CrossDestroySound();
+  shell::vantorAudio().playMatch3CrossDestroySound();
 }
 void VantorAudioPuzzleSounds::playHVBlowingSound() {
-  vantorAudio().playMatch3HVBlowingSound();
+  shell::vantorAudio().playMatch3HVBlowingSound();
 }
 void VantorAudioPuzzleSounds::playBlowingSound() {
-  vantorAudio().playMatch3BlowingSound();
+  shell::vantorAudio().playMatch3BlowingSound();
 }
 void VantorAudioPuzzleSounds::playWrongMoveSound() {
-  vantorAudio().playMatch3WrongMoveSound();
+  shell::vantorAudio().playMatch3WrongMoveSound();
 }
 void VantorAudioPuzzleSounds::playLockedPieceSound() {
-  vantorAudio().playLockedPieceSound();
+  shell::vantorAudio().playLockedPieceSound();
 }
 void VantorAudioPuzzleSounds::playSlideSound() {
-  vantorAudio().playSlideSound();
+  shell::vantorAudio().playSlideSound();
 }
 
 }  // namespace vantor

@@ -22,28 +22,28 @@ constexpr const char* kIntroduction =
     "Tell us what you think: we read every message!";
 
 bool downscaledAtTwo() {
-  return WLP::isAndroidDownscale() && GLOBAL_SCALE_X() == 2;
+  return base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
 }
 
 }  // namespace
 
 CreditsWindow creditsWindowDesign() {
-  if (isGfx_4_3_768()) return {600, 520, 90, 290, 50};
-  if (isGfx_4_3_1536()) return {600, 520, 90, 290, 270};
-  if (isGfx_16_9_720()) return {600, 520, 60, 420, 50};
-  if (isGfx_16_9_1440()) return {600, 520, 60, 420, 270};
-  if (isGfx_16_10_800()) return {600, 520, 100, 420, 50};
-  if (isGfx_16_10_1600()) return {600, 520, 100, 420, 270};
-  if (isGfx_3_2_320()) return {240, 207, 40, 152, 0};
-  if (isGfx_3_2_640()) return {240, 207, 40, 152, 140};
-  if (isGfx_16_9_640()) return {240, 207, 40, 195, 140};
+  if (base::isGfx_4_3_768()) return {600, 520, 90, 290, 50};
+  if (base::isGfx_4_3_1536()) return {600, 520, 90, 290, 270};
+  if (base::isGfx_16_9_720()) return {600, 520, 60, 420, 50};
+  if (base::isGfx_16_9_1440()) return {600, 520, 60, 420, 270};
+  if (base::isGfx_16_10_800()) return {600, 520, 100, 420, 50};
+  if (base::isGfx_16_10_1600()) return {600, 520, 100, 420, 270};
+  if (base::isGfx_3_2_320()) return {240, 207, 40, 152, 0};
+  if (base::isGfx_3_2_640()) return {240, 207, 40, 152, 140};
+  if (base::isGfx_16_9_640()) return {240, 207, 40, 195, 140};
   if (&dialogLayout() == &kPhoneDialogLayout) return {240, 207, 40, 152, 0};
   return {600, 520, 90, 290, 50};
 }
 
 void onCreditsUrlClick(const std::string& url) {
-  vantorAudio().playButtonSound();
-  appDelegate().openUrl(url);
+  shell::vantorAudio().playButtonSound();
+  shell::appDelegate().openUrl(url);
 }
 
 namespace {
@@ -54,14 +54,14 @@ namespace {
 // place over both.
 std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& scene,
                                            const CreditsWindow& design) {
-  const double G = GLOBAL_SCALE_X(), GY = GLOBAL_SCALE_Y();
+  const double G = base::GLOBAL_SCALE_X(), GY = base::GLOBAL_SCALE_Y();
   const bool atTwo = downscaledAtTwo();
   const double listW = atTwo ? design.w : design.w / G;
   const double listH = atTwo ? design.h : design.h / GY;
-  double layerW = listW / WLP::getScaleX(), layerH = listH / WLP::getScaleY();
+  double layerW = listW / base::WLP::getScaleX(), layerH = listH / base::WLP::getScaleY();
   if (atTwo) layerW /= G, layerH /= GY;
-  const double placeX = (atTwo ? design.x : design.x / G) / WLP::getScaleX();
-  const double placeY = (atTwo ? design.y : design.y / GY) / WLP::getScaleY();
+  const double placeX = (atTwo ? design.x : design.x / G) / base::WLP::getScaleX();
+  const double placeY = (atTwo ? design.y : design.y / GY) / base::WLP::getScaleY();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
   view->layer()->setSize(layerW, layerH, true);
@@ -103,8 +103,8 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
     links.push_back(button);
     return Obj(button);
   };
-  const AppDelegate& app = appDelegate();
-  const AppLinks& urls = app.links;
+  const shell::AppDelegate& app = shell::appDelegate();
+  const shell::AppLinks& urls = app.links;
   auto logo = fl::make<fl::Sprite>(fl::Params{{"texture", std::string(kLogo)}});
   // 0.9 of the window's width in its own world units.
   const double logoScale = 0.9 * list.view->layer()->viewport()->spanX / logo->getWidth();
@@ -125,7 +125,7 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
   auto layout = fl::make<fl::VBoxLayout>(fl::Params{
       {"align", fl::List{std::string("center"), std::string("top")}},
       {"padding", fl::List{0.0, design.padding, 0.0, design.padding}},
-      {"gap", fl::List{iPhoneAdjust(20), 0.0}},
+      {"gap", fl::List{base::iPhoneAdjust(20), 0.0}},
       {"w", listW},
       {"h", listH},
   });

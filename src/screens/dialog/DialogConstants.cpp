@@ -57,8 +57,9 @@ const DialogLayout kPhoneDialogLayout{
 };
 
 const DialogLayout& dialogLayout() {
-  if (isGfx_4_3_768() || isGfx_4_3_1536()) return kTabletDialogLayout;
-  if (isGfx_3_2_320() || isGfx_3_2_640() || isGfx_16_9_640()) return kPhoneDialogLayout;
+  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return kTabletDialogLayout;
+  if (base::isGfx_3_2_320() || base::isGfx_3_2_640() || base::isGfx_16_9_640())
+    return kPhoneDialogLayout;
   return kTabletDialogLayout;
 }
 

@@ -21,34 +21,36 @@
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 #include "shell/audio/WlPAudio.hpp"
-#include "shell/save/SavedState.hpp"
 #include "shell/save/GameData.hpp"
+#include "shell/save/SavedState.hpp"
 
 namespace screens {
 namespace {
 
 // 4:3 tablets and the wide views show the dialogs a quarter larger.
 bool isTabletOrWideView() {
-  return isGfx_4_3_768() || isGfx_4_3_1536() || isGfx_16_9_720() || isGfx_16_9_1440() ||
-         isGfx_16_10_800() || isGfx_16_10_1600();
+  return base::isGfx_4_3_768() || base::isGfx_4_3_1536() || base::isGfx_16_9_720() ||
+         base::isGfx_16_9_1440() || base::isGfx_16_10_800() || base::isGfx_16_10_1600();
 }
 
 bool savesSettings(const std::string& id) {
   return id == "options" || id == "pauseGame";
 }
 
-std::shared_ptr<DialogParams> paramsOf(const fl::SceneOpenParams& open) {
-  if (const auto* p = std::any_cast<std::shared_ptr<DialogParams>>(&open.data); p && *p) return *p;
-  return std::make_shared<DialogParams>();  // no record: an empty message with a close button
+std::shared_ptr<shell::DialogParams> paramsOf(const fl::SceneOpenParams& open) {
+  if (const auto* p = std::any_cast<std::shared_ptr<shell::DialogParams>>(&open.data); p && *p)
+    return *p;
+  return std::make_shared<shell::DialogParams>();  // no record: an empty message with a close
+                                                   // button
 }
 
 // The time-out music cue fades out when the game-over dialog is left (nothing when it is silent).
 void stopGameOverSound() {
-  SoundParams p;
-  p.soundId = "game-over" + WLP::getSfxFormat();
+  shell::SoundParams p;
+  p.soundId = "game-over" + base::WLP::getSfxFormat();
   p.fadeOut = true;
   p.time = 1.5;
-  WlPAudio::stopSound(p);
+  shell::WlPAudio::stopSound(p);
 }
 
 int currentGameMode() {
@@ -73,11 +75,11 @@ void DialogScene::onCreate(fl::SceneOpenParams& open) {
     layer_->setScale(1.25, 1.25);
     // The layer scales about its top-left corner; moving it back by half the growth keeps it
     // centred (by all of it where the downscale fix doubled the layer already).
-    const double share = GLOBAL_SCALE_X() == 2 ? 1 : 0.5;
+    const double share = base::GLOBAL_SCALE_X() == 2 ? 1 : 0.5;
     layer_->setLoc(layer_->loc().x - share * (1.25 * w - w),
                    layer_->loc().y - share * (1.25 * h - h));
   }
-  loadDialogAssets();
+  shell::loadDialogAssets();
 
   const std::string& id = params->dialogId;
   params->showCloseButton = id != "gameOver" && id != "yesNo";
@@ -108,13 +110,13 @@ void DialogScene::onDestroy() {
   sm.removeFrontLayer(layer_);
   if (credits_.view) sm.removeFrontLayer(credits_.view->layer());
   credits_ = {};
-  if (gameScenes().dialog.lock() == scene()) gameScenes().dialog.reset();
-  unloadDialogAssets();
+  if (shell::gameScenes().dialog.lock() == scene()) shell::gameScenes().dialog.reset();
+  shell::unloadDialogAssets();
   eng::collectGarbage();
 }
 
 void DialogScene::destroyDialog(DialogRecord& record) {
-  if (savesSettings(record.id)) GameData::saveConfig(gameConfig());
+  if (savesSettings(record.id)) shell::GameData::saveConfig(shell::gameConfig());
   if (record.group) record.group->dispose();
   record.basicDialog = {};
   record.options.reset();
@@ -124,7 +126,7 @@ bool DialogScene::hasCloseButton() const {
   return !dialogs_.empty() && dialogs_.back().basicDialog.btnClose != nullptr;
 }
 
-std::shared_ptr<DialogParams> DialogScene::topDialogParams() const {
+std::shared_ptr<shell::DialogParams> DialogScene::topDialogParams() const {
   return dialogs_.empty() ? nullptr : dialogs_.back().params;
 }
 
@@ -142,8 +144,8 @@ bool DialogScene::closeSelf(bool popOut) {
 }
 
 std::function<void()> DialogScene::action(
-    void (DialogScene::*method)(const std::shared_ptr<DialogParams>&),
-    const std::shared_ptr<DialogParams>& params) {
+    void (DialogScene::*method)(const std::shared_ptr<shell::DialogParams>&),
+    const std::shared_ptr<shell::DialogParams>& params) {
   std::weak_ptr<DialogScene> weak = weak_from_this();
   return [weak, method, params] {
     // Held for the call: the action may close the scene, which drops the module.
@@ -158,7 +160,7 @@ std::shared_ptr<fl::Group> DialogScene::createDialogGroup() {
       {"layer", layer_}, {"width", layer_->getViewWidth()}, {"height", layer_->getViewHeight()}});
 }
 
-DialogRecord DialogScene::beginDialog(const std::shared_ptr<DialogParams>& params,
+DialogRecord DialogScene::beginDialog(const std::shared_ptr<shell::DialogParams>& params,
                                       bool isSmallBoard) {
   DialogRecord r;
   r.id = params->dialogId;
@@ -168,7 +170,7 @@ DialogRecord DialogScene::beginDialog(const std::shared_ptr<DialogParams>& param
   return r;
 }
 
-BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<DialogParams>& params,
+BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogParams>& params,
                                            fl::Group& group, bool isSmallBoard) {
   const DialogLayout& L = dialogLayout();
   if (!dimmed_) {
@@ -183,21 +185,21 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<DialogParams>& 
   BasicDialog d;
   d.scaleX = 1;
   d.scaleY = isSmallBoard ? 0.7 : 1.1;
-  d.board = newSpriteFromSheet("DIALOG-BOARD.png", getDialogAssetId(), layer_);
+  d.board = shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), layer_);
   d.board->setLoc(L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y);
   d.board->setScale(d.scaleX, d.scaleY);
   group.addChild(d.board);
-  d.textWidth = d.board->getWidth() * 0.8 * GLOBAL_SCALE_X();
+  d.textWidth = d.board->getWidth() * 0.8 * base::GLOBAL_SCALE_X();
   const double boardW = d.board->getWidth() * std::abs(d.board->scl().x);
   const double boardH = d.board->getHeight() * std::abs(d.board->scl().y);
 
   if (params->title) {
     double w = d.board->getWidth();
-    if (GLOBAL_SCALE_X() == 2 && WLP::isAndroidDownscale()) w *= 2;
+    if (base::GLOBAL_SCALE_X() == 2 && base::WLP::isAndroidDownscale()) w *= 2;
     d.title = createDialogLabel(*params->title,
                                 {DIALOG_TITLE_FONT, L.DIALOG_TITLE_FONT_SIZE, DIALOG_TITLE_COLOR},
                                 w, 2 * L.DIALOG_TITLE_FONT_SIZE, layer_);
-    d.title->setLoc(0, -boardH / 2 + iPhoneAdjust(50));
+    d.title->setLoc(0, -boardH / 2 + base::iPhoneAdjust(50));
     group.addChild(d.title);
   }
 
@@ -234,7 +236,7 @@ void DialogScene::addButtonRow(DialogRecord& record, const std::string& left,
                                             L.DIALOG_BTN_POS_Y * sy, std::move(onRight)));
 }
 
-DialogRecord DialogScene::createCreditsDialog(const std::shared_ptr<DialogParams>& params) {
+DialogRecord DialogScene::createCreditsDialog(const std::shared_ptr<shell::DialogParams>& params) {
   params->title = "About Us";
   DialogRecord r = beginDialog(params, false);
   credits_ = createCreditsList(scene(), r.basicDialog.textWidth);
@@ -242,16 +244,17 @@ DialogRecord DialogScene::createCreditsDialog(const std::shared_ptr<DialogParams
   return r;
 }
 
-DialogRecord DialogScene::createOptionsDialog(const std::shared_ptr<DialogParams>& params) {
+DialogRecord DialogScene::createOptionsDialog(const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = beginDialog(params, false);
   r.options = OptionsControls::create(layer_, *r.basicDialog.board, *r.group);
   return r;
 }
 
-DialogRecord DialogScene::createPauseGameDialog(const std::shared_ptr<DialogParams>& params) {
+DialogRecord DialogScene::createPauseGameDialog(
+    const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = createOptionsDialog(params);
   const DialogLayout& L = dialogLayout();
-  const double y = L.DIALOG_BTN_POS_Y + iPhoneAdjust(36);
+  const double y = L.DIALOG_BTN_POS_Y + base::iPhoneAdjust(36);
   r.group->addChild(createDialogButton("MENU-BUTTON.png", layer_, L.DIALOG_BTN_LEFT_POS_X, y,
                                        action(&DialogScene::onMenuClick, params)));
   r.group->addChild(createDialogButton("HELP-BUTTON.png", layer_, L.DIALOG_BTN_RIGHT_POS_X, y,
@@ -259,7 +262,7 @@ DialogRecord DialogScene::createPauseGameDialog(const std::shared_ptr<DialogPara
   return r;
 }
 
-DialogRecord DialogScene::createGameOverDialog(const std::shared_ptr<DialogParams>& params) {
+DialogRecord DialogScene::createGameOverDialog(const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = beginDialog(params, true);
   addBodyText(r, params->msgTxt);
   addButtonRow(r, "MENU-BUTTON.png", action(&DialogScene::onMenuClick, params),
@@ -267,7 +270,7 @@ DialogRecord DialogScene::createGameOverDialog(const std::shared_ptr<DialogParam
   return r;
 }
 
-DialogRecord DialogScene::createYesNoDialog(const std::shared_ptr<DialogParams>& params) {
+DialogRecord DialogScene::createYesNoDialog(const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = beginDialog(params, params->smallBoard.value_or(true));
   addBodyText(r, params->msgTxt);
   addButtonRow(r, "YES-BUTTON.png", action(&DialogScene::onYesClick, params), "NO-BUTTON.png",
@@ -276,7 +279,7 @@ DialogRecord DialogScene::createYesNoDialog(const std::shared_ptr<DialogParams>&
 }
 
 DialogRecord DialogScene::createNewGameConfirmationDialog(
-    const std::shared_ptr<DialogParams>& params) {
+    const std::shared_ptr<shell::DialogParams>& params) {
   const int mode = params->mode.value_or(-1);
   params->title = mode == vantor::GAME_MODE_ARCADE    ? "Arcade"
                   : mode == vantor::GAME_MODE_ENDLESS ? "Zen"
@@ -288,7 +291,7 @@ DialogRecord DialogScene::createNewGameConfirmationDialog(
   return r;
 }
 
-DialogRecord DialogScene::createMessageDialog(const std::shared_ptr<DialogParams>& params) {
+DialogRecord DialogScene::createMessageDialog(const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = beginDialog(params, false);
   addBodyText(r, params->msgTxt);
   return r;
@@ -296,7 +299,7 @@ DialogRecord DialogScene::createMessageDialog(const std::shared_ptr<DialogParams
 
 // ---- Actions ----
 
-void DialogScene::onCloseClick(std::shared_ptr<DialogParams> params) {
+void DialogScene::onCloseClick(std::shared_ptr<shell::DialogParams> params) {
   if (!params) return;
   // Taken now: the record's owner goes with the scene, and the callback runs once it has closed.
   auto callback = params->callback;
@@ -307,7 +310,7 @@ void DialogScene::onCloseClick(std::shared_ptr<DialogParams> params) {
   if (callback) callback();
 }
 
-void DialogScene::onMenuClick(const std::shared_ptr<DialogParams>&) {
+void DialogScene::onMenuClick(const std::shared_ptr<shell::DialogParams>&) {
   if (fl::SceneManager::get().isTransitioning()) return;
   stopGameOverSound();
   play::gameHandler().endGame(true);
@@ -315,47 +318,47 @@ void DialogScene::onMenuClick(const std::shared_ptr<DialogParams>&) {
   play::gameHandler().openMenuScene(true);
 }
 
-void DialogScene::onRetryClick(const std::shared_ptr<DialogParams>&) {
+void DialogScene::onRetryClick(const std::shared_ptr<shell::DialogParams>&) {
   if (!closeSelf(true)) return;
   stopGameOverSound();
   // On the engine clock, not the scene's: the scene is gone before the timer fires.
-  WLPTimer::startTimer(1, [] {
+  base::WLPTimer::startTimer(1, [] {
     auto& handler = play::gameHandler();
     handler.endGame(false);
     handler.retryGame(currentGameMode());
   });
 }
 
-void DialogScene::onHelpClick(const std::shared_ptr<DialogParams>&) {
+void DialogScene::onHelpClick(const std::shared_ptr<shell::DialogParams>&) {
   play::gameHandler().showHelp();
 }
 
-void DialogScene::onYesClick(const std::shared_ptr<DialogParams>& params) {
+void DialogScene::onYesClick(const std::shared_ptr<shell::DialogParams>& params) {
   auto then = params->onYesClick;
   if (!params->dontCloseDialog && !closeSelf()) return;
   if (then) then();
 }
 
-void DialogScene::onNoClick(const std::shared_ptr<DialogParams>& params) {
+void DialogScene::onNoClick(const std::shared_ptr<shell::DialogParams>& params) {
   auto then = params->onNoClick;
   if (!params->dontCloseDialog && !closeSelf()) return;
   if (then) then();
 }
 
-void DialogScene::onDialogContClick(const std::shared_ptr<DialogParams>& params) {
+void DialogScene::onDialogContClick(const std::shared_ptr<shell::DialogParams>& params) {
   auto then = params->onContinueGameClick;
   if (!closeSelf()) return;
   if (then) then();
 }
 
-void DialogScene::onDialogNewGameClick(const std::shared_ptr<DialogParams>& params) {
+void DialogScene::onDialogNewGameClick(const std::shared_ptr<shell::DialogParams>& params) {
   auto then = params->onNewGameClick;
   if (!closeSelf()) return;
   if (then) then();
 }
 
 void registerDialogScene() {
-  fl::SceneManager::get().sceneFactory().modules().add<DialogScene>(DIALOG_SCENE);
+  fl::SceneManager::get().sceneFactory().modules().add<DialogScene>(shell::DIALOG_SCENE);
 }
 
 }  // namespace screens

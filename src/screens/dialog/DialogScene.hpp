@@ -35,22 +35,22 @@ struct DialogRecord {
   std::shared_ptr<fl::Group> group;  // everything the dialog shows
   BasicDialog basicDialog;
   std::string id;
-  std::shared_ptr<DialogParams> params;
+  std::shared_ptr<shell::DialogParams> params;
   std::shared_ptr<OptionsControls> options;  // options and pause kinds
 };
 
 class DialogScene : public fl::SceneModule,
-                    public DialogSceneHandler,
+                    public shell::DialogSceneHandler,
                     public std::enable_shared_from_this<DialogScene> {
  public:
   void onCreate(fl::SceneOpenParams& params) override;
   void onDestroy() override;
 
   bool hasCloseButton() const override;
-  std::shared_ptr<DialogParams> topDialogParams() const override;
+  std::shared_ptr<shell::DialogParams> topDialogParams() const override;
   // The close button's action: the pause kind resumes the game, the scene closes at once, then
   // the record's callback runs.
-  void onCloseClick(std::shared_ptr<DialogParams> params) override;
+  void onCloseClick(std::shared_ptr<shell::DialogParams> params) override;
 
   const std::shared_ptr<fl::Layer>& backLayer() const { return backLayer_; }
   const std::shared_ptr<fl::Layer>& layer() const { return layer_; }
@@ -60,33 +60,34 @@ class DialogScene : public fl::SceneModule,
  private:
   std::shared_ptr<fl::Group> createDialogGroup();
   // A record with its group and its board.
-  DialogRecord beginDialog(const std::shared_ptr<DialogParams>& params, bool isSmallBoard);
-  BasicDialog createBasicDialog(const std::shared_ptr<DialogParams>& params, fl::Group& group,
-                                bool isSmallBoard);
+  DialogRecord beginDialog(const std::shared_ptr<shell::DialogParams>& params, bool isSmallBoard);
+  BasicDialog createBasicDialog(const std::shared_ptr<shell::DialogParams>& params,
+                                fl::Group& group, bool isSmallBoard);
   std::shared_ptr<fl::TextLabel> addBodyText(DialogRecord& record, const std::string& text);
   // The two-button row at the board's scale.
   void addButtonRow(DialogRecord& record, const std::string& left, std::function<void()> onLeft,
                     const std::string& right, std::function<void()> onRight);
 
-  DialogRecord createCreditsDialog(const std::shared_ptr<DialogParams>& params);
-  DialogRecord createOptionsDialog(const std::shared_ptr<DialogParams>& params);
-  DialogRecord createPauseGameDialog(const std::shared_ptr<DialogParams>& params);
-  DialogRecord createGameOverDialog(const std::shared_ptr<DialogParams>& params);
-  DialogRecord createYesNoDialog(const std::shared_ptr<DialogParams>& params);
-  DialogRecord createNewGameConfirmationDialog(const std::shared_ptr<DialogParams>& params);
-  DialogRecord createMessageDialog(const std::shared_ptr<DialogParams>& params);
+  DialogRecord createCreditsDialog(const std::shared_ptr<shell::DialogParams>& params);
+  DialogRecord createOptionsDialog(const std::shared_ptr<shell::DialogParams>& params);
+  DialogRecord createPauseGameDialog(const std::shared_ptr<shell::DialogParams>& params);
+  DialogRecord createGameOverDialog(const std::shared_ptr<shell::DialogParams>& params);
+  DialogRecord createYesNoDialog(const std::shared_ptr<shell::DialogParams>& params);
+  DialogRecord createNewGameConfirmationDialog(const std::shared_ptr<shell::DialogParams>& params);
+  DialogRecord createMessageDialog(const std::shared_ptr<shell::DialogParams>& params);
 
   // The button actions (closures hold the scene weakly).
-  std::function<void()> action(void (DialogScene::*method)(const std::shared_ptr<DialogParams>&),
-                               const std::shared_ptr<DialogParams>& params);
-  void onCloseButton(const std::shared_ptr<DialogParams>& params) { onCloseClick(params); }
-  void onMenuClick(const std::shared_ptr<DialogParams>& params);
-  void onRetryClick(const std::shared_ptr<DialogParams>& params);
-  void onHelpClick(const std::shared_ptr<DialogParams>& params);
-  void onYesClick(const std::shared_ptr<DialogParams>& params);
-  void onNoClick(const std::shared_ptr<DialogParams>& params);
-  void onDialogContClick(const std::shared_ptr<DialogParams>& params);
-  void onDialogNewGameClick(const std::shared_ptr<DialogParams>& params);
+  std::function<void()> action(
+      void (DialogScene::*method)(const std::shared_ptr<shell::DialogParams>&),
+      const std::shared_ptr<shell::DialogParams>& params);
+  void onCloseButton(const std::shared_ptr<shell::DialogParams>& params) { onCloseClick(params); }
+  void onMenuClick(const std::shared_ptr<shell::DialogParams>& params);
+  void onRetryClick(const std::shared_ptr<shell::DialogParams>& params);
+  void onHelpClick(const std::shared_ptr<shell::DialogParams>& params);
+  void onYesClick(const std::shared_ptr<shell::DialogParams>& params);
+  void onNoClick(const std::shared_ptr<shell::DialogParams>& params);
+  void onDialogContClick(const std::shared_ptr<shell::DialogParams>& params);
+  void onDialogNewGameClick(const std::shared_ptr<shell::DialogParams>& params);
 
   // Closes this scene at once (or with "popOut"); false when the scene manager refused.
   bool closeSelf(bool popOut = false);

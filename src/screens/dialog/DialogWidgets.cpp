@@ -18,9 +18,9 @@ std::shared_ptr<fl::Button2> createDialogButton(const std::string& frame,
                                                 const std::shared_ptr<fl::Layer>& layer, double x,
                                                 double y, std::function<void()> onClick) {
   using Obj = std::shared_ptr<fl::DisplayObject>;
-  const std::string atlas = getDialogAssetId();
-  auto image = newSpriteFromSheet(frame, atlas);
-  auto pressed = newSpriteFromSheet(pressedFrameName(frame), atlas);
+  const std::string atlas = shell::getDialogAssetId();
+  auto image = shell::newSpriteFromSheet(frame, atlas);
+  auto pressed = shell::newSpriteFromSheet(pressedFrameName(frame), atlas);
   pressed->setScale(BTN_PRESS_SCALE_X, BTN_PRESS_SCALE_Y);
   pressed->setColor(0.5, 0.5, 0.5, 1);
   auto button = fl::make<fl::Button2>(fl::Params{

@@ -37,16 +37,16 @@ double placeKnob(fl::Sprite& knob, const KnobRange& range, double x) {
 // Flips a switch key of the saved state and saves the state; returns the new value.
 bool flipStateSwitch(const char* key) {
   const bool on = !stateSwitchOn(key);
-  savedState().set(key, on);
-  GameData::saveState(savedState());
+  shell::savedState().set(key, on);
+  shell::GameData::saveState(shell::savedState());
   return on;
 }
 
 }  // namespace
 
 bool stateSwitchOn(const char* key) {
-  const eng::TValue& v = savedState()[key];
-  return v.isNil() || isStateSet(key);
+  const eng::TValue& v = shell::savedState()[key];
+  return v.isNil() || shell::isStateSet(key);
 }
 
 std::shared_ptr<OptionsControls> OptionsControls::create(const std::shared_ptr<fl::Layer>& layer,
@@ -78,23 +78,23 @@ void OptionsControls::build(const std::shared_ptr<fl::Layer>& layer, const fl::S
   sound_.label =
       sliderLabel(SOUND_OPTION_TEXT, L.DIALOG_SOUND_TEXT_POS_X, L.DIALOG_SOUND_TEXT_POS_Y);
 
-  comets_ = makeToggle(layer, group, "Animated Comets", iPhoneAdjust(40), 0.5 * boardWidth,
+  comets_ = makeToggle(layer, group, "Animated Comets", base::iPhoneAdjust(40), 0.5 * boardWidth,
                        stateSwitchOn("animatedComets"), &OptionsControls::onAnimatedCometsClick);
-  autoHint_ = makeToggle(layer, group, "Auto Hint", iPhoneAdjust(120), 0.5 * boardWidth,
+  autoHint_ = makeToggle(layer, group, "Auto Hint", base::iPhoneAdjust(120), 0.5 * boardWidth,
                          stateSwitchOn("autoHint"), &OptionsControls::onAutoHintClick);
 
-  UpdateMusicVolumeByValue(*music_.knob, gameConfig()["musicVolume"].number(1));
-  UpdateSoundVolumeByValue(*sound_.knob, gameConfig()["sfxVolume"].number(1));
+  UpdateMusicVolumeByValue(*music_.knob, shell::gameConfig()["musicVolume"].number(1));
+  UpdateSoundVolumeByValue(*sound_.knob, shell::gameConfig()["sfxVolume"].number(1));
 }
 
 OptionsControls::Slider OptionsControls::makeSlider(const std::shared_ptr<fl::Layer>& layer,
                                                     fl::Group& group, double x, double y,
                                                     const std::string& knobName) {
-  const std::string atlas = getDialogAssetId();
+  const std::string atlas = shell::getDialogAssetId();
   Slider s;
-  s.cover = newSpriteFromSheet("MUSIC-BAR-COVER.png", atlas, layer);
-  s.bar = newSpriteFromSheet("MUSIC-BAR.png", atlas, layer);
-  s.knob = newSpriteFromSheet("MUSIC-SLIDER.png", atlas, layer);
+  s.cover = shell::newSpriteFromSheet("MUSIC-BAR-COVER.png", atlas, layer);
+  s.bar = shell::newSpriteFromSheet("MUSIC-BAR.png", atlas, layer);
+  s.knob = shell::newSpriteFromSheet("MUSIC-SLIDER.png", atlas, layer);
   for (const auto& sprite : {s.cover, s.bar, s.knob}) {
     sprite->setScale(0.7, 0.8);
     sprite->setLoc(x, y);
@@ -119,15 +119,15 @@ std::shared_ptr<fl::Button2> OptionsControls::makeToggle(const std::shared_ptr<f
   using Obj = std::shared_ptr<fl::DisplayObject>;
   auto label = createDialogLabel(text, bodyTextStyle("left", "center"), labelWidth,
                                  2 * dialogLayout().DIALOG_TEXT_FONT_SIZE, layer);
-  label->setLoc(iPhoneAdjust(-76), y);
+  label->setLoc(base::iPhoneAdjust(-76), y);
   group.addChild(label);
 
-  const std::string atlas = getDialogAssetId();
+  const std::string atlas = shell::getDialogAssetId();
   auto toggle = fl::make<fl::Button2>(
       fl::Params{{"layer", layer},
-                 {"image", Obj(newSpriteFromSheet("UNCHECKED.png", atlas))},
-                 {"imagePressed", Obj(newSpriteFromSheet("CHECKED.png", atlas))},
-                 {"x", iPhoneAdjust(10)},
+                 {"image", Obj(shell::newSpriteFromSheet("UNCHECKED.png", atlas))},
+                 {"imagePressed", Obj(shell::newSpriteFromSheet("CHECKED.png", atlas))},
+                 {"x", base::iPhoneAdjust(10)},
                  {"y", y}});
   toggle->setName(text);
   toggle->setToggle(true);
@@ -158,14 +158,14 @@ void OptionsControls::UpdateSoundVolumeByValue(fl::Sprite& knob, double value) {
 
 void OptionsControls::UpdateMusicVolumeByPos(fl::Sprite& knob, double x) {
   const double volume = placeKnob(knob, music_.range, x);
-  gameConfig().set("musicVolume", volume);
-  WlPAudio::setMasterMusicVolume(volume);
+  shell::gameConfig().set("musicVolume", volume);
+  shell::WlPAudio::setMasterMusicVolume(volume);
 }
 
 void OptionsControls::UpdateSoundVolumeByPos(fl::Sprite& knob, double x) {
   const double volume = placeKnob(knob, sound_.range, x);
-  gameConfig().set("sfxVolume", volume);
-  WlPAudio::setMasterSoundVolume(volume);
+  shell::gameConfig().set("sfxVolume", volume);
+  shell::WlPAudio::setMasterSoundVolume(volume);
 }
 
 void OptionsControls::moveKnob(Slider& slider, double x) {
@@ -181,8 +181,8 @@ void OptionsControls::onVolumeBarTouchDown(fl::Event& e) {
   if (!touch || !s || touch->touchingProp != s->bar) return;
   const DialogLayout& L = dialogLayout();
   const auto& at = s->knob->loc();
-  if (isTouchAtObjectEx(2 * L.DIALOG_SLIDER_SLIDE_AREA_X, 2 * L.DIALOG_SLIDER_SLIDE_AREA_Y, at.x,
-                        at.y, touch->x, touch->y))
+  if (base::isTouchAtObjectEx(2 * L.DIALOG_SLIDER_SLIDE_AREA_X, 2 * L.DIALOG_SLIDER_SLIDE_AREA_Y,
+                              at.x, at.y, touch->x, touch->y))
     moveKnob(*s, touch->x);
 }
 
@@ -197,8 +197,8 @@ void OptionsControls::onKnobTouchMove(fl::Event& e) {
   if (!touch || !s || touch->touchingProp != s->knob || !s->isTouching) return;
   const DialogLayout& L = dialogLayout();
   const auto& at = s->knob->loc();
-  if (isTouchAtObjectEx(2 * L.DIALOG_SLIDER_SLIDE_AREA_X, 2 * L.DIALOG_SLIDER_SLIDE_AREA_Y, at.x,
-                        at.y, touch->x, touch->y))
+  if (base::isTouchAtObjectEx(2 * L.DIALOG_SLIDER_SLIDE_AREA_X, 2 * L.DIALOG_SLIDER_SLIDE_AREA_Y,
+                              at.x, at.y, touch->x, touch->y))
     moveKnob(*s, touch->x);
   else
     s->isTouching = false;  // let go where it is; this touch does not pick it up again

@@ -6,14 +6,14 @@
 namespace screens {
 
 HelpLayoutRow helpLayoutRow() {
-  if (isGfx_4_3_1536()) return {40, 600, 820, 90, 100, {300, -440}, 450};
-  if (isGfx_3_2_320()) return {20, 320, 420, 0, 30, {143, -220}, 0};
-  if (isGfx_3_2_640()) return {20, 320, 420, 0, 30, {143, -220}, 220};
-  if (isGfx_16_9_640()) return {20, 320, 420, 0, 73, {143, -220}, 220};
-  if (isGfx_16_9_720()) return {40, 600, 820, 60, 225, {300, -440}, 50};
-  if (isGfx_16_9_1440()) return {40, 600, 820, 60, 225, {300, -440}, 450};
-  if (isGfx_16_10_800()) return {40, 600, 820, 100, 225, {300, -440}, 50};
-  if (isGfx_16_10_1600()) return {40, 600, 820, 100, 225, {300, -440}, 450};
+  if (base::isGfx_4_3_1536()) return {40, 600, 820, 90, 100, {300, -440}, 450};
+  if (base::isGfx_3_2_320()) return {20, 320, 420, 0, 30, {143, -220}, 0};
+  if (base::isGfx_3_2_640()) return {20, 320, 420, 0, 30, {143, -220}, 220};
+  if (base::isGfx_16_9_640()) return {20, 320, 420, 0, 73, {143, -220}, 220};
+  if (base::isGfx_16_9_720()) return {40, 600, 820, 60, 225, {300, -440}, 50};
+  if (base::isGfx_16_9_1440()) return {40, 600, 820, 60, 225, {300, -440}, 450};
+  if (base::isGfx_16_10_800()) return {40, 600, 820, 100, 225, {300, -440}, 50};
+  if (base::isGfx_16_10_1600()) return {40, 600, 820, 100, 225, {300, -440}, 450};
   return {40, 600, 820, 90, 100, {300, -440}, 50};
 }
 
@@ -25,22 +25,22 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
   l.textWidth = 0.95 * row.scrollWidth;
   // A downscaled Android phone draws its layers at twice the size, so its list and window keep
   // the design size and the window shrinks by the global scale instead.
-  const bool downscale = WLP::isAndroidDownscale() && GLOBAL_SCALE_X() == 2;
-  l.scrollWidth = downscale ? row.scrollWidth : row.scrollWidth / GLOBAL_SCALE_X();
-  l.scrollHeight = downscale ? row.scrollHeight : row.scrollHeight / GLOBAL_SCALE_Y();
-  l.windowWidth = l.scrollWidth / WLP::getScaleX();
-  l.windowHeight = l.scrollHeight / WLP::getScaleY();
+  const bool downscale = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
+  l.scrollWidth = downscale ? row.scrollWidth : row.scrollWidth / base::GLOBAL_SCALE_X();
+  l.scrollHeight = downscale ? row.scrollHeight : row.scrollHeight / base::GLOBAL_SCALE_Y();
+  l.windowWidth = l.scrollWidth / base::WLP::getScaleX();
+  l.windowHeight = l.scrollHeight / base::WLP::getScaleY();
   l.offsetX = row.offsetX;
   l.offsetY = row.offsetY;
   if (downscale) {
-    l.windowWidth /= GLOBAL_SCALE_X();
-    l.windowHeight /= GLOBAL_SCALE_Y();
+    l.windowWidth /= base::GLOBAL_SCALE_X();
+    l.windowHeight /= base::GLOBAL_SCALE_Y();
   } else {
-    l.offsetX /= GLOBAL_SCALE_X();
-    l.offsetY /= GLOBAL_SCALE_Y();
+    l.offsetX /= base::GLOBAL_SCALE_X();
+    l.offsetY /= base::GLOBAL_SCALE_Y();
   }
-  l.offsetX /= WLP::getScaleX();
-  l.offsetY /= WLP::getScaleY();
+  l.offsetX /= base::WLP::getScaleX();
+  l.offsetY /= base::WLP::getScaleY();
   return l;
 }
 

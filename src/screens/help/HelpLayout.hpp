@@ -11,7 +11,7 @@ struct HelpLayoutRow {
   double textSize;
   double scrollWidth, scrollHeight;
   double offsetX, offsetY;
-  Point closeButton;
+  base::Point closeButton;
   double padding;  // top and bottom
 };
 
@@ -20,7 +20,7 @@ struct HelpLayout {
   double scrollWidth, scrollHeight;  // the list's size
   double windowWidth, windowHeight;  // the list window's layer, in pixels
   double offsetX, offsetY;           // the window's top-left, in pixels
-  Point closeButton;
+  base::Point closeButton;
   double padding;
   double textWidth;  // of each entry's labels
 };

@@ -32,14 +32,15 @@ std::shared_ptr<fl::TextLabel> makeLabel(const std::string& text, double width, 
 HelpScene::HelpScene() : layout_(helpLayout()) {}
 
 void HelpScene::onCreate(fl::SceneOpenParams& open) {
-  if (auto* p = std::any_cast<std::shared_ptr<HelpParams>>(&open.data)) params_ = *p;
-  loadDialogAssets();
+  if (auto* p = std::any_cast<std::shared_ptr<shell::HelpParams>>(&open.data)) params_ = *p;
+  shell::loadDialogAssets();
   dimLayer_ = makeDimLayer(scene());
   dimLayer_->fixScale();
   addFrontLayers({dimLayer_});
 
   boardView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
-  board_ = newSpriteFromSheet("DIALOG-BOARD.png", getDialogAssetId(), boardView_->layer());
+  board_ =
+      shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), boardView_->layer());
   board_->setScale(kHelpBoardScaleX, kHelpBoardScaleY);
   boardView_->layer()->fixScale();
 
@@ -62,12 +63,12 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
 }
 
 void HelpScene::createHelpChildren() {
-  for (const HelpEntry& entry : helpEntries(isSliderEngine()))
+  for (const HelpEntry& entry : helpEntries(base::isSliderEngine()))
     insertItemHelpChildren(entry.title, entry.text, entry.lineCount);
   fl::List children;
   for (const auto& label : labels_)
     children.push_back(Obj(label));
-  const double gap = iPhoneAdjust(20);
+  const double gap = base::iPhoneAdjust(20);
   scroller_ = makeVerticalList(
       scrollView_, children,
       {layout_.scrollWidth, layout_.scrollHeight, layout_.padding, layout_.padding, gap});
@@ -87,7 +88,7 @@ void HelpScene::insertItemHelpChildren(const std::string& title, const std::stri
   labels_.push_back(textLabel);
 }
 
-void HelpScene::onCloseClick(std::shared_ptr<HelpParams> params) {
+void HelpScene::onCloseClick(std::shared_ptr<shell::HelpParams> params) {
   // Taken before the scene goes, run after it has gone.
   auto callback = params ? params->onCloseCallback : nullptr;
   fl::SceneManager::get().closeScene(fl::SceneCloseParams{{}, {}, scene()});
@@ -99,17 +100,17 @@ std::vector<std::shared_ptr<fl::Layer>> HelpScene::layers() const {
 }
 
 void HelpScene::onDestroy() {
-  safeDestroy(board_);
-  safeDestroy(closeButton_);
+  shell::safeDestroy(board_);
+  shell::safeDestroy(closeButton_);
   if (scroller_) scroller_->dispose();
   removeFrontLayers({dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_});
   eng::collectGarbage();
-  auto& entry = gameScenes().help;
+  auto& entry = shell::gameScenes().help;
   if (entry.expired() || entry.lock() == scene()) entry.reset();
 }
 
 void registerHelpScene() {
-  fl::SceneManager::get().sceneFactory().modules().add<HelpScene>(HELP_SCENE);
+  fl::SceneManager::get().sceneFactory().modules().add<HelpScene>(shell::HELP_SCENE);
 }
 
 }  // namespace screens

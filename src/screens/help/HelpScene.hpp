@@ -28,7 +28,7 @@ inline constexpr double kHelpBoardScaleX = 1.3;
 inline constexpr double kHelpBoardScaleY = 2;
 
 class HelpScene : public fl::SceneModule,
-                  public HelpSceneHandler,
+                  public shell::HelpSceneHandler,
                   public std::enable_shared_from_this<HelpScene> {
  public:
   HelpScene();
@@ -36,9 +36,9 @@ class HelpScene : public fl::SceneModule,
   void onCreate(fl::SceneOpenParams& params) override;
   void onDestroy() override;
 
-  std::shared_ptr<HelpParams> openParams() const override { return params_; }
+  std::shared_ptr<shell::HelpParams> openParams() const override { return params_; }
   // Closes at once, then runs the record's onCloseCallback; none given, nothing more.
-  void onCloseClick(std::shared_ptr<HelpParams> params) override;
+  void onCloseClick(std::shared_ptr<shell::HelpParams> params) override;
 
   const HelpLayout& layout() const { return layout_; }
   // Title and text label of each entry, in list order.
@@ -52,7 +52,7 @@ class HelpScene : public fl::SceneModule,
   void insertItemHelpChildren(const std::string& title, const std::string& text, int lineCount);
 
   HelpLayout layout_;
-  std::shared_ptr<HelpParams> params_;
+  std::shared_ptr<shell::HelpParams> params_;
   std::shared_ptr<fl::Layer> dimLayer_, topLayer_;
   std::shared_ptr<fl::View> boardView_, scrollView_;
   std::shared_ptr<fl::Sprite> board_;

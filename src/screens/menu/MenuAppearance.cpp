@@ -33,7 +33,7 @@ constexpr RingLook kRings[3] = {{1, 0.003, 0.27, 1}, {0, 0.188, 1, 2}, {0, 1, 0.
 
 // Absent reads as on.
 bool animatedCometsOn() {
-  return savedState()["animatedComets"].isNil() || isStateSet("animatedComets");
+  return shell::savedState()["animatedComets"].isNil() || shell::isStateSet("animatedComets");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void MenuScene::beginAnimateAppearanceMenu() {
     play.group->setScl(0.001, 0.001);
   }
   titleBegin_ = {title_->loc().x, title_->loc().y};
-  title_->setLoc(titleBegin_.x, iPhoneAdjust(-750));
+  title_->setLoc(titleBegin_.x, base::iPhoneAdjust(-750));
 }
 
 void MenuScene::createAnimateAppearanceMenu(int step) {
@@ -52,7 +52,7 @@ void MenuScene::createAnimateAppearanceMenu(int step) {
   auto self = shared_from_this();
   if (step == 1) {
     titleDrop_ = fl::Animation::make(title_, kTitleLegSeconds, eng::Ease::Linear);
-    titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + iPhoneAdjust(50))
+    titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + base::iPhoneAdjust(50))
         .seekLoc(titleBegin_.x, titleBegin_.y)
         .play();
     for (int i = 0; i < 3; ++i) {
@@ -80,7 +80,8 @@ void MenuScene::createAnimateMenu() {
   for (size_t i = 0; i < lower_.size(); ++i) {
     LowerButton& lower = lower_[i];
     createSpreadParticleEffect(lower, kRings[i].r, kRings[i].g, kRings[i].b, kRings[i].index);
-    lower.halo = newSpriteFromSheet("effect-light.png", getMenuAssetId(), effectLayer_);
+    lower.halo =
+        shell::newSpriteFromSheet("effect-light.png", shell::getMenuAssetId(), effectLayer_);
     lower.halo->setLoc(lower.button->loc().x, lower.button->loc().y);
     lower.halo->setPriority(kHaloPriority);
     lower.haloTurn = rotateObject(lower.halo, kHaloTurnStep);
@@ -121,14 +122,14 @@ void MenuScene::createAnimationForZenButton() {
 
 void MenuScene::showNextZenFrame() {
   zenIndex_ = zenIndex_ % kZenFrameCount + 1;
-  replaceImageForSprite(*play_[2].image, "zen-" + std::to_string(zenIndex_) + ".png",
-                        getMenuAssetId());
+  shell::replaceImageForSprite(*play_[2].image, "zen-" + std::to_string(zenIndex_) + ".png",
+                               shell::getMenuAssetId());
   zenTimer_ = timers_.start<MenuScene>(kZenFrameSeconds, shared_from_this(),
                                        [](MenuScene& menu) { menu.showNextZenFrame(); });
 }
 
 void MenuScene::deleteAnimationForZenButton() {
-  WLPTimer::cancelTimer(zenTimer_);
+  base::WLPTimer::cancelTimer(zenTimer_);
   zenTimer_ = nullptr;
 }
 

@@ -13,10 +13,10 @@ std::shared_ptr<MenuComets> MenuComets::create(const std::shared_ptr<fl::Layer>&
   auto comets = std::make_shared<MenuComets>();
   for (const CometScript& row : kCometScripts) {
     auto comet = std::make_shared<Comet>();
-    comet->sprite = newSpriteFromSheet(row.spriteName, getMenuAssetId(), layer);
+    comet->sprite = shell::newSpriteFromSheet(row.spriteName, shell::getMenuAssetId(), layer);
     comet->sprite->setPriority(0);
-    comet->originPos = {iPhoneAdjust(row.oriX), iPhoneAdjust(row.oriY)};
-    comet->destinyPos = {iPhoneAdjust(row.desX), iPhoneAdjust(row.desY)};
+    comet->originPos = {base::iPhoneAdjust(row.oriX), base::iPhoneAdjust(row.oriY)};
+    comet->destinyPos = {base::iPhoneAdjust(row.desX), base::iPhoneAdjust(row.desY)};
     comet->speed = row.speed;
     comet->sprite->setLoc(comet->originPos.x, comet->originPos.y);
     comets->comets_.add(comet);
@@ -26,7 +26,7 @@ std::shared_ptr<MenuComets> MenuComets::create(const std::shared_ptr<fl::Layer>&
 }
 
 void MenuComets::stopFlight(Comet& comet) {
-  WLPTimer::cancelTimer(comet.timer);
+  base::WLPTimer::cancelTimer(comet.timer);
   comet.timer = nullptr;
   if (auto flight = std::move(comet.animation)) {
     flight->stop();
@@ -36,8 +36,8 @@ void MenuComets::stopFlight(Comet& comet) {
 
 void MenuComets::animateComet(const std::shared_ptr<Comet>& comet) {
   stopFlight(*comet);
-  const Point from = comet->originPos, to = comet->destinyPos;
-  comet->sprite->setRot(0, 0, calcAngleRotation(from.x, from.y, to.x, to.y) + 90);
+  const base::Point from = comet->originPos, to = comet->destinyPos;
+  comet->sprite->setRot(0, 0, base::calcAngleRotation(from.x, from.y, to.x, to.y) + 90);
   comet->sprite->setLoc(from.x, from.y);
   auto flight = fl::Animation::make(comet->sprite, comet->speed, eng::Ease::Linear);
   flight->seekLoc(to.x, to.y);
@@ -47,7 +47,7 @@ void MenuComets::animateComet(const std::shared_ptr<Comet>& comet) {
   std::weak_ptr<MenuComets> weakSelf = weak_from_this();
   std::weak_ptr<Comet> weakComet = comet;
   const int wait = eng::random(eng::Stream::Cosmetic).range(kCometShortestWait, kCometLongestWait);
-  comet->timer = WLPTimer::startTimer(wait, [weakSelf, weakComet] {
+  comet->timer = base::WLPTimer::startTimer(wait, [weakSelf, weakComet] {
     auto self = weakSelf.lock();
     auto c = weakComet.lock();
     if (!self || !c || !c->animation) return;
@@ -76,7 +76,7 @@ void MenuComets::resume() {
 void MenuComets::destroy() {
   while (auto comet = comets_.pop()) {
     stopFlight(**comet);
-    safeDestroy((*comet)->sprite);
+    shell::safeDestroy((*comet)->sprite);
   }
 }
 

@@ -30,9 +30,9 @@ inline constexpr int kCometLongestWait = 5;
 
 struct Comet {
   std::shared_ptr<fl::Sprite> sprite;
-  Point originPos, destinyPos;
+  base::Point originPos, destinyPos;
   double speed = 0;
-  std::shared_ptr<TimerRecord> timer;        // the pending wait
+  std::shared_ptr<base::TimerRecord> timer;  // the pending wait
   std::shared_ptr<fl::Animation> animation;  // the flight
 };
 
@@ -51,12 +51,12 @@ class MenuComets : public std::enable_shared_from_this<MenuComets> {
   // Cancels and destroys every comet, last first; the list is empty afterwards.
   void destroy();
 
-  const WLPList<std::shared_ptr<Comet>>& comets() const { return comets_; }
+  const base::WLPList<std::shared_ptr<Comet>>& comets() const { return comets_; }
 
  private:
   static void stopFlight(Comet& comet);
 
-  WLPList<std::shared_ptr<Comet>> comets_;
+  base::WLPList<std::shared_ptr<Comet>> comets_;
 };
 
 }  // namespace screens

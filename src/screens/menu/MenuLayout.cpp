@@ -66,9 +66,10 @@ FamilyRow rowOf(MenuFamily family) {
 }  // namespace
 
 MenuFamily menuFamily() {
-  if (isGfx_3_2_320() || isGfx_3_2_640()) return MenuFamily::Phone;
-  if (isGfx_16_9_640()) return MenuFamily::TallPhone;
-  if (isGfx_16_9_720() || isGfx_16_9_1440() || isGfx_16_10_800() || isGfx_16_10_1600())
+  if (base::isGfx_3_2_320() || base::isGfx_3_2_640()) return MenuFamily::Phone;
+  if (base::isGfx_16_9_640()) return MenuFamily::TallPhone;
+  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440() || base::isGfx_16_10_800() ||
+      base::isGfx_16_10_1600())
     return MenuFamily::Wide;
   return MenuFamily::Tablet;
 }
@@ -77,14 +78,14 @@ MenuLayout menuLayout(MenuFamily family, bool sliderGame) {
   const FamilyRow row = rowOf(family);
   MenuLayout layout = row.slider;
   if (!sliderGame) {
-    for (Point* p : {&layout.play1, &layout.play2, &layout.play3})
+    for (base::Point* p : {&layout.play1, &layout.play2, &layout.play3})
       p->y += row.matchPlayDrop;
   }
   return layout;
 }
 
 MenuLayout menuLayout() {
-  return menuLayout(menuFamily(), isSliderEngine());
+  return menuLayout(menuFamily(), base::isSliderEngine());
 }
 
 }  // namespace screens

@@ -9,13 +9,13 @@ namespace screens {
 enum class MenuFamily { Tablet, Wide, Phone, TallPhone };
 
 struct MenuLayout {
-  Point title;
-  Point play1;  // arcade
-  Point play2;  // score panic
-  Point play3;  // zen
-  Point leaderboard;
-  Point options;
-  Point credits;
+  base::Point title;
+  base::Point play1;  // arcade
+  base::Point play2;  // score panic
+  base::Point play3;  // zen
+  base::Point leaderboard;
+  base::Point options;
+  base::Point credits;
   double titleScale = 1;
   bool coverBackground = false;  // the background is cover-scaled on 16:9 and 16:10 views
 };

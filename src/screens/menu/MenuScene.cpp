@@ -26,13 +26,13 @@ constexpr int kZenMode = 1;
 constexpr int kScorePanicMode = 2;
 
 std::string backgroundPath() {
-  return std::string(isSliderEngine() ? "images/menu/slider-menu-bg"
-                                      : "images/menu/match-menu-bg") +
-         ASSET_SUFFIX() + ".jpg";
+  return std::string(base::isSliderEngine() ? "images/menu/slider-menu-bg"
+                                            : "images/menu/match-menu-bg") +
+         base::ASSET_SUFFIX() + ".jpg";
 }
 
 std::shared_ptr<fl::DisplayObject> frameImage(const char* frame) {
-  auto sprite = newSpriteFromSheet(frame, getMenuAssetId());
+  auto sprite = shell::newSpriteFromSheet(frame, shell::getMenuAssetId());
   sprite->setPriority(1);  // over the comets
   return sprite;
 }
@@ -40,7 +40,7 @@ std::shared_ptr<fl::DisplayObject> frameImage(const char* frame) {
 }  // namespace
 
 MenuSceneHandler* openMenuHandler() {
-  auto menu = gameScenes().menu.lock();
+  auto menu = shell::gameScenes().menu.lock();
   return menu ? dynamic_cast<MenuSceneHandler*>(menu->sceneHandler().get()) : nullptr;
 }
 
@@ -61,12 +61,12 @@ std::shared_ptr<fl::Button2> MenuScene::makeButton(const char* image, const char
   });
 }
 
-void MenuScene::makePlayGroup(PlayGroup& play, const Point& place, const char* image,
+void MenuScene::makePlayGroup(PlayGroup& play, const base::Point& place, const char* image,
                               const char* button, const char* pressed, int mode) {
   play.mode = mode;
   play.group = fl::make<fl::Group>(fl::Params{{"layer", buttonLayer_}});
   play.group->setLoc(place.x, place.y);
-  play.image = newSpriteFromSheet(image, getMenuAssetId());
+  play.image = shell::newSpriteFromSheet(image, shell::getMenuAssetId());
   play.image->setPriority(1);
   play.group->addChild(play.image);
   std::weak_ptr<MenuScene> weak = weak_from_this();
@@ -82,8 +82,8 @@ void MenuScene::makePlayGroup(PlayGroup& play, const Point& place, const char* i
 }
 
 void MenuScene::onCreate(fl::SceneOpenParams&) {
-  loadMenuAnimTexture();
-  loadMenuAssets();
+  shell::loadMenuAnimTexture();
+  shell::loadMenuAssets();
   effectLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
   effectLayer_->fixScale();
   buttonLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
@@ -91,9 +91,9 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
 
   background_ =
       fl::make<fl::Sprite>(fl::Params{{"texture", backgroundPath()}, {"layer", effectLayer_}});
-  if (layout_.coverBackground) scaleBackgroundToViewSize(background_);
+  if (layout_.coverBackground) shell::scaleBackgroundToViewSize(background_);
 
-  title_ = newSpriteFromSheet("DRIVONA-TEXT.png", getMenuAssetId(), buttonLayer_);
+  title_ = shell::newSpriteFromSheet("DRIVONA-TEXT.png", shell::getMenuAssetId(), buttonLayer_);
   title_->setLoc(layout_.title.x, layout_.title.y);
   title_->setPriority(1);
   title_->setScale(layout_.titleScale, layout_.titleScale);
@@ -102,13 +102,13 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
                 "ARCADE-BUTTON-PRESSED.png", kArcadeMode);
   makePlayGroup(play_[1], layout_.play2, "SCORE-PANIC.png", "SCORE-PANIC-BUTTON.png",
                 "SCORE-PANIC-BUTTON-PRESSED.png", kScorePanicMode);
-  scorePanicAnim_ = createScorePanicEffectAnim();
-  scorePanicAnim_->setLoc(iPhoneAdjust(-30), iPhoneAdjust(80));
+  scorePanicAnim_ = shell::createScorePanicEffectAnim();
+  scorePanicAnim_->setLoc(base::iPhoneAdjust(-30), base::iPhoneAdjust(80));
   play_[1].group->addChild(scorePanicAnim_);
   scorePanicAnim_->setPriority(2);  // over its button, pressed or not
   scorePanicAnim_->playAnim("scorepanic");
   makePlayGroup(play_[2], layout_.play3, "zen-1.png", "zen-text-1.png", "zen-text-2.png", kZenMode);
-  play_[2].image->setLoc(0, iPhoneAdjust(-20));
+  play_[2].image->setLoc(0, base::iPhoneAdjust(-20));
 
   lower_[0].button =
       makeButton("LEADER-BOARD-BUTTON.png", "LEADER-BOARD-BUTTON-PRESSED.png",
@@ -125,44 +125,44 @@ void MenuScene::onStart() {
   auto self = shared_from_this();
   if (auto rewards = play::gameHandler().checkRewards()) {
     // The engine's timer, not the menu's: it opens the reward scene over whatever is on top then.
-    WLPTimer::startTimer(kMenuPromptTime,
-                         [rewards = *rewards] { play::gameHandler().showRewardScene(rewards); });
+    base::WLPTimer::startTimer(
+        kMenuPromptTime, [rewards = *rewards] { play::gameHandler().showRewardScene(rewards); });
     timers_.start<MenuScene>(kMenuRewardUnlockTime, self,
                              [](MenuScene& menu) { menu.lockMenu(false); });
     return;
   }
   timers_.start<MenuScene>(kMenuUnlockTime, self, [](MenuScene& menu) { menu.lockMenu(false); });
   // Marked as offered (and saved) now, so the prompt comes at most once per installation.
-  if (gameCircle().takeSignInPrompt()) scheduleSignInPrompt();
+  if (services::gameCircle().takeSignInPrompt()) scheduleSignInPrompt();
 }
 
 void MenuScene::scheduleSignInPrompt() {
   // Like the reward timer it outlives the menu; the dialog opens over the top scene, or not at all
   // when a dialog is open then.
-  WLPTimer::startTimer(kMenuPromptTime, [] {
-    auto params = std::make_shared<DialogParams>();
+  base::WLPTimer::startTimer(kMenuPromptTime, [] {
+    auto params = std::make_shared<shell::DialogParams>();
     params->dialogId = "yesNo";
     params->smallBoard = false;
     params->title = kGameCircleTitle;
     params->msgTxt = kGameCircleMessage;
-    params->onYesClick = [] { gameCircle().showLogin(); };
+    params->onYesClick = [] { services::gameCircle().showLogin(); };
     params->onNoClick = [] {};
     params->animation = "popIn";
     fl::SceneOpenParams open;
     open.animation = "popIn";
     open.data = params;
-    if (auto dialog = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open)))
-      gameScenes().dialog = dialog;
+    if (auto dialog = fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open)))
+      shell::gameScenes().dialog = dialog;
   });
 }
 
-void MenuScene::openDialog(std::shared_ptr<DialogParams> params) {
+void MenuScene::openDialog(std::shared_ptr<shell::DialogParams> params) {
   params->animation = "popIn";
   fl::SceneOpenParams open;
   open.animation = "popIn";
   open.data = std::move(params);
-  if (auto dialog = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open)))
-    gameScenes().dialog = dialog;
+  if (auto dialog = fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open)))
+    shell::gameScenes().dialog = dialog;
 }
 
 void MenuScene::onPlayClick(int mode) {
@@ -170,7 +170,7 @@ void MenuScene::onPlayClick(int mode) {
     play::gameHandler().openGameScene(mode, true);
     return;
   }
-  auto params = std::make_shared<DialogParams>();
+  auto params = std::make_shared<shell::DialogParams>();
   params->dialogId = "newGameConfirm";
   params->mode = mode;
   params->onNewGameClick = [mode] { play::gameHandler().openGameScene(mode, true); };
@@ -179,12 +179,12 @@ void MenuScene::onPlayClick(int mode) {
 }
 
 void MenuScene::onLeaderboardClick() {
-  if (!menuLocked) gameCircle().showLeaderboards();
+  if (!menuLocked) services::gameCircle().showLeaderboards();
 }
 
 void MenuScene::onOptionsClick() {
   if (menuLocked) return;
-  auto params = std::make_shared<DialogParams>();
+  auto params = std::make_shared<shell::DialogParams>();
   params->dialogId = "options";
   params->title = "Options";
   openDialog(std::move(params));
@@ -192,7 +192,7 @@ void MenuScene::onOptionsClick() {
 
 void MenuScene::onCreditsClick() {
   if (menuLocked) return;
-  auto params = std::make_shared<DialogParams>();
+  auto params = std::make_shared<shell::DialogParams>();
   params->dialogId = "credits";
   openDialog(std::move(params));
 }
@@ -211,10 +211,10 @@ void MenuScene::onDestroy() {
   for (auto& pop : groupPops_)
     stopAnimationObject(pop);
   stopAnimationObject(discTurn_);
-  safeDestroy(scorePanicAnim_);
+  shell::safeDestroy(scorePanicAnim_);
   for (auto& lower : lower_) {
     stopAnimationObject(lower.haloTurn);
-    safeDestroy(lower.halo);
+    shell::safeDestroy(lower.halo);
     lower.halo = nullptr;
     // The rings would go on emitting unseen once their layer empties.
     if (lower.particleObject) {
@@ -224,21 +224,21 @@ void MenuScene::onDestroy() {
   }
   if (comets_) comets_->destroy();
   deleteAnimationForZenButton();
-  safeDestroy(background_);
-  safeDestroy(title_);
+  shell::safeDestroy(background_);
+  shell::safeDestroy(title_);
   for (auto& play : play_)
-    safeDestroy(play.group);
+    shell::safeDestroy(play.group);
   for (auto& lower : lower_)
-    safeDestroy(lower.button);
-  auto& menuEntry = gameScenes().menu;
+    shell::safeDestroy(lower.button);
+  auto& menuEntry = shell::gameScenes().menu;
   if (menuEntry.expired() || menuEntry.lock() == scene()) menuEntry.reset();
-  unloadMenuAnimTexture();
-  removeTPTexture(getMenuAssetId());
+  shell::unloadMenuAnimTexture();
+  shell::removeTPTexture(shell::getMenuAssetId());
   eng::collectGarbage();
 }
 
 void registerMenuScene() {
-  fl::SceneManager::get().sceneFactory().modules().add<MenuScene>(MENU_SCENE);
+  fl::SceneManager::get().sceneFactory().modules().add<MenuScene>(shell::MENU_SCENE);
 }
 
 }  // namespace screens

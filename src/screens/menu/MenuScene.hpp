@@ -102,12 +102,12 @@ class MenuScene : public fl::SceneModule,
  private:
   std::shared_ptr<fl::Button2> makeButton(const char* image, const char* pressed, double x,
                                           double y, void (MenuScene::*action)());
-  void makePlayGroup(PlayGroup& play, const Point& place, const char* image, const char* button,
-                     const char* pressed, int mode);
+  void makePlayGroup(PlayGroup& play, const base::Point& place, const char* image,
+                     const char* button, const char* pressed, int mode);
   void onLeaderboardClick();
   void onOptionsClick();
   void onCreditsClick();
-  void openDialog(std::shared_ptr<DialogParams> params);
+  void openDialog(std::shared_ptr<shell::DialogParams> params);
   void scheduleSignInPrompt();
 
   // Decorations.
@@ -130,7 +130,7 @@ class MenuScene : public fl::SceneModule,
   std::shared_ptr<fl::SpriteSheet> scorePanicAnim_;
   std::shared_ptr<fl::Animation> discTurn_;
   int zenIndex_ = 0;
-  std::shared_ptr<TimerRecord> zenTimer_;
+  std::shared_ptr<base::TimerRecord> zenTimer_;
   std::shared_ptr<MenuComets> comets_;
   std::shared_ptr<fl::Animation> titleDrop_;
   std::array<std::shared_ptr<fl::Animation>, 3> groupPops_;

@@ -13,29 +13,29 @@ RewardLayoutRow rewardLayoutRow() {
   const RewardLayoutRow wide{1.2, 1.8, 32, {0, -240},   {0, 330}, 588, 400,
                              68,  520, 20, {300, -380}, 0,        0};
   RewardLayoutRow row = tablet;
-  if (isGfx_4_3_1536()) {
+  if (base::isGfx_4_3_1536()) {
     row.paddingTop = 40;
     row.paddingBottom = 20;
-  } else if (isGfx_3_2_320()) {
+  } else if (base::isGfx_3_2_320()) {
     row = phone;
-  } else if (isGfx_3_2_640()) {
+  } else if (base::isGfx_3_2_640()) {
     row = phone;
     row.paddingTop = 50;
     row.paddingBottom = 20;
-  } else if (isGfx_16_9_640()) {
+  } else if (base::isGfx_16_9_640()) {
     row = phone;
     row.offsetY = 210;
-  } else if (isGfx_16_9_720()) {
+  } else if (base::isGfx_16_9_720()) {
     row = wide;
-  } else if (isGfx_16_9_1440()) {
+  } else if (base::isGfx_16_9_1440()) {
     row = wide;
     row.paddingTop = -50;
-  } else if (isGfx_16_10_800() || isGfx_16_10_1600()) {
+  } else if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) {
     row = wide;
     row.scrollHeight = 420;
     row.offsetX = 112;
     row.offsetY = 500;
-    row.paddingTop = isGfx_16_10_800() ? 30 : 0;
+    row.paddingTop = base::isGfx_16_10_800() ? 30 : 0;
   }
   return row;
 }
@@ -44,12 +44,12 @@ RewardLayout rewardLayout(const RewardLayoutRow& row) {
   RewardLayout l{};
   l.row = row;
   l.labelWidth = 0.9 * row.scrollWidth;
-  l.scrollWidth = row.scrollWidth / GLOBAL_SCALE_X();
-  l.scrollHeight = row.scrollHeight / GLOBAL_SCALE_Y();
-  l.windowWidth = l.scrollWidth / WLP::getScaleX();
-  l.windowHeight = l.scrollHeight / WLP::getScaleY();
-  l.offsetX = row.offsetX / GLOBAL_SCALE_X() / WLP::getScaleX();
-  l.offsetY = row.offsetY / GLOBAL_SCALE_Y() / WLP::getScaleY();
+  l.scrollWidth = row.scrollWidth / base::GLOBAL_SCALE_X();
+  l.scrollHeight = row.scrollHeight / base::GLOBAL_SCALE_Y();
+  l.windowWidth = l.scrollWidth / base::WLP::getScaleX();
+  l.windowHeight = l.scrollHeight / base::WLP::getScaleY();
+  l.offsetX = row.offsetX / base::GLOBAL_SCALE_X() / base::WLP::getScaleX();
+  l.offsetY = row.offsetY / base::GLOBAL_SCALE_Y() / base::WLP::getScaleY();
   return l;
 }
 

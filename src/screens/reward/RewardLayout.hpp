@@ -11,11 +11,11 @@ namespace screens {
 struct RewardLayoutRow {
   double boardScaleX, boardScaleY;
   double titleSize;
-  Point text, thankYou;
+  base::Point text, thankYou;
   double scrollWidth, scrollHeight;
   double offsetX, offsetY;
   double gap;
-  Point closeButton;
+  base::Point closeButton;
   double paddingTop, paddingBottom;
 };
 

@@ -22,15 +22,16 @@ namespace {
 using Obj = std::shared_ptr<fl::DisplayObject>;
 
 // The offers the opener gave (the game controller hands a shared list); none: ask the helper.
-std::optional<std::vector<RewardRecord>> givenRewards(const std::any& data) {
-  if (auto* p = std::any_cast<std::shared_ptr<std::vector<RewardRecord>>>(&data); p && *p)
+std::optional<std::vector<services::RewardRecord>> givenRewards(const std::any& data) {
+  if (auto* p = std::any_cast<std::shared_ptr<std::vector<services::RewardRecord>>>(&data); p && *p)
     return **p;
-  if (auto* v = std::any_cast<std::vector<RewardRecord>>(&data)) return *v;
+  if (auto* v = std::any_cast<std::vector<services::RewardRecord>>(&data)) return *v;
   return std::nullopt;
 }
 
-std::shared_ptr<fl::Sprite> offerImage(const RewardRecord& offer, const eng::Color& tint) {
-  auto sprite = newSpriteFromSheet(offer.imgFile, getDialogAssetId());
+std::shared_ptr<fl::Sprite> offerImage(const services::RewardRecord& offer,
+                                       const eng::Color& tint) {
+  auto sprite = shell::newSpriteFromSheet(offer.imgFile, shell::getDialogAssetId());
   sprite->setColor(tint.r, tint.g, tint.b, tint.a);
   return sprite;
 }
@@ -46,7 +47,7 @@ std::string rewardInvitation(const std::string& gameName) {
 RewardScene::RewardScene() : layout_(rewardLayout()) {}
 
 std::shared_ptr<fl::TextLabel> RewardScene::makeText(const std::string& text, double size,
-                                                     const Point& at) {
+                                                     const base::Point& at) {
   auto label = createDialogLabel(text, {kRewardFont, size, DIALOG_TITLE_COLOR}, layout_.labelWidth,
                                  2 * size, boardView_->layer());
   label->setLoc(at.x, at.y);
@@ -56,15 +57,16 @@ std::shared_ptr<fl::TextLabel> RewardScene::makeText(const std::string& text, do
 }
 
 void RewardScene::onCreate(fl::SceneOpenParams& open) {
-  loadDialogAssets();
+  shell::loadDialogAssets();
   dimLayer_ = makeDimLayer(scene());
   addFrontLayers({dimLayer_});
 
   boardView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
-  board_ = newSpriteFromSheet("DIALOG-BOARD.png", getDialogAssetId(), boardView_->layer());
+  board_ =
+      shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), boardView_->layer());
   board_->setScale(layout_.row.boardScaleX, layout_.row.boardScaleY);
   const double size = layout_.row.titleSize;
-  invitation_ = makeText(rewardInvitation(appDelegate().name), size, layout_.row.text);
+  invitation_ = makeText(rewardInvitation(shell::appDelegate().name), size, layout_.row.text);
   thankYou_ = makeText("Thank You!", 1.4 * size, layout_.row.thankYou);
 
   scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
@@ -84,7 +86,7 @@ void RewardScene::onCreate(fl::SceneOpenParams& open) {
   closeButton_->expandTouchArea(1.8, 1.8);
 }
 
-std::shared_ptr<fl::Button2> RewardScene::makeOfferButton(const RewardRecord& offer) {
+std::shared_ptr<fl::Button2> RewardScene::makeOfferButton(const services::RewardRecord& offer) {
   std::weak_ptr<RewardScene> weak = weak_from_this();
   auto button = fl::make<fl::Button2>(fl::Params{
       {"image", Obj(offerImage(offer, {1, 1, 1, 1}))},
@@ -101,13 +103,13 @@ std::shared_ptr<fl::Button2> RewardScene::makeOfferButton(const RewardRecord& of
   return button;
 }
 
-void RewardScene::refresh(const std::optional<std::vector<RewardRecord>>& rewards) {
+void RewardScene::refresh(const std::optional<std::vector<services::RewardRecord>>& rewards) {
   if (scroller_) scroller_->dispose();
   offers_.clear();
-  const std::vector<RewardRecord> list =
-      rewards ? *rewards : rewardHelper().getAvailableRewards().l;
+  const std::vector<services::RewardRecord> list =
+      rewards ? *rewards : services::rewardHelper().getAvailableRewards().l;
   fl::List children;
-  for (const RewardRecord& offer : list) {
+  for (const services::RewardRecord& offer : list) {
     auto button = makeOfferButton(offer);
     offers_.emplace_back(button, offer);
     children.push_back(Obj(button));
@@ -124,16 +126,16 @@ void RewardScene::refresh(const std::optional<std::vector<RewardRecord>>& reward
 }
 
 void RewardScene::onRewardClick(const std::shared_ptr<fl::Button2>& button,
-                                const RewardRecord& offer) {
+                                const services::RewardRecord& offer) {
   button->disable();
-  const bool taken = rewardHelper().takeReward(offer.id);
+  const bool taken = services::rewardHelper().takeReward(offer.id);
   timers_.start<RewardScene>(taken ? kRewardTakenRebuild : kRewardMissedRebuild, shared_from_this(),
                              [](RewardScene& scene) { scene.refresh(); });
 }
 
 void RewardScene::onCloseClick() {
   auto self = scene();
-  if (!gameScenes().menu.expired()) {
+  if (!shell::gameScenes().menu.expired()) {
     fl::SceneManager::get().closeScene(fl::SceneCloseParams{{}, {}, self});
     if (auto* menu = openMenuHandler()) menu->onRewardClosed();
     return;
@@ -147,23 +149,23 @@ std::vector<std::shared_ptr<fl::Layer>> RewardScene::layers() const {
 
 void RewardScene::onDestroy() {
   timers_.cancelAll();
-  safeDestroy(board_);
-  safeDestroy(invitation_);
-  safeDestroy(thankYou_);
+  shell::safeDestroy(board_);
+  shell::safeDestroy(invitation_);
+  shell::safeDestroy(thankYou_);
   if (scroller_) scroller_->dispose();
-  safeDestroy(closeButton_);
+  shell::safeDestroy(closeButton_);
   const auto boardLayer = boardView_->layer(), scrollLayer = scrollView_->layer();
   topLayer_->dispose();
   scrollView_->dispose();
   boardView_->dispose();
   dimLayer_->dispose();
   removeFrontLayers({dimLayer_, boardLayer, scrollLayer, topLayer_});
-  auto& entry = gameScenes().reward;
+  auto& entry = shell::gameScenes().reward;
   if (entry.expired() || entry.lock() == scene()) entry.reset();
 }
 
 void registerRewardScene() {
-  fl::SceneManager::get().sceneFactory().modules().add<RewardScene>(REWARD_SCENE);
+  fl::SceneManager::get().sceneFactory().modules().add<RewardScene>(shell::REWARD_SCENE);
 }
 
 }  // namespace screens

@@ -38,13 +38,15 @@ class RewardScene : public fl::SceneModule, public std::enable_shared_from_this<
   void onDestroy() override;
 
   // Rebuilds the list from the given offers, or from the reward helper's when none are given.
-  void refresh(const std::optional<std::vector<RewardRecord>>& rewards = std::nullopt);
-  void onRewardClick(const std::shared_ptr<fl::Button2>& button, const RewardRecord& offer);
+  void refresh(const std::optional<std::vector<services::RewardRecord>>& rewards = std::nullopt);
+  void onRewardClick(const std::shared_ptr<fl::Button2>& button,
+                     const services::RewardRecord& offer);
   void onCloseClick();
 
   const RewardLayout& layout() const { return layout_; }
   // The offer buttons in list order, with their offers.
-  const std::vector<std::pair<std::shared_ptr<fl::Button2>, RewardRecord>>& offers() const {
+  const std::vector<std::pair<std::shared_ptr<fl::Button2>, services::RewardRecord>>& offers()
+      const {
     return offers_;
   }
   const std::shared_ptr<fl::TextLabel>& invitation() const { return invitation_; }
@@ -54,8 +56,9 @@ class RewardScene : public fl::SceneModule, public std::enable_shared_from_this<
   std::vector<std::shared_ptr<fl::Layer>> layers() const;
 
  private:
-  std::shared_ptr<fl::TextLabel> makeText(const std::string& text, double size, const Point& at);
-  std::shared_ptr<fl::Button2> makeOfferButton(const RewardRecord& offer);
+  std::shared_ptr<fl::TextLabel> makeText(const std::string& text, double size,
+                                          const base::Point& at);
+  std::shared_ptr<fl::Button2> makeOfferButton(const services::RewardRecord& offer);
 
   RewardLayout layout_;
   SceneTimers timers_;
@@ -64,7 +67,7 @@ class RewardScene : public fl::SceneModule, public std::enable_shared_from_this<
   std::shared_ptr<fl::Sprite> board_;
   std::shared_ptr<fl::TextLabel> invitation_, thankYou_;
   std::shared_ptr<fl::Scroller> scroller_;
-  std::vector<std::pair<std::shared_ptr<fl::Button2>, RewardRecord>> offers_;
+  std::vector<std::pair<std::shared_ptr<fl::Button2>, services::RewardRecord>> offers_;
   std::shared_ptr<fl::Button2> closeButton_;
 };
 

@@ -4,9 +4,13 @@
 
 #include "fl/display/Layer.hpp"
 
+namespace shell {
+
 class ApkExpansionSplash {
  public:
   virtual ~ApkExpansionSplash() = default;
   // Shows a fresh splash sprite for the time of the check and answers the splash layer.
   virtual std::shared_ptr<fl::Layer> prepareBgForApkExpansionCheck() = 0;
 };
+
+}  // namespace shell

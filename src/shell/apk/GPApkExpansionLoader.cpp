@@ -5,6 +5,8 @@
 #include "eng/core/Log.hpp"
 #include "host/Bridges.hpp"
 
+namespace shell {
+
 namespace GPApkExpansionLoader {
 namespace {
 
@@ -30,7 +32,7 @@ std::shared_ptr<host::WLPKOVOGooglePlayApkExtension> bridge() {
 }
 
 void showStatusLater(std::string text) {
-  WLPTimer::startTimer(STATUS_DELAY, [text = std::move(text)] {
+  base::WLPTimer::startTimer(STATUS_DELAY, [text = std::move(text)] {
     if (auto label = state().statusLabel.lock()) label->setText(text);
   });
 }
@@ -51,14 +53,14 @@ void init() {
 
 void start(const std::shared_ptr<ApkExpansionSplash>& splash) {
   if (splash) state().splashLayer = splash->prepareBgForApkExpansionCheck();
-  WLPTimer::startTimer(CHECK_DELAY, [] {
+  base::WLPTimer::startTimer(CHECK_DELAY, [] {
     if (auto b = bridge()) b->checkExpansionFile();
   });
 }
 
 void onNotifyDoneChecking() {
   showStatusLater("Ready.");
-  WLPTimer::startTimer(MENU_DELAY, [] {
+  base::WLPTimer::startTimer(MENU_DELAY, [] {
     if (state().startServicesAndMenu)
       state().startServicesAndMenu();
     else
@@ -67,11 +69,11 @@ void onNotifyDoneChecking() {
 }
 
 void onNotifyDownloadProgress(double percent) {
-  showStatusLater("Downloading... " + numberText(percent) + "%");
+  showStatusLater("Downloading... " + base::numberText(percent) + "%");
 }
 
 void onNotifyValidateProgress(double percent) {
-  showStatusLater("Verifying... " + numberText(percent) + "%");
+  showStatusLater("Verifying... " + base::numberText(percent) + "%");
 }
 
 void onNotifyExtracting() {
@@ -95,3 +97,5 @@ void reset() {
 }
 
 }  // namespace GPApkExpansionLoader
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "fl/display/TextLabel.hpp"
 #include "shell/apk/ApkExpansionSplash.hpp"
 
+namespace shell {
+
 namespace GPApkExpansionLoader {
 
 // The bridge's path prefix of the resources; empty without a bridge.
@@ -35,3 +37,5 @@ std::shared_ptr<fl::Layer> splashLayer();
 void reset();
 
 }  // namespace GPApkExpansionLoader
+
+}  // namespace shell

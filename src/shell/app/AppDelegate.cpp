@@ -13,9 +13,11 @@
 #include "shell/app/GameScenes.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+namespace shell {
+
 namespace {
 bool amazonBuild() {
-  return buildSettings().ANDROID_BUILD_TARGET_AMAZON;
+  return base::buildSettings().ANDROID_BUILD_TARGET_AMAZON;
 }
 }  // namespace
 
@@ -30,7 +32,7 @@ void resetAppDelegate() {
 void AppDelegate::init() {
   // The listeners reach the delegate in force when the event comes, not this instance.
   auto& b = host::bridges();
-  if (WLP::isiOS()) {
+  if (base::WLP::isiOS()) {
     if (!b.appIOS) return;
     using host::AppEvent;
     b.appIOS->setListener(AppEvent::APP_DID_BECOME_ACTIVATE,
@@ -43,7 +45,7 @@ void AppDelegate::init() {
                           [] { appDelegate().appDidEnterBackground(); });
     b.appIOS->setListener(AppEvent::APP_WILL_TERMINATE, [] { appDelegate().appWillTerminate(); });
     b.appIOS->setListener(AppEvent::APP_OPENED_FROM_URL, [] { appDelegate().appOpenedFromUrl(); });
-  } else if (WLP::isAndroid()) {
+  } else if (base::WLP::isAndroid()) {
     eng::activityEvents().setStartListener([] { appDelegate().appWillEnterForeground(); });
     eng::activityEvents().setStopListener([] { appDelegate().appDidEnterBackground(); });
     if (b.helper)
@@ -52,11 +54,11 @@ void AppDelegate::init() {
 }
 
 void AppDelegate::appWillEnterForeground() {
-  if (WLP::isAndroid()) WlPAudio::resumeAllMusicsForAndroid();
+  if (base::WLP::isAndroid()) WlPAudio::resumeAllMusicsForAndroid();
 }
 
 void AppDelegate::appDidEnterBackground() {
-  if (WLP::isAndroid()) WlPAudio::pauseAllMusicsForAndroid();
+  if (base::WLP::isAndroid()) WlPAudio::pauseAllMusicsForAndroid();
   const auto& saveGame = gameHooks().saveGame;
   if (!gameScenes().game.expired() && saveGame) saveGame();
 }
@@ -66,7 +68,7 @@ bool AppDelegate::androidBackButtonPressed() {
 }
 
 void AppDelegate::setup() {
-  bool slider = isSliderEngine();
+  bool slider = base::isSliderEngine();
   name = slider ? "Drivona" : "Tilmora";
   isFirstRun = true;
   links = appLinksFor(slider);
@@ -74,26 +76,26 @@ void AppDelegate::setup() {
 
 bool AppDelegate::openUrl(const std::string& url) const {
   auto& b = host::bridges();
-  if (WLP::isiOS()) return b.appIOS && b.appIOS->openUrl(url);
-  if (WLP::isAndroid()) return b.helper && b.helper->openURL(url);
+  if (base::WLP::isiOS()) return b.appIOS && b.appIOS->openUrl(url);
+  if (base::WLP::isAndroid()) return b.helper && b.helper->openURL(url);
   return false;
 }
 
 bool AppDelegate::openRateAppPage() const {
-  if (WLP::isiOS()) return openUrl(links.rateAppUrl);
-  if (WLP::isAndroid())
+  if (base::WLP::isiOS()) return openUrl(links.rateAppUrl);
+  if (base::WLP::isAndroid())
     return openUrl(amazonBuild() ? links.rateAppUrlAmazon : links.rateAppUrlAndroid);
   return false;
 }
 
 std::optional<std::string> AppDelegate::getAppStoreUrl() const {
-  if (WLP::isiOS()) return links.appStoreUrl;
-  if (WLP::isAndroid()) return amazonBuild() ? links.amazonUrl : links.googlePlayUrl;
+  if (base::WLP::isiOS()) return links.appStoreUrl;
+  if (base::WLP::isAndroid()) return amazonBuild() ? links.amazonUrl : links.googlePlayUrl;
   return std::nullopt;
 }
 
 void AppDelegate::enableLoopFlags() {
-  if (!WLP::isAndroid()) return;
+  if (!base::WLP::isAndroid()) return;
   loopFlags_ = true;
   if (auto& helper = host::bridges().helper) helper->setAutoRender(false);
 }
@@ -106,7 +108,8 @@ std::optional<std::string> AppDelegate::getUserDefaultsProp(const std::string&,
 void AppDelegate::setUserDefaultsProp(const std::string&, const std::string&) {}
 
 const std::string& AppDelegate::getDeviceVersion() {
-  if (!deviceVersion_) deviceVersion_ = WLP::isiOS() ? WLP::getDeviceVersion() : "unknown";
+  if (!deviceVersion_)
+    deviceVersion_ = base::WLP::isiOS() ? base::WLP::getDeviceVersion() : "unknown";
   return *deviceVersion_;
 }
 
@@ -120,9 +123,11 @@ double memTotalMegabytes(const std::string& report) {
 }
 
 double AppDelegate::getDeviceMemoryInfo() const {
-  if (!WLP::isAndroid()) return 0;
+  if (!base::WLP::isAndroid()) return 0;
   std::ifstream file("/proc/meminfo");
   std::stringstream text;
   text << file.rdbuf();
   return memTotalMegabytes(text.str());
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 #include "shell/app/AppLinks.hpp"
 
+namespace shell {
+
 class AppDelegate {
  public:
   static constexpr int ANDROID_MEM_SIZE_512MB = 500;
@@ -86,3 +88,5 @@ double memTotalMegabytes(const std::string& report);
 AppDelegate& appDelegate();
 // The delegate lives in the shell context; a fresh one for tests.
 void resetAppDelegate();
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/app/AppLinks.hpp"
 
+namespace shell {
+
 namespace {
 
 // What differs per game: its App Store id and its Android application id. Set for each release.
@@ -45,3 +47,5 @@ AppLinks appLinksFor(bool sliderGame) {
   l.iconUrl = ids.iconUrl;
   return l;
 }
+
+}  // namespace shell

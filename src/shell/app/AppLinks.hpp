@@ -3,6 +3,8 @@
 // secret belongs here (the social network's keys are settings of the services, never in code).
 #include <string>
 
+namespace shell {
+
 struct AppLinks {
   std::string willowleapUrl;      // the maker's web site
   std::string fbUrl;              // the maker's page on the social network
@@ -22,3 +24,5 @@ struct AppLinks {
 
 // The settings of the slider game (Drivona) or of the match game (Tilmora).
 AppLinks appLinksFor(bool sliderGame);
+
+}  // namespace shell

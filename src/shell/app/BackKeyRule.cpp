@@ -5,6 +5,8 @@
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 
+namespace shell {
+
 namespace {
 
 template <typename Handler>
@@ -45,3 +47,5 @@ bool runBackKeyRule() {
   }
   return true;
 }
+
+}  // namespace shell

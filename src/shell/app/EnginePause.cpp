@@ -4,6 +4,8 @@
 #include "eng/core/Engine.hpp"
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 EnginePauseState& enginePauseState() {
   return shellGlobals().enginePause;
 }
@@ -48,3 +50,5 @@ void newThreadWhenPauseEngine(std::function<void()> func) {
     co_return;
   });
 }
+
+}  // namespace shell

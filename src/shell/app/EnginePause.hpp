@@ -7,6 +7,8 @@
 
 #include "eng/core/Action.hpp"
 
+namespace shell {
+
 struct EnginePauseState {
   // GameHandler.isEnginePaused: set by the game controller from its pause until its resume or the
   // menu; pauseEngine does nothing while it is set. The controller exposes it under that name.
@@ -27,3 +29,5 @@ void resumeEngine();
 void abandonEnginePause();
 // Starts an engine coroutine that calls func on its first run; started during a pause, it runs.
 void newThreadWhenPauseEngine(std::function<void()> func);
+
+}  // namespace shell

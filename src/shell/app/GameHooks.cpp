@@ -2,6 +2,10 @@
 
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 GameHooks& gameHooks() {
   return shellGlobals().gameHooks;
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 // (and the engine counts as not ready), so lifecycle events before the game exists are harmless.
 #include <functional>
 
+namespace shell {
+
 struct GameHooks {
   std::function<void()> saveGame;   // the running game's save
   std::function<void()> pauseGame;  // the whole-game pause with the pause dialog
@@ -11,3 +13,5 @@ struct GameHooks {
 };
 
 GameHooks& gameHooks();
+
+}  // namespace shell

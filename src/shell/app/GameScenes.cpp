@@ -2,6 +2,10 @@
 
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 GameScenes& gameScenes() {
   return shellGlobals().gameScenes;
 }
+
+}  // namespace shell

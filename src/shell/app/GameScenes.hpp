@@ -5,6 +5,8 @@
 
 #include "fl/display/Scene.hpp"
 
+namespace shell {
+
 struct GameScenes {
   std::weak_ptr<fl::Scene> menu;
   std::weak_ptr<fl::Scene> game;
@@ -15,3 +17,5 @@ struct GameScenes {
 };
 
 GameScenes& gameScenes();
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace shell {
+
 // The record any screen opens the dialog scene with (as SceneOpenParams::data, a
 // std::shared_ptr<DialogParams>); the scene keeps it for the dialog's lifetime.
 struct DialogParams {
@@ -52,3 +54,5 @@ class HelpSceneHandler {
   // Null params (the back key): closes without a callback.
   virtual void onCloseClick(std::shared_ptr<HelpParams> params) = 0;
 };
+
+}  // namespace shell

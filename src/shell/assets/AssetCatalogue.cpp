@@ -6,10 +6,12 @@
 #include "base/WLP.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
+namespace shell {
+
 namespace {
 
 AtlasFiles filesOf(const std::string& base, const std::string& imageExtension) {
-  const std::string& suffix = ASSET_SUFFIX();
+  const std::string& suffix = base::ASSET_SUFFIX();
   return {base + suffix + imageExtension, base + suffix + ATLAS_DESCRIPTION_EXTENSION};
 }
 
@@ -19,8 +21,8 @@ CatalogueAtlas atlasOf(const std::string& id, const std::string& swapBase,
 }
 
 EffectSheet sheetOf(const std::string& name, double frame1x, const std::string& anim) {
-  return {"images/effects/" + name + ASSET_SUFFIX() + ".webp", adjustGfxSize(frame1x, frame1x),
-          anim};
+  return {"images/effects/" + name + base::ASSET_SUFFIX() + ".webp",
+          base::adjustGfxSize(frame1x, frame1x), anim};
 }
 
 std::unique_ptr<AssetCatalogue>& catalogueSlot() {
@@ -44,7 +46,7 @@ AssetCatalogue::AssetCatalogue() {
       atlasOf("dialog", "images/dialog/dialog-asset-kovo", "images/dialog/dialog-asset-kovo",
               ".webp"),
       atlasOf("tutorial", "images/play-screen/tutorial/tutorial",
-              "images/play-screen/tutorial/tutorial", PNG_EXTENSION()),
+              "images/play-screen/tutorial/tutorial", base::PNG_EXTENSION()),
   };
   playSheets_ = {
       sheetOf("blowing_effect", 64, "blow"),
@@ -56,7 +58,7 @@ AssetCatalogue::AssetCatalogue() {
       sheetOf("freeze-effect-end", 128, "freezeEnd"),
       sheetOf("freeze-time-effect", 128, "freeze"),
       // One picture for every asset set.
-      {"images/effects/shine-effect.png", adjustGfxSize(64, 64), ""},
+      {"images/effects/shine-effect.png", base::adjustGfxSize(64, 64), ""},
   };
   scorePanicSheet_ = sheetOf("score-panic-animation", 64, "scorepanic");
   anims_ = {
@@ -76,7 +78,7 @@ const CatalogueAtlas* AssetCatalogue::atlas(const std::string& id) const {
 }
 
 AtlasFiles AssetCatalogue::runningGameFiles(const CatalogueAtlas& atlas) const {
-  return isSliderEngine() ? atlas.slider : atlas.swap;
+  return base::isSliderEngine() ? atlas.slider : atlas.swap;
 }
 
 const EffectSheet* AssetCatalogue::sheetForAnim(const std::string& anim) const {
@@ -156,3 +158,5 @@ void loadtutorialAssets() {
 void unloadtutorialAssets() {
   removeTPTexture(gettutorialAssetId());
 }
+
+}  // namespace shell

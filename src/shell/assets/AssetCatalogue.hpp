@@ -9,6 +9,8 @@
 #include "base/Scalers.hpp"
 #include "eng/gfx/Texture.hpp"
 
+namespace shell {
+
 // The atlas descriptions' extension (table text beside the image).
 inline constexpr const char* ATLAS_DESCRIPTION_EXTENSION = ".txt";
 
@@ -37,7 +39,7 @@ struct EffectAnim {
 // An effect texture: a grid of equal frames cut at the asset set's frame size.
 struct EffectSheet {
   std::string file;
-  Size2 frameSize;
+  base::Size2 frameSize;
   std::string anim;  // its animation's name; empty when none is defined
 };
 
@@ -105,3 +107,5 @@ void loadDialogAssets();
 void unloadDialogAssets();
 void loadtutorialAssets();
 void unloadtutorialAssets();
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "fl/core/Make.hpp"
 
+namespace shell {
+
 namespace {
 
 void defineAnim(fl::SpriteSheet& sheet, const std::string& name) {
@@ -79,3 +81,5 @@ std::shared_ptr<fl::SpriteSheet> createPieceDestroyAnim(int /*value*/) {
 }
 
 void createPieceSelectedAnim() {}
+
+}  // namespace shell

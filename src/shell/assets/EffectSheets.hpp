@@ -7,6 +7,8 @@
 #include "fl/display/SpriteSheet.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 
+namespace shell {
+
 // The catalogue's animation as the sheet takes it: tiles 1..count, once or loop.
 fl::SheetAnimSpec sheetAnimSpec(const EffectAnim& anim);
 
@@ -29,3 +31,5 @@ std::shared_ptr<fl::SpriteSheet> createShineEffectAnim();
 // "destroy" animation.
 std::shared_ptr<fl::SpriteSheet> createPieceDestroyAnim(int value);
 void createPieceSelectedAnim();
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "fl/manager/TextureManager.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 
+namespace shell {
+
 void loadAnimTextures() {
   AssetCatalogue& c = assetCatalogue();
   // Requested afresh at each load: a second load holds the same cached textures.
@@ -28,3 +30,5 @@ void unloadMenuAnimTexture() {
   assetCatalogue().heldScorePanicTexture().reset();
   eng::collectGarbage();
 }
+
+}  // namespace shell

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace shell {
 // The effect sheets' textures, requested from the texture cache and held by the catalogue while a
 // screen needs them. The cache holds textures weakly, so an unloaded texture that no sheet still
 // shows is freed.
@@ -10,3 +12,5 @@ void unloadAnimTextures();
 // The same for the menu's score-panic texture.
 void loadMenuAnimTexture();
 void unloadMenuAnimTexture();
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "eng/core/Log.hpp"
 #include "eng/io/TableText.hpp"
 
+namespace shell {
+
 namespace {
 
 // Descriptions are a few hundred frames of four small tables each.
@@ -66,3 +68,5 @@ std::optional<AtlasData> readAtlasData(std::string_view text) {
   if (!table) return std::nullopt;
   return atlasDataFromTable(*table);
 }
+
+}  // namespace shell

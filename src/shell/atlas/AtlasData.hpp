@@ -8,6 +8,8 @@
 
 #include "eng/io/TValue.hpp"
 
+namespace shell {
+
 // Pixels from the source picture's top-left corner, y downward.
 struct AtlasColorRect {
   double x = 0;
@@ -47,3 +49,5 @@ struct AtlasData {
 // without a name, or with a rectangle that is missing or not finite numbers, spoils the whole).
 std::optional<AtlasData> readAtlasData(std::string_view text);
 std::optional<AtlasData> atlasDataFromTable(const eng::TValue& table);
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/atlas/AtlasQuad.hpp"
 
+namespace shell {
+
 eng::Rect atlasFrameGeometry(const AtlasFrame& frame) {
   const auto& c = frame.spriteColorRect;
   double halfW = frame.spriteSourceSize.width / 2;
@@ -19,3 +21,5 @@ AtlasQuad atlasQuad(const AtlasFrame& frame) {
     q.uvs = {{{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}}};
   return q;
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include "eng/gfx/Geometry.hpp"
 #include "shell/atlas/AtlasData.hpp"
 
+namespace shell {
+
 // Corners and their texture coordinates in order top-left, top-right, bottom-right, bottom-left
 // of the upright picture.
 struct AtlasQuad {
@@ -17,3 +19,5 @@ struct AtlasQuad {
 // xMin = left, yMin = bottom, xMax = right, yMax = top (y up).
 eng::Rect atlasFrameGeometry(const AtlasFrame& frame);
 AtlasQuad atlasQuad(const AtlasFrame& frame);
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "eng/io/Paths.hpp"
 #include "shell/atlas/AtlasQuad.hpp"
 
+namespace shell {
+
 namespace {
 
 constexpr size_t kMaxDescriptionBytes = 1u << 20;
@@ -21,7 +23,7 @@ std::unique_ptr<AtlasRegistry>& registrySlot() {
 // The expansion-file copy of a file that is not in the package.
 std::string withExpansionFallback(const std::string& path, bool useFallback) {
   if (!useFallback || eng::fileExists(eng::resourcePath(path))) return path;
-  return buildSettings().ANDROID_RESOURCES_PATH + path;
+  return base::buildSettings().ANDROID_RESOURCES_PATH + path;
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ const AtlasData* AtlasRegistry::cachedDescription(const std::string& path) const
 void AtlasRegistry::load(const std::string& id, const std::string& imagePath,
                          const std::string& descriptionPath) {
   if (isLoaded(id)) return;
-  const BuildSettings& build = buildSettings();
-  bool android = WLP::isAndroid();
+  const base::BuildSettings& build = base::buildSettings();
+  bool android = base::WLP::isAndroid();
   std::string image =
       withExpansionFallback(imagePath, android && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
                                            !build.ANDROID_BUILD_TARGET_AMAZON);
@@ -99,3 +101,5 @@ std::optional<AtlasDeckFrame> AtlasRegistry::find(const std::string& frameName,
   if (frame == atlas->second.frameIndex.end()) return std::nullopt;
   return AtlasDeckFrame{atlas->second.deck, frame->second};
 }
+
+}  // namespace shell

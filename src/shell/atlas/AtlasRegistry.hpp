@@ -10,6 +10,8 @@
 #include "eng/gfx/IndexedQuadDeck.hpp"
 #include "shell/atlas/AtlasData.hpp"
 
+namespace shell {
+
 // A frame of a loaded atlas: its shared deck and 1-based index.
 struct AtlasDeckFrame {
   std::shared_ptr<eng::IndexedQuadDeck> deck;
@@ -46,3 +48,5 @@ class AtlasRegistry {
 AtlasRegistry& atlasRegistry();
 // A fresh registry and description cache (the state before the first load).
 void resetAtlasRegistry();
+
+}  // namespace shell

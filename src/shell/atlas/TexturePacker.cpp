@@ -3,6 +3,8 @@
 #include "eng/core/Log.hpp"
 #include "fl/core/Make.hpp"
 
+namespace shell {
+
 void loadTexturePackerFiles(const std::string& id, const std::string& imagePath,
                             const std::string& descriptionPath) {
   atlasRegistry().load(id, imagePath, descriptionPath);
@@ -37,3 +39,5 @@ void replaceImageForSprite(eng::Prop& sprite, const std::string& image, const st
   }
   sprite.setIndex(frame->index);
 }
+
+}  // namespace shell

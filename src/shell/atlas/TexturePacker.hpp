@@ -9,6 +9,8 @@
 #include "fl/display/Sprite.hpp"
 #include "shell/atlas/AtlasRegistry.hpp"
 
+namespace shell {
+
 // Loads the atlas under `id` unless it is loaded already (then the files named are ignored).
 void loadTexturePackerFiles(const std::string& id, const std::string& imagePath,
                             const std::string& descriptionPath);
@@ -25,3 +27,5 @@ std::optional<AtlasDeckFrame> getTextureDeckFromTP(const std::string& image,
 // Switches an atlas sprite (any prop showing an atlas deck) to frame `image` of its own atlas
 // `tpId` by its frame index; the deck stays. A name the atlas lacks keeps the current frame.
 void replaceImageForSprite(eng::Prop& sprite, const std::string& image, const std::string& tpId);
+
+}  // namespace shell

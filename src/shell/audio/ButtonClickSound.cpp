@@ -3,6 +3,10 @@
 #include "fl/gui/ButtonSound.hpp"
 #include "shell/audio/VantorAudio.hpp"
 
+namespace shell {
+
 void connectButtonClickSound() {
   fl::ButtonSound::setPlayer([] { vantorAudio().playButtonSound(); });
 }
+
+}  // namespace shell

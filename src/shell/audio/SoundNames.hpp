@@ -4,6 +4,8 @@
 // needs no shell library.
 #include <array>
 
+namespace shell {
+
 inline constexpr std::array<const char*, 25> kAndroidEffectNames = {"board-blast",
                                                                     "countdown-timer-tick",
                                                                     "game-over",
@@ -29,3 +31,5 @@ inline constexpr std::array<const char*, 25> kAndroidEffectNames = {"board-blast
                                                                     "wrong-move",
                                                                     "zap",
                                                                     "stone-destroy"};
+
+}  // namespace shell

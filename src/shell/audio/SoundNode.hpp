@@ -5,6 +5,8 @@
 
 #include "eng/audio/Sound.hpp"
 
+namespace shell {
+
 struct SoundNode {
   std::string soundId;  // the file name with extension
   std::shared_ptr<eng::Sound> sound;
@@ -13,3 +15,5 @@ struct SoundNode {
   bool isCached = false;  // a preloaded music record, never freed
   bool isPlayed = false;  // a preloaded record played at least once
 };
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace shell {
+
 // Channel types.
 inline constexpr int CHANNEL_SFX = 1;
 inline constexpr int CHANNEL_MUSIC = 2;
@@ -23,3 +25,5 @@ struct SoundParams {
   bool checkCache = false;          // restart the record of that id instead of loading again
   std::optional<double> newVolume;  // read by changeVolume only
 };
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "shell/audio/SoundNames.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+namespace shell {
+
 namespace {
 
 // The Android application id of each game.
@@ -39,18 +41,19 @@ VantorAudio& vantorAudio() {
 
 VantorAudio::VantorAudio()
     : androidResRawPath_(std::string("android.resource://") +
-                         (isSliderEngine() ? kSliderAndroidAppId : kSwapAndroidAppId) + "/raw/") {}
+                         (base::isSliderEngine() ? kSliderAndroidAppId : kSwapAndroidAppId) +
+                         "/raw/") {}
 
 void VantorAudio::loadSoundForAndroids() {
   for (const char* name : kAndroidEffectNames) {
-    if (auto handle = WlPAudio::loadSoundForAndroid(name + WLP::getSfxFormat())) {
+    if (auto handle = WlPAudio::loadSoundForAndroid(name + base::WLP::getSfxFormat())) {
       androidHandles_[name] = *handle;
     }
   }
 }
 
 void VantorAudio::playEffect(const std::string& name, double volume, bool androidToo) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     auto handle = androidHandles_.find(name);
     if (androidToo && handle != androidHandles_.end()) {
       WlPAudio::playSoundForAndroid(handle->second, 0);
@@ -58,7 +61,7 @@ void VantorAudio::playEffect(const std::string& name, double volume, bool androi
     return;
   }
   SoundParams params;
-  params.soundFile = name + WLP::getSfxFormat();
+  params.soundFile = name + base::WLP::getSfxFormat();
   params.volume = volume;
   WlPAudio::play(params);
 }
@@ -68,13 +71,13 @@ void VantorAudio::playGated(Gate gate, double interval, const std::string& name,
   closedGates_[gate] = true;
   playEffect(name, volume);
   std::weak_ptr<VantorAudio> self = weak_from_this();
-  WLPTimer::startTimer(interval, [self, gate] {
+  base::WLPTimer::startTimer(interval, [self, gate] {
     if (auto catalogue = self.lock()) catalogue->closedGates_[gate] = false;
   });
 }
 
 std::string VantorAudio::countdownId() const {
-  return "countdown-timer-tick" + WLP::getSfxFormat();
+  return "countdown-timer-tick" + base::WLP::getSfxFormat();
 }
 
 void VantorAudio::playButtonSound() {
@@ -88,7 +91,7 @@ void VantorAudio::playLevelClearSound() {
 }
 
 void VantorAudio::playCountdownSound(double volume) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     playEffect("countdown-timer-tick");
     return;
   }
@@ -105,7 +108,7 @@ void VantorAudio::playCountdownSound(double volume) {
 }
 
 void VantorAudio::stopCountdownSound() {
-  if (WLP::isAndroid()) return;
+  if (base::WLP::isAndroid()) return;
   SoundParams tick;
   tick.soundId = countdownId();
   WlPAudio::stopSound(tick);
@@ -186,7 +189,7 @@ void VantorAudio::playWillowleapIntroSound() {
 }
 
 void VantorAudio::playMusic(const SoundParams& params) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     WlPAudio::playMusicForAndroid(params.channelType, ANDROID_RES_RAW_PATH() + params.soundFile,
                                   params.loop, params);
     return;
@@ -200,7 +203,7 @@ void VantorAudio::playMusic(const SoundParams& params) {
 }
 
 void VantorAudio::stopMusic(const SoundParams& params) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     WlPAudio::stopMusicForAndroid(params.channelType, ANDROID_RES_RAW_PATH() + params.soundFile,
                                   params);
     return;
@@ -209,7 +212,7 @@ void VantorAudio::stopMusic(const SoundParams& params) {
 }
 
 void VantorAudio::pauseMusic(const SoundParams& params) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     WlPAudio::pauseMusicForAndroid(ANDROID_RES_RAW_PATH() + params.soundFile);
     return;
   }
@@ -217,9 +220,11 @@ void VantorAudio::pauseMusic(const SoundParams& params) {
 }
 
 void VantorAudio::resumeMusic(const SoundParams& params) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     playMusic(params);
     return;
   }
   WlPAudio::resumeSound(trackAsFile(params));
 }
+
+}  // namespace shell

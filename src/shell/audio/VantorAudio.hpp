@@ -8,6 +8,8 @@
 
 #include "shell/audio/SoundParams.hpp"
 
+namespace shell {
+
 // "android.resource://" + the running game's Android application id + "/raw/".
 const std::string& ANDROID_RES_RAW_PATH();
 
@@ -73,3 +75,5 @@ class VantorAudio : public std::enable_shared_from_this<VantorAudio> {
 
 // The catalogue of the current shell context (made on first use).
 VantorAudio& vantorAudio();
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "host/Bridges.hpp"
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 namespace WlPAudio {
 namespace {
 
@@ -80,7 +82,7 @@ void deleteNode(const std::shared_ptr<SoundNode>& node) {
 // Applies a new music or ambient master to what plays: on Android to every native player of
 // the channel, elsewhere to the channel's records (a preloaded one once it has played).
 void applyMaster(int channel, double master) {
-  if (WLP::isAndroid()) {
+  if (base::WLP::isAndroid()) {
     host::bridges().audioAndroid->updateMusicVolume(channel == CHANNEL_AMBIENT ? 1 : 0, master,
                                                     master);
     return;
@@ -94,8 +96,8 @@ void applyMaster(int channel, double master) {
 }  // namespace
 
 void init() {
-  if (WLP::isChrome()) return;
-  if (WLP::isAndroid()) {
+  if (base::WLP::isChrome()) return;
+  if (base::WLP::isAndroid()) {
     host::bridges().audioAndroid->init(30);
     return;
   }
@@ -181,7 +183,7 @@ void stopSound(const SoundParams& params) {
   node->sound->seekVolume(0, time);
   // Removes this very record, not a later play of the same file.
   std::weak_ptr<SoundNode> armed = node;
-  WLPTimer::startTimer(time + 1, [armed] {
+  base::WLPTimer::startTimer(time + 1, [armed] {
     if (auto n = armed.lock()) deleteNode(n);
   });
 }
@@ -257,3 +259,5 @@ void changeVolume(const SoundParams& params) {
 }
 
 }  // namespace WlPAudio
+
+}  // namespace shell

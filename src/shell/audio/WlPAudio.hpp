@@ -11,6 +11,8 @@
 #include "shell/audio/SoundNode.hpp"
 #include "shell/audio/SoundParams.hpp"
 
+namespace shell {
+
 inline const std::string SOUND_DIR = "audio";
 inline constexpr double DEFAULT_FADE_IN_TIME = 5;
 inline constexpr double DEFAULT_FADE_OUT_TIME = 5;
@@ -77,3 +79,5 @@ void setMusicVolumeForAndroid(const std::string& soundFile, double volume);
 void pauseMusicForAndroid(const std::string& soundFile);
 
 }  // namespace WlPAudio
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "shell/ShellGlobals.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+namespace shell {
+
 namespace WlPAudio {
 namespace {
 
@@ -47,7 +49,7 @@ void fadeInStep(int channel, const std::string& soundFile, double start, int k, 
   const double target = getMaxMusicVolume() * masterMusicOf(channel);
   if (val >= target - kVolumeEpsilon) return;
   setPlayer(soundFile, stepValue(start, k + 1, +1));
-  WLPTimer::startTimer(delay, [=] { fadeInStep(channel, soundFile, start, k + 1, delay); });
+  base::WLPTimer::startTimer(delay, [=] { fadeInStep(channel, soundFile, start, k + 1, delay); });
 }
 
 void fadeOutStep(const std::string& soundFile, double start, int k, double delay) {
@@ -57,18 +59,18 @@ void fadeOutStep(const std::string& soundFile, double start, int k, double delay
     return;
   }
   setPlayer(soundFile, stepValue(start, k + 1, -1));
-  WLPTimer::startTimer(delay, [=] { fadeOutStep(soundFile, start, k + 1, delay); });
+  base::WLPTimer::startTimer(delay, [=] { fadeOutStep(soundFile, start, k + 1, delay); });
 }
 
 }  // namespace
 
 std::optional<int> loadSoundForAndroid(const std::string& soundFile) {
-  if (!WLP::isAndroid()) return std::nullopt;
+  if (!base::WLP::isAndroid()) return std::nullopt;
   return native().loadSound(SOUND_DIR + "/" + soundFile, true);
 }
 
 bool playSoundForAndroid(int soundId, int loopCount, double volume) {
-  if (!WLP::isAndroid() || !isSFXConfigured()) return false;
+  if (!base::WLP::isAndroid() || !isSFXConfigured()) return false;
   native().playSound(soundId, loopCount, volume * getMasterSoundVolume());
   return true;
 }
@@ -119,3 +121,5 @@ void pauseMusicForAndroid(const std::string& soundFile) {
 }
 
 }  // namespace WlPAudio
+
+}  // namespace shell

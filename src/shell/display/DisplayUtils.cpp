@@ -6,6 +6,8 @@
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 
+namespace shell {
+
 namespace {
 double layerScale(const std::shared_ptr<eng::Prop>& layer, double eng::Vec3::*axis) {
   return layer ? layer->scl().*axis : 1.0;
@@ -13,15 +15,17 @@ double layerScale(const std::shared_ptr<eng::Prop>& layer, double eng::Vec3::*ax
 }  // namespace
 
 double convertTouchPosX(double x, const std::shared_ptr<eng::Prop>& layer) {
-  return (x - WLP::getScreenWidth() / 2.0) * WLP::getScaleX() / layerScale(layer, &eng::Vec3::x);
+  return (x - base::WLP::getScreenWidth() / 2.0) * base::WLP::getScaleX() /
+         layerScale(layer, &eng::Vec3::x);
 }
 
 double convertTouchPosY(double y, const std::shared_ptr<eng::Prop>& layer) {
-  return (y - WLP::getScreenHeight() / 2.0) * WLP::getScaleY() / layerScale(layer, &eng::Vec3::y);
+  return (y - base::WLP::getScreenHeight() / 2.0) * base::WLP::getScaleY() /
+         layerScale(layer, &eng::Vec3::y);
 }
 
 double moveDuration(double distance, double speed) {
-  double t = distance / iPhoneAdjust(400) * speed;
+  double t = distance / base::iPhoneAdjust(400) * speed;
   return std::floor(t * 100 + 0.5) / 100;
 }
 
@@ -51,12 +55,14 @@ void scaleBackgroundToViewSize(const std::shared_ptr<eng::Prop>& background) {
   double w = std::abs(bounds.width()), h = std::abs(bounds.height());
   const auto& scl = background->scl();
   if (w == 0 || h == 0 || scl.x == 0 || scl.y == 0) return;  // nothing to cover with
-  double kx = WLP::getViewWidth() * GLOBAL_SCALE_X() / (w * scl.x);
-  double ky = WLP::getViewHeight() * GLOBAL_SCALE_Y() / (h * scl.y);
-  if (GLOBAL_SCALE_X() == 2) {
+  double kx = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X() / (w * scl.x);
+  double ky = base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y() / (h * scl.y);
+  if (base::GLOBAL_SCALE_X() == 2) {
     kx /= 2;
     ky /= 2;
   }
   double k = std::max(kx, ky);
   background->setScl(scl.x * k, scl.y * k);
 }
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "eng/gfx/Prop.hpp"
 #include "fl/display/Animation.hpp"
 
+namespace shell {
+
 // A touch point in screen pixels (y down) as view pixels from the centre, divided by the layer's
 // own scale (1 without a layer).
 double convertTouchPosX(double x, const std::shared_ptr<eng::Prop>& layer = nullptr);
@@ -44,3 +46,5 @@ std::shared_ptr<fl::Animation> moveTo(const std::shared_ptr<eng::Prop>& obj, dou
 // Multiplies the sprite's scale uniformly so that it covers the view (halved on the 2x-downscaled
 // devices, whose global scale is 2).
 void scaleBackgroundToViewSize(const std::shared_ptr<eng::Prop>& background);
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "base/Scalers.hpp"
 
+namespace shell {
+
 namespace WLPGesture {
 namespace {
 
@@ -47,7 +49,7 @@ std::optional<bool> isVerticalSwipeGesture(int fingerId, double x, double y) {
   auto* t = trackerOf(fingerId);
   if (!t) return std::nullopt;
   double dy = std::abs(y - t->startPoint.y), dx = std::abs(x - t->startPoint.x);
-  if (dy < adjust(50) || dx > adjust(30)) return false;
+  if (dy < base::adjust(50) || dx > base::adjust(30)) return false;
   t->endPoint = SwipePoint{x, y};
   t->swipeUp = y < t->startPoint.y;
   return true;
@@ -57,7 +59,7 @@ std::optional<bool> isHorizontalSwipeGesture(int fingerId, double x, double y) {
   auto* t = trackerOf(fingerId);
   if (!t) return std::nullopt;
   double dy = std::abs(y - t->startPoint.y), dx = std::abs(x - t->startPoint.x);
-  if (dy > adjust(40) || dx < adjust(20)) return false;
+  if (dy > base::adjust(40) || dx < base::adjust(20)) return false;
   t->endPoint = SwipePoint{x, y};
   t->swipeLeft = x < t->startPoint.x;
   return true;
@@ -81,3 +83,5 @@ int trackerCount() {
 }
 
 }  // namespace WLPGesture
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+
 namespace WLPGesture {
 
 constexpr int SWIPE_GESTURE_MAX_TOUCHES = 1;
@@ -44,3 +46,5 @@ void reset();
 int trackerCount();
 
 }  // namespace WLPGesture
+
+}  // namespace shell

@@ -10,13 +10,15 @@
 #include "shell/atlas/TexturePacker.hpp"
 #include "shell/display/DisplayUtils.hpp"
 
+namespace shell {
+
 namespace WLPNotification {
 namespace {
 
 struct NotificationState {
   std::optional<double> width;
   std::optional<double> height;
-  LinkedList<Notification> queue;
+  base::LinkedList<Notification> queue;
   std::shared_ptr<fl::Group> shown;
   std::weak_ptr<fl::Layer> layer;
 };
@@ -27,7 +29,7 @@ NotificationState& state() {
 }
 
 double halfViewHeight() {
-  return WLP::getViewHeight() * GLOBAL_SCALE_Y() / 2;
+  return base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y() / 2;
 }
 
 // The sprite's width as drawn (its scale carries the global scale and the flip).
@@ -42,7 +44,7 @@ std::shared_ptr<fl::Group> build(const Notification& n, const std::shared_ptr<fl
   group->setLayer(layer);
   group->addChild(newSpriteFromSheet(n.bg.texture, n.bg.tpId));
 
-  double textWidth = 0.9 * w - iPhoneAdjust(10);
+  double textWidth = 0.9 * w - base::iPhoneAdjust(10);
   if (n.icon) {
     auto icon = newSpriteFromSheet(n.icon->texture, n.icon->tpId);
     double iconWidth = scaledWidth(*icon);
@@ -79,8 +81,8 @@ void finish() {
 const NotificationState& sized() {
   auto& s = state();
   if (!s.width) {
-    s.width = iPhoneAdjust(320);
-    s.height = iPhoneAdjust(100);
+    s.width = base::iPhoneAdjust(320);
+    s.height = base::iPhoneAdjust(100);
   }
   return s;
 }
@@ -96,14 +98,14 @@ double height() {
 }
 
 std::optional<double> startY(int position) {
-  if (position == POSITION_TOP) return -halfViewHeight() - height() - iPhoneAdjust(40);
-  if (position == POSITION_BOTTOM) return halfViewHeight() + iPhoneAdjust(60);
+  if (position == POSITION_TOP) return -halfViewHeight() - height() - base::iPhoneAdjust(40);
+  if (position == POSITION_BOTTOM) return halfViewHeight() + base::iPhoneAdjust(60);
   return std::nullopt;
 }
 
 std::optional<double> destinationY(int position) {
-  if (position == POSITION_TOP) return -halfViewHeight() + iPhoneAdjust(40);
-  if (position == POSITION_BOTTOM) return halfViewHeight() - iPhoneAdjust(60);
+  if (position == POSITION_TOP) return -halfViewHeight() + base::iPhoneAdjust(40);
+  if (position == POSITION_BOTTOM) return halfViewHeight() - base::iPhoneAdjust(60);
   return std::nullopt;
 }
 
@@ -156,3 +158,5 @@ void reset() {
 }
 
 }  // namespace WLPNotification
+
+}  // namespace shell

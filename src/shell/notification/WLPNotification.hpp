@@ -11,6 +11,8 @@
 #include "fl/display/Group.hpp"
 #include "fl/display/Layer.hpp"
 
+namespace shell {
+
 namespace WLPNotification {
 
 constexpr int POSITION_TOP = 0;
@@ -28,7 +30,7 @@ struct Frame {
   std::string tpId;
 };
 
-struct Notification : LinkedListLinks<Notification> {
+struct Notification : base::LinkedListLinks<Notification> {
   std::string msg;
   std::string textFont;
   double textSize = 24;
@@ -66,3 +68,5 @@ int queued();
 void reset();
 
 }  // namespace WLPNotification
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "eng/io/TableText.hpp"
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 namespace GameData {
 namespace {
 
@@ -142,7 +144,7 @@ std::optional<eng::TValue> readSavedGame(std::string_view text) {
 
 void handleGameDataConflicts(const WhispersyncMap& map, const std::string& key,
                              std::string_view localValue, std::string_view cloudValue) {
-  if (!WLP::isMobile()) return;
+  if (!base::WLP::isMobile()) return;
   if (key.size() != 5 || !key.starts_with("game")) return;
   auto local = readSavedGame(localValue);
   auto cloud = readSavedGame(cloudValue);
@@ -160,3 +162,5 @@ void setResolveWhispersyncConflict(ResolveWhispersyncConflict resolve) {
 }
 
 }  // namespace GameData
+
+}  // namespace shell

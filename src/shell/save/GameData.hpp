@@ -9,6 +9,8 @@
 #include "eng/io/TValue.hpp"
 #include "shell/save/WhispersyncResolver.hpp"
 
+namespace shell {
+
 namespace GameData {
 
 void saveState(const eng::TValue& state);
@@ -48,3 +50,5 @@ std::string directory();
 std::string pathOf(const std::string& name);
 
 }  // namespace GameData
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 
 #include "shell/ShellGlobals.hpp"
 
+namespace shell {
+
 eng::TValue& savedState() {
   auto& state = shellGlobals().state;
   if (!state.isTable()) state = eng::TValue::table();
@@ -18,3 +20,5 @@ eng::TValue& gameConfig() {
   if (!config.isTable()) config = eng::TValue::table();
   return config;
 }
+
+}  // namespace shell

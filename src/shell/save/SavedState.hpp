@@ -7,8 +7,12 @@
 
 #include "eng/io/TValue.hpp"
 
+namespace shell {
+
 eng::TValue& savedState();
 // An absent key reads as not set; so does false.
 bool isStateSet(std::string_view key);
 
 eng::TValue& gameConfig();
+
+}  // namespace shell

@@ -6,9 +6,13 @@
 #include <functional>
 #include <string>
 
+namespace shell {
+
 // The service's handle of the data set, handed back untouched.
 using WhispersyncMap = std::any;
 
 // useLocal true keeps the device's copy, false takes the cloud's.
 using ResolveWhispersyncConflict =
     std::function<void(const WhispersyncMap& map, const std::string& key, bool useLocal)>;
+
+}  // namespace shell

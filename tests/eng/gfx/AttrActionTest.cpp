@@ -11,7 +11,7 @@ namespace {
 using eng::Attr;
 using eng::Ease;
 
-class AttrActions : public vt::GfxFixture {};
+class AttrActions : public vantor::testing::GfxFixture {};
 
 TEST_F(AttrActions, SeekTakesItsDeltaAtFirstUpdateAndEndsExactlyOnTarget) {
   auto p = eng::Prop::make();

@@ -11,7 +11,7 @@ namespace {
 
 using eng::Prop;
 
-class Layers : public vt::GfxFixture {
+class Layers : public vantor::testing::GfxFixture {
  protected:
   std::shared_ptr<Prop> square(double half, std::optional<int> priority = std::nullopt) {
     auto deck = eng::QuadDeck::make();
@@ -153,7 +153,7 @@ TEST_F(Layers, ReleasedTextureAndDetachedIndexedDeckDrawNothing) {
 
 namespace {
 
-class DrawnContent : public vt::GfxFixture {};
+class DrawnContent : public vantor::testing::GfxFixture {};
 
 TEST_F(DrawnContent, DrawingDeckUsesPenColourTimesPropColour) {
   auto layer = addLayer();

@@ -8,11 +8,11 @@ namespace {
 
 using eng::TextBox;
 
-class TextBoxes : public vt::GfxFixture {
+class TextBoxes : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
     GfxFixture::SetUp();
-    font = eng::Font::load(vt::kTestFontPath);
+    font = eng::Font::load(vantor::testing::kTestFontPath);
     ASSERT_TRUE(font);
   }
   std::shared_ptr<TextBox> box(const std::string& text, double w, double h) {

@@ -12,11 +12,11 @@ namespace {
 
 using eng::TextBox;
 
-class TextBoxTyping : public vt::GfxFixture {
+class TextBoxTyping : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
     GfxFixture::SetUp();
-    font = eng::Font::load(vt::kTestFontPath);
+    font = eng::Font::load(vantor::testing::kTestFontPath);
     ASSERT_TRUE(font);
   }
   int advance(char c) { return font->face(20)->glyph(c).advance; }

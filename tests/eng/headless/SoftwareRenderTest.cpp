@@ -13,7 +13,7 @@ namespace {
 
 using eng::headless::rgba;
 
-class SoftwareRender : public vt::GfxFixture {
+class SoftwareRender : public vantor::testing::GfxFixture {
  protected:
   // A 2x1 picture: red on the left, blue on the right.
   std::string writeTestPng() {
@@ -60,7 +60,7 @@ TEST_F(SoftwareRender, SpritesTextAndAScissoredQuadLandInThePng) {
   for (auto& p : {upright, dimmed, clipped})
     layer->insertProp(p);
 
-  auto font = eng::Font::load(vt::kTestFontPath);
+  auto font = eng::Font::load(vantor::testing::kTestFontPath);
   ASSERT_TRUE(font);
   auto text = eng::TextBox::make();
   text->setFont(font);

@@ -11,7 +11,7 @@ namespace {
 using eng::ParticleExpr;
 using eng::SpriteAttr;
 
-class ParticleSystemTest : public vt::GfxFixture {
+class ParticleSystemTest : public vantor::testing::GfxFixture {
  protected:
   // A started system of `pool` particles on a layer, drawing a 20-unit white quad.
   std::shared_ptr<eng::ParticleSystem> makeSystem(int pool, double life,

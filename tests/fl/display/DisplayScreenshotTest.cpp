@@ -13,7 +13,7 @@ using eng::headless::rgba;
 using fl::make;
 using fl::Params;
 
-class DisplayScreenshot : public flt::FlFixture {};
+class DisplayScreenshot : public vantor::testing::FlFixture {};
 
 // A layer with two sprites, a sheet showing its third frame and a moved group of two sprites, on
 // the desktop view (window (384 + x, 512 + y) is world (x, y)).
@@ -32,7 +32,7 @@ TEST_F(DisplayScreenshot, SpritesSheetFramesAndGroupsDrawWhereTheyStand) {
                           {"layer", layer}});
 
   // Four 32 px frames side by side: white, yellow, blue, magenta.
-  const flt::Rgba frames[4] = {
+  const vantor::testing::Rgba frames[4] = {
       {255, 255, 255, 255}, {255, 255, 0, 255}, {0, 0, 255, 255}, {255, 0, 255, 255}};
   auto sheetTex = fl::textureManager().request(
       writePng("sheet.png", 128, 32, [&](int x, int) { return frames[x / 32]; }));

@@ -13,7 +13,7 @@ namespace {
 using fl::Graphics;
 using fl::Params;
 
-class GraphicsTest : public flt::FlFixture {
+class GraphicsTest : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();

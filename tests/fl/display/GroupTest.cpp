@@ -13,7 +13,7 @@ using fl::make;
 using fl::Params;
 using fl::Sprite;
 
-class Groups : public flt::FlFixture {
+class Groups : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();

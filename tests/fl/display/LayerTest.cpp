@@ -18,7 +18,8 @@ struct SpanCase {
   double spanX, spanY;  // view size times the global scale
 };
 
-class LayerSpan : public flt::FlFixture, public ::testing::WithParamInterface<SpanCase> {};
+class LayerSpan : public vantor::testing::FlFixture,
+                  public ::testing::WithParamInterface<SpanCase> {};
 
 TEST_P(LayerSpan, ShowsTheViewTimesTheGlobalScaleOnTheWholeScreen) {
   const auto& c = GetParam();
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceClasses, LayerSpan,
                                            SpanCase{"Android", 480, 854, 1440, 2560},
                                            SpanCase{"Android", 1080, 1920, 720, 1280}));
 
-class Layers : public flt::FlFixture {
+class Layers : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();
@@ -54,7 +55,7 @@ class Layers : public flt::FlFixture {
 };
 
 TEST_F(Layers, ApplicationOrdersTheScreenAndKeepsTheConfiguredView) {
-  WindowConfig cfg{"t", 768, 1024, 1024, false, ""};
+  base::WindowConfig cfg{"t", 768, 1024, 1024, false, ""};
   engine().env().screenWidth = 2048;
   engine().env().screenHeight = 1536;
   application().start(cfg);
@@ -154,7 +155,7 @@ TEST_F(Layers, HitTestScreenNeedsALayer) {
 
 namespace {
 
-class OnDevice : public flt::FlFixture {};
+class OnDevice : public vantor::testing::FlFixture {};
 
 TEST_F(OnDevice, ScalesDownscaledAndroidLayersAboutTheirCentreOnly) {
   boot("Android", 480, 854);  // a downscaled phone at global scale 2
@@ -167,7 +168,7 @@ TEST_F(OnDevice, ScalesDownscaledAndroidLayersAboutTheirCentreOnly) {
   kept->fixScale(true);
   EXPECT_DOUBLE_EQ(kept->loc().x, 0);
 
-  resetBaseGlobals();
+  base::resetBaseGlobals();
   fl::resetFlContext();
   boot("iOS", 768, 1024);
   auto tablet = fl::make<fl::Layer>();

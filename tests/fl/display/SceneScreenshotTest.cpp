@@ -58,7 +58,7 @@ class DimScene : public fl::SceneModule {
 };
 
 // The desktop view: window (384 + x, 512 + y) is world (x, y).
-class SceneScreenshotTest : public flt::FlFixture {
+class SceneScreenshotTest : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();
@@ -75,7 +75,7 @@ class SceneScreenshotTest : public flt::FlFixture {
   void keepPng(const std::string& name) {
     auto png = renderToPng(name);
     ASSERT_FALSE(png.empty());
-    vt::keepScreenshot(png, name);
+    vantor::testing::keepScreenshot(png, name);
   }
 };
 
@@ -94,9 +94,9 @@ TEST_F(SceneScreenshotTest, PanelAndColouredLabelReachThePicture) {
   auto text = module.label->textBox()->getTextBounds();
   ASSERT_TRUE(text);
   eng::Rect onScreen{text->xMin + 384, text->yMin + 312, text->xMax + 384, text->yMax + 312};
-  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 255, 48, 48)) << "the red span";
-  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
-  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 255, 48, 48)) << "the red span";
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
 
   keepPng("scene-panel.png");
 }

@@ -11,7 +11,7 @@ using fl::Params;
 using fl::SpriteSheet;
 using Mode = eng::Timer::Mode;
 
-class Sheets : public flt::FlFixture {
+class Sheets : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();

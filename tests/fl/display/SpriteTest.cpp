@@ -18,12 +18,13 @@ struct ScaleCase {
   double globalScale;
 };
 
-class SpriteScale : public flt::FlFixture, public ::testing::WithParamInterface<ScaleCase> {};
+class SpriteScale : public vantor::testing::FlFixture,
+                    public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(SpriteScale, IsPreScaledByTheGlobalScaleWhileSizedInTexturePixels) {
   const auto& c = GetParam();
   boot(c.os, c.w, c.h);
-  ASSERT_DOUBLE_EQ(GLOBAL_SCALE_X(), c.globalScale);
+  ASSERT_DOUBLE_EQ(base::GLOBAL_SCALE_X(), c.globalScale);
   auto sprite = make<Sprite>(Params{{"texture", writePng("t.png", 200, 100)}});
   EXPECT_DOUBLE_EQ(sprite->scl().x, c.globalScale);
   EXPECT_DOUBLE_EQ(sprite->scl().y, c.globalScale);
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, SpriteScale,
                                            ScaleCase{"iOS", 768, 1024, 1},
                                            ScaleCase{"Android", 480, 854, 2}));
 
-class Sprites : public flt::FlFixture {
+class Sprites : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();

@@ -17,7 +17,7 @@ using fl::TextLabel;
 constexpr const char* kMonoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 // The default font and "fonts/mono.ttf" lie in the resource folder; other names find no file.
-class TextLabelTest : public flt::FlFixture {
+class TextLabelTest : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();
@@ -148,8 +148,8 @@ TEST_F(TextLabelTest, FixScaleRendersAtDeviceResolution) {
   EXPECT_EQ(label->getSize(), (std::pair<double, double>{300, 40})) << "global scale 1: no change";
   EXPECT_EQ(label->textBox()->scl().x, 1);
 
-  baseGlobals().wlp.GLOBAL_SCALE_X = 0.5;
-  baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
+  base::baseGlobals().wlp.GLOBAL_SCALE_X = 0.5;
+  base::baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
   label->setTextSize(24, 160);
   label->fixScale();
   EXPECT_EQ(label->getTextSize(), (std::pair<double, std::optional<double>>{48, std::nullopt}));

@@ -20,7 +20,7 @@ using fl::Params;
 using fl::RoutedTouchEvent;
 
 // Layer of the 768 x 1024 desktop view: window (384 + x, 512 + y) is world (x, y).
-class TouchRouting : public flt::FlFixture {
+class TouchRouting : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();
@@ -172,7 +172,7 @@ TEST_F(TouchRouting, ADisabledRouterPassesTheTouchOn) {
 }
 
 // The input manager's side: the events the scene manager receives.
-class InputEvents : public flt::FlFixture {
+class InputEvents : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();

@@ -19,7 +19,7 @@ using fl::Event;
 using fl::Params;
 using Obj = std::shared_ptr<fl::DisplayObject>;
 
-class Button2Test : public vt::WidgetFixture {
+class Button2Test : public vantor::testing::WidgetFixture {
  protected:
   void SetUp() override {
     WidgetFixture::SetUp();
@@ -27,9 +27,9 @@ class Button2Test : public vt::WidgetFixture {
   }
   // A 100 x 40 button at the origin with a pressed and a disabled image.
   std::shared_ptr<Button2> makeButton(Params extra = {}) {
-    normal = vt::Swatch::make(100, 40);
-    pressed = vt::Swatch::make(100, 40);
-    disabled = vt::Swatch::make(100, 40);
+    normal = vantor::testing::Swatch::make(100, 40);
+    pressed = vantor::testing::Swatch::make(100, 40);
+    disabled = vantor::testing::Swatch::make(100, 40);
     Params p{
         {"image", Obj(normal)}, {"imagePressed", Obj(pressed)}, {"imageDisabled", Obj(disabled)}};
     for (const auto& [k, v] : extra)
@@ -47,7 +47,7 @@ class Button2Test : public vt::WidgetFixture {
     engine().setDeviceClock([t] { return t; });
   }
   std::vector<std::string> log;
-  std::shared_ptr<vt::Swatch> normal, pressed, disabled;
+  std::shared_ptr<vantor::testing::Swatch> normal, pressed, disabled;
 };
 
 TEST_F(Button2Test, APressAndReleaseInsideClicksAfterTheButtonUp) {
@@ -147,8 +147,8 @@ TEST_F(Button2Test, InAContainerOnlyAShortStillTapClicks) {
 }
 
 TEST_F(Button2Test, NoPressedImageKeepsTheNormalOneAndStillClicks) {
-  auto b = fl::make<Button2>(
-      Params{{"image", Obj(vt::Swatch::make(10, 10))}, {"autoPlayButtonSound", false}});
+  auto b = fl::make<Button2>(Params{{"image", Obj(vantor::testing::Swatch::make(10, 10))},
+                                    {"autoPlayButtonSound", false}});
   int clicks = 0;
   b->setOnClick(fl::Delegate([&](Event&) { ++clicks; }));
   touch(*b, "touchDown", 1, 0, 0);
@@ -165,7 +165,7 @@ TEST_F(Button2Test, ExpandTouchAreaAppliesTheGlobalScaleAgain) {
   EXPECT_DOUBLE_EQ(b->getHeight(), 72);
   auto bounds = b->getHitRect()->getBounds();
   EXPECT_DOUBLE_EQ(bounds->xMax, 90);
-  baseGlobals().wlp.GLOBAL_SCALE_X = baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
+  base::baseGlobals().wlp.GLOBAL_SCALE_X = base::baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
   auto half = makeButton();  // 100 x 40 pixels at scale 0.5: 50 x 20
   half->expandTouchArea(1.8, 1.8);
   EXPECT_DOUBLE_EQ(half->getWidth(), 45);

@@ -29,7 +29,7 @@ class Counted : public Component {
   std::function<void()> onLayout;
 };
 
-class ComponentTest : public vt::WidgetFixture {};
+class ComponentTest : public vantor::testing::WidgetFixture {};
 
 TEST_F(ComponentTest, SizeChangesDispatchResizeAndCoalesceIntoOneLayoutNextFrame) {
   auto c = fl::make<Counted>();
@@ -72,7 +72,7 @@ TEST_F(ComponentTest, TheVerticalBoxLaysOutIncludedChildrenButNeverTheHitRectang
        std::shared_ptr<fl::BaseLayout>(fl::make<fl::VBoxLayout>(Params{
            {"align", List{std::string("center"), std::string("top")}}, {"w", 300}, {"h", 100}}))},
   });
-  auto a = vt::Swatch::make(100, 40), b = vt::Swatch::make(100, 40);
+  auto a = vantor::testing::Swatch::make(100, 40), b = vantor::testing::Swatch::make(100, 40);
   auto skipped = fl::make<Counted>();
   b->setScl(-1, 1);  // laid out by its absolute width
   skipped->setIncludeLayout(false);
@@ -97,12 +97,12 @@ TEST_F(ComponentTest, ChildEventsAndRefusedRemovals) {
   };
   c->addEventListener(Component::CHILD_ADDED, logger("childAdded"));
   c->addEventListener(Component::CHILD_REMOVED, logger("childRemoved"));
-  auto child = vt::Swatch::make(1, 1);
+  auto child = vantor::testing::Swatch::make(1, 1);
   child->addEventListener(Component::ADDED, logger("added"));
   child->addEventListener(Component::REMOVED, logger("removed"));
   EXPECT_TRUE(c->addChild(child));
   EXPECT_FALSE(c->addChild(child));
-  EXPECT_FALSE(c->removeChild(vt::Swatch::make(1, 1)));
+  EXPECT_FALSE(c->removeChild(vantor::testing::Swatch::make(1, 1)));
   EXPECT_FALSE(c->removeChild(c->getHitRect()));
   EXPECT_TRUE(c->removeChild(child));
   EXPECT_EQ(log, (std::vector<std::string>{"added", "childAdded", "removed", "childRemoved"}));
@@ -157,7 +157,7 @@ TEST_F(ComponentTest, ADisabledComponentEndsTheTouchBubbling) {
   layer->setScene(scene);
   auto outer = fl::make<Component>(Params{{"layer", layer}});
   auto inner = fl::make<Component>();
-  auto swatch = vt::Swatch::make(50, 50);
+  auto swatch = vantor::testing::Swatch::make(50, 50);
   outer->addChild(inner);
   inner->addChild(swatch);
   int reached = 0;

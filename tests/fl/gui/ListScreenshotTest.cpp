@@ -29,7 +29,7 @@ const eng::Color kColours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
 const uint32_t kPixels[] = {rgba(255, 0, 0),   rgba(0, 255, 0),   rgba(0, 0, 255),
                             rgba(255, 255, 0), rgba(0, 255, 255), rgba(255, 0, 255)};
 
-class ListScreenshotTest : public vt::WidgetFixture {
+class ListScreenshotTest : public vantor::testing::WidgetFixture {
  protected:
   void SetUp() override {
     WidgetFixture::SetUp();
@@ -41,8 +41,8 @@ class ListScreenshotTest : public vt::WidgetFixture {
     view->setSize(400, 600);
     List items;
     for (int i = 0; i < 6; ++i) {
-      auto b =
-          fl::make<fl::Button2>(Params{{"image", Obj(vt::Swatch::make(300, 100, kColours[i]))}});
+      auto b = fl::make<fl::Button2>(
+          Params{{"image", Obj(vantor::testing::Swatch::make(300, 100, kColours[i]))}});
       b->setOnClick(fl::Delegate([this, i](fl::Event&) { clicks.push_back(i); }));
       buttons.push_back(b);
       items.push_back(Obj(b));
@@ -84,7 +84,7 @@ class ListScreenshotTest : public vt::WidgetFixture {
   }
   void keep(const std::string& png, const char* name) {
     ASSERT_FALSE(png.empty());
-    vt::keepScreenshot(png, name);
+    vantor::testing::keepScreenshot(png, name);
   }
 
   std::shared_ptr<fl::Scene> scene;

@@ -51,8 +51,8 @@ class MenuLikeScene : public fl::SceneModule {
     const eng::Color colours[] = {
         {1, 0.3, 0.3, 1}, {0.3, 1, 0.3, 1}, {0.3, 0.3, 1, 1}, {1, 1, 0.3, 1}, {0.3, 1, 1, 1}};
     for (const auto& c : colours)
-      items.push_back(
-          Obj(fl::make<fl::Button2>(Params{{"image", Obj(vt::Swatch::make(240, 90, c))}})));
+      items.push_back(Obj(fl::make<fl::Button2>(
+          Params{{"image", Obj(vantor::testing::Swatch::make(240, 90, c))}})));
     scroller = fl::make<fl::Scroller>(Params{
         {"parent", Obj(view)},
         {"layout", std::shared_ptr<fl::BaseLayout>(fl::make<fl::VBoxLayout>(
@@ -72,7 +72,7 @@ class MenuLikeScene : public fl::SceneModule {
   std::shared_ptr<fl::Scroller> scroller;
 };
 
-class MenuLikeSceneScreenshotTest : public vt::WidgetFixture {
+class MenuLikeSceneScreenshotTest : public vantor::testing::WidgetFixture {
  protected:
   void SetUp() override {
     WidgetFixture::SetUp();
@@ -101,8 +101,8 @@ TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene
   auto text = module.label->textBox()->getTextBounds();
   ASSERT_TRUE(text);
   eng::Rect onScreen{text->xMin + 384, text->yMin + 212, text->xMax + 384, text->yMax + 212};
-  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 255, 208, 64)) << "the gold span";
-  EXPECT_TRUE(vt::anyPixelNear(renderer, onScreen, 64, 208, 255)) << "the blue span";
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 255, 208, 64)) << "the gold span";
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 64, 208, 255)) << "the blue span";
 
   // Buttons: 90 high, 10 apart, centred in the 300-wide window; the fifth lies below the window.
   const int cx = static_cast<int>(kListLeft + 150);
@@ -115,7 +115,7 @@ TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene
 
   auto png = renderToPng("menu-like-scene.png");
   ASSERT_FALSE(png.empty());
-  vt::keepScreenshot(png, "menu-like-scene.png");
+  vantor::testing::keepScreenshot(png, "menu-like-scene.png");
 }
 
 }  // namespace

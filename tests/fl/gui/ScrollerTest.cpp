@@ -17,7 +17,7 @@ using fl::Scroller;
 
 // A 100 x 100 window holding a vertical list of three 100 x 200 boxes: 610 of content, so the
 // position ranges from -510 to 0.
-class ScrollerTest : public vt::WidgetFixture {
+class ScrollerTest : public vantor::testing::WidgetFixture {
  protected:
   void SetUp() override {
     WidgetFixture::SetUp();
@@ -31,7 +31,8 @@ class ScrollerTest : public vt::WidgetFixture {
   std::shared_ptr<Scroller> makeScroller(int items) {
     List children;
     for (int i = 0; i < items; ++i)
-      children.push_back(std::shared_ptr<fl::DisplayObject>(vt::Swatch::make(100, 200)));
+      children.push_back(
+          std::shared_ptr<fl::DisplayObject>(vantor::testing::Swatch::make(100, 200)));
     return fl::make<Scroller>(Params{
         {"parent", std::shared_ptr<fl::DisplayObject>(window)},
         {"layout", std::shared_ptr<fl::BaseLayout>(fl::make<fl::VBoxLayout>(
@@ -64,7 +65,7 @@ TEST_F(ScrollerTest, TheContentSizeFollowsTheLayoutAndNeverFallsBelowTheWindow) 
 
 TEST_F(ScrollerTest, WithoutALayoutTheContentFollowsTheChildrensEdgesAndCanShrink) {
   auto free = fl::make<Scroller>(Params{{"parent", std::shared_ptr<fl::DisplayObject>(window)}});
-  auto child = vt::Swatch::make(50, 100);
+  auto child = vantor::testing::Swatch::make(50, 100);
   child->setPos(0, 300);
   free->addChild(child);
   free->ajustScrollSize();
@@ -122,7 +123,7 @@ TEST_F(ScrollerTest, FixScaleWidensTheRangeOnlyOnScaledDevices) {
   scroller->fixScale(40);
   EXPECT_EQ(y(), 0);
   EXPECT_EQ(scroller->scrollBoundaries().maxY, 0);
-  baseGlobals().wlp.GLOBAL_SCALE_X = baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
+  base::baseGlobals().wlp.GLOBAL_SCALE_X = base::baseGlobals().wlp.GLOBAL_SCALE_Y = 0.5;
   scroller->fixScale(40);
   EXPECT_EQ(y(), 40);
   EXPECT_EQ(scroller->scrollBoundaries().maxY, 40);
@@ -136,7 +137,7 @@ TEST_F(ScrollerTest, ANewBarFadeStopsTheOneStillRunning) {
   auto bar = scroller->getBar();
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->getLayer(), layer);
-  EXPECT_EQ(bar->loc().x, (layer->getBounds()->width() - adjust(5)) / 2);
+  EXPECT_EQ(bar->loc().x, (layer->getBounds()->width() - base::adjust(5)) / 2);
   frame(30);
   down();
   up();

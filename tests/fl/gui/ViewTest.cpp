@@ -11,14 +11,14 @@ namespace {
 
 using fl::View;
 
-class ViewTest : public vt::WidgetFixture {};
+class ViewTest : public vantor::testing::WidgetFixture {};
 
 TEST_F(ViewTest, AfterALayoutChildrenDrawInChildOrderAndEachGroupsChildrenAboveIt) {
   auto view = fl::make<View>();
-  auto a = vt::Swatch::make(10, 10);
+  auto a = vantor::testing::Swatch::make(10, 10);
   auto group = fl::make<fl::Group>();
-  auto g1 = vt::Swatch::make(10, 10), g2 = vt::Swatch::make(10, 10);
-  auto b = vt::Swatch::make(10, 10);
+  auto g1 = vantor::testing::Swatch::make(10, 10), g2 = vantor::testing::Swatch::make(10, 10);
+  auto b = vantor::testing::Swatch::make(10, 10);
   view->addChild(a);
   view->addChild(group);
   group->addChild(g1);
@@ -45,7 +45,7 @@ TEST_F(ViewTest, TheViewTakesItsLayersViewSize) {
 TEST_F(ViewTest, ItsLayerJoinsTheSceneAndTheViewGoesWithTheScenesDestroy) {
   auto scene = fl::make<fl::Scene>();
   auto view = fl::make<View>(fl::Params{{"scene", std::shared_ptr<fl::Scene>(scene)}});
-  auto child = vt::Swatch::make(10, 10);
+  auto child = vantor::testing::Swatch::make(10, 10);
   view->addChild(child);
   ASSERT_EQ(scene->getChildren().size(), 1u);
   EXPECT_EQ(scene->getChildren()[0], view->layer());

@@ -6,7 +6,7 @@
 #include "fl/manager/LayoutManager.hpp"
 #include "fl/manager/ThemeManager.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 std::shared_ptr<Swatch> Swatch::make(double w, double h, eng::Color color) {
   auto swatch = fl::make<Swatch>();
@@ -51,4 +51,4 @@ bool WidgetFixture::touch(fl::EventDispatcher& target, const char* type, int idx
   return e.stoped;
 }
 
-}  // namespace vt
+}  // namespace vantor::testing

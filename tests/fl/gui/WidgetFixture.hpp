@@ -10,7 +10,7 @@
 #include "fl/display/Layer.hpp"
 #include "fl/event/TouchEvents.hpp"
 
-namespace vt {
+namespace vantor::testing {
 
 // A display object of a given size that fills its rectangle with one colour.
 class Swatch : public fl::DisplayObject {
@@ -18,7 +18,7 @@ class Swatch : public fl::DisplayObject {
   static std::shared_ptr<Swatch> make(double w, double h, eng::Color color = {1, 1, 1, 1});
 };
 
-class WidgetFixture : public flt::FlFixture {
+class WidgetFixture : public vantor::testing::FlFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -31,4 +31,4 @@ class WidgetFixture : public flt::FlFixture {
                     double moveX = 0, double moveY = 0);
 };
 
-}  // namespace vt
+}  // namespace vantor::testing

@@ -14,7 +14,7 @@ using fl::fontManager;
 using fl::resourceManager;
 using fl::textureManager;
 
-class Caches : public flt::FlFixture {
+class Caches : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();
@@ -24,7 +24,7 @@ class Caches : public flt::FlFixture {
   void installFont(const std::string& name) {
     auto path = tempDir() / name;
     std::filesystem::create_directories(path.parent_path());
-    std::filesystem::copy_file(vt::kTestFontPath, path);
+    std::filesystem::copy_file(vantor::testing::kTestFontPath, path);
   }
 };
 
@@ -110,10 +110,10 @@ class MissingTexture : public Caches, public ::testing::WithParamInterface<Missi
 
 TEST_P(MissingTexture, RaisesUnlessTheExpansionDefaultApplies) {
   const auto& c = GetParam();
-  resetBaseGlobals();
-  buildSettings().ANDROID_BUILD_APK_EXPANSION_REQUIRED = c.expansion;
-  buildSettings().ANDROID_BUILD_TARGET_AMAZON = c.amazon;
-  buildSettings().ANDROID_RESOURCES_PATH = "/obb/";
+  base::resetBaseGlobals();
+  base::buildSettings().ANDROID_BUILD_APK_EXPANSION_REQUIRED = c.expansion;
+  base::buildSettings().ANDROID_BUILD_TARGET_AMAZON = c.amazon;
+  base::buildSettings().ANDROID_RESOURCES_PATH = "/obb/";
   boot(c.os, 768, 1024);
   if (c.raises) {
     EXPECT_THROW(textureManager().request("gone.png"), fl::ProgrammingError);

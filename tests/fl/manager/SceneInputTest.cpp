@@ -63,7 +63,7 @@ class Screen : public fl::SceneModule {
   std::string name_;
 };
 
-class SceneInput : public flt::FlFixture {
+class SceneInput : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     FlFixture::SetUp();

@@ -26,10 +26,10 @@ class QuadSink : public eng::DrawSink {
   std::vector<Quad> quads;
 };
 
-class MapSpriteTest : public flt::FlFixture {
+class MapSpriteTest : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
-    flt::FlFixture::SetUp();
+    vantor::testing::FlFixture::SetUp();
     boot();
   }
   QuadSink draw(const fl::MapSprite& s) {

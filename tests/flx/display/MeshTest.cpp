@@ -13,7 +13,7 @@ namespace {
 using fl::Mesh;
 using Rgb = std::array<uint8_t, 3>;
 
-class MeshTest : public flxt::FlxFixture {};
+class MeshTest : public vantor::testing::FlxFixture {};
 
 std::vector<Rgb> colours(const Mesh& mesh) {
   std::vector<Rgb> out;
@@ -149,13 +149,18 @@ TEST_F(MeshTest, ScreenshotOfVertexColourMeshes) {
   renderer.render(display());
   auto png = (tempDir() / "meshes.png").string();
   ASSERT_TRUE(renderer.savePng(png));
-  vt::keepScreenshot(png, "flx-meshes.png");
+  vantor::testing::keepScreenshot(png, "flx-meshes.png");
 
-  EXPECT_TRUE(vt::anyPixelNear(renderer, {84, 62, 94, 72}, 255, 0, 0));      // red top-left
-  EXPECT_TRUE(vt::anyPixelNear(renderer, {674, 62, 684, 72}, 0, 255, 0));    // green top-right
-  EXPECT_TRUE(vt::anyPixelNear(renderer, {674, 352, 684, 362}, 0, 0, 255));  // blue bottom-right
-  EXPECT_TRUE(vt::anyPixelNear(renderer, {230, 495, 240, 505}, 255, 255, 255, 50));  // circle top
-  EXPECT_TRUE(vt::anyPixelNear(renderer, {230, 725, 240, 735}, 255, 0, 255, 50));    // its bottom
+  EXPECT_TRUE(
+      vantor::testing::anyPixelNear(renderer, {84, 62, 94, 72}, 255, 0, 0));  // red top-left
+  EXPECT_TRUE(
+      vantor::testing::anyPixelNear(renderer, {674, 62, 684, 72}, 0, 255, 0));  // green top-right
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, {674, 352, 684, 362}, 0, 0,
+                                            255));  // blue bottom-right
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, {230, 495, 240, 505}, 255, 255, 255,
+                                            50));  // circle top
+  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, {230, 725, 240, 735}, 255, 0, 255,
+                                            50));                  // its bottom
   EXPECT_EQ(renderer.pixel(484 + 125, 512 + 200), rgba(0, 0, 0));  // the polygon's notch
   EXPECT_EQ(renderer.pixel(484 + 20, 512 + 200), rgba(0, 255, 255));
   EXPECT_EQ(renderer.pixel(384, 512 + 400), rgba(0, 0, 0));

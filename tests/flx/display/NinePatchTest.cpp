@@ -28,7 +28,7 @@ struct Cuts : eng::DrawSink {
   std::set<double> xs, ys;
 };
 
-class NinePatchTest : public flxt::ThemedWidgetFixture {
+class NinePatchTest : public vantor::testing::ThemedWidgetFixture {
  protected:
   std::shared_ptr<NinePatch> patch() { return NinePatch::make("skins/button-normal.png"); }
   static std::vector<double> spansOf(const std::vector<double>& cuts) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-class ParticlesTest : public flxt::FlxFixture {
+class ParticlesTest : public vantor::testing::FlxFixture {
  protected:
   // A description of 30 particles living 0.5 s (60 a second: one per step).
   std::string writePex(const std::string& name, double duration,

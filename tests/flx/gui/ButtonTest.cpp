@@ -17,7 +17,7 @@ using eng::TouchPhase;
 using fl::Button;
 using fl::Event;
 
-class ButtonTest : public flxt::ThemedWidgetFixture {
+class ButtonTest : public vantor::testing::ThemedWidgetFixture {
  protected:
   std::shared_ptr<Button> button(fl::Params params = {}) {
     auto b = fl::make<Button>(params);

@@ -17,7 +17,7 @@ using fl::Event;
 using fl::Joystick;
 using fl::StickEvent;
 
-class JoystickTest : public flxt::ThemedWidgetFixture {
+class JoystickTest : public vantor::testing::ThemedWidgetFixture {
  protected:
   std::shared_ptr<Joystick> stick(const char* mode = Joystick::MODE_ANALOG) {
     auto j = fl::make<Joystick>({{"stickMode", std::string(mode)}});

@@ -16,7 +16,7 @@ using fl::MessageBox;
 
 constexpr int kPop = 40;  // steps that see a 0.5 s pop through
 
-class MessageBoxTest : public flxt::ThemedWidgetFixture {
+class MessageBoxTest : public vantor::testing::ThemedWidgetFixture {
  protected:
   std::shared_ptr<MessageBox> box(const std::string& text) {
     auto b = fl::make<MessageBox>({{"size", fl::List{300, 120}}, {"text", text}});

@@ -7,7 +7,7 @@
 
 namespace {
 
-class PanelTest : public flxt::ThemedWidgetFixture {};
+class PanelTest : public vantor::testing::ThemedWidgetFixture {};
 
 TEST_F(PanelTest, TheBackgroundSkinTakesThePanelsSizeAndStateColour) {
   auto p = fl::make<fl::Panel>();

@@ -4,7 +4,7 @@
 #include "fl/manager/LayoutManager.hpp"
 #include "fl/manager/ThemeManager.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 
 void ThemedWidgetFixture::SetUp() {
   FlFixture::SetUp();
@@ -66,4 +66,4 @@ bool ThemedWidgetFixture::finger(eng::TouchPhase phase, int idx, double x, doubl
   return e.stoped;
 }
 
-}  // namespace flxt
+}  // namespace vantor::testing

@@ -11,9 +11,9 @@
 #include "fl/display/Scene.hpp"
 #include "fl/event/TouchEvents.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 
-class ThemedWidgetFixture : public flt::FlFixture {
+class ThemedWidgetFixture : public vantor::testing::FlFixture {
  protected:
   // Skin sizes written for every test; the pressed button skin differs on purpose.
   static constexpr int kButtonW = 60, kButtonH = 40;
@@ -35,4 +35,4 @@ class ThemedWidgetFixture : public flt::FlFixture {
   std::shared_ptr<fl::Scene> scene;
 };
 
-}  // namespace flxt
+}  // namespace vantor::testing

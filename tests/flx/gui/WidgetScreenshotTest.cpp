@@ -17,7 +17,7 @@
 
 namespace {
 
-class WidgetScreenshotTest : public flxt::ThemedWidgetFixture {
+class WidgetScreenshotTest : public vantor::testing::ThemedWidgetFixture {
  protected:
   void SetUp() override {
     ThemedWidgetFixture::SetUp();
@@ -54,7 +54,7 @@ TEST_F(WidgetScreenshotTest, APanelWithAButtonAndAMessageBox) {
   r.render(display());
   const std::string png = renderToPng("flx-widgets.png");
   ASSERT_FALSE(png.empty());
-  vt::keepScreenshot(png, "flx-widgets.png");
+  vantor::testing::keepScreenshot(png, "flx-widgets.png");
 
   // Nothing but the clear colour outside the widgets.
   EXPECT_EQ(r.pixel(20, 20), r.pixel(380, 120));
@@ -64,8 +64,8 @@ TEST_F(WidgetScreenshotTest, APanelWithAButtonAndAMessageBox) {
   EXPECT_EQ(r.pixel(84 + 1, 132 + 1), clear);
   EXPECT_NE(r.pixel(84 + 30, 132 + 30), clear);
   // Black text in the button and in the message box.
-  EXPECT_TRUE(vt::anyPixelNear(r, {274, 307, 494, 377}, 0, 0, 0, 60));
-  EXPECT_TRUE(vt::anyPixelNear(r, {124, 682, 644, 842}, 0, 0, 0, 60));
+  EXPECT_TRUE(vantor::testing::anyPixelNear(r, {274, 307, 494, 377}, 0, 0, 0, 60));
+  EXPECT_TRUE(vantor::testing::anyPixelNear(r, {124, 682, 644, 842}, 0, 0, 0, 60));
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 
 namespace {
 
-class ShaderManagerTest : public flxt::FlxFixture {};
+class ShaderManagerTest : public vantor::testing::FlxFixture {};
 
 TEST_F(ShaderManagerTest, BuildsTheColourShaderOnceFromItsStageFiles) {
   auto& manager = fl::shaderManager();
   auto shader = manager.getShader(fl::BASIC_COLOR_SHADER);
   ASSERT_TRUE(shader);
-  EXPECT_EQ(shader->vertexSource, flxt::kVertexStage);
-  EXPECT_EQ(shader->fragmentSource, flxt::kFragmentStage);
+  EXPECT_EQ(shader->vertexSource, vantor::testing::kVertexStage);
+  EXPECT_EQ(shader->fragmentSource, vantor::testing::kFragmentStage);
   ASSERT_EQ(shader->uniforms.size(), 2u);
   EXPECT_EQ(shader->uniforms[0].name, "transform");
   EXPECT_EQ(shader->uniforms[0].binding, fl::UniformBinding::WorldViewProjection);

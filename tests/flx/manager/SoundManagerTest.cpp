@@ -8,10 +8,10 @@
 
 namespace {
 
-class SoundManagerTest : public flxt::FlxFixture {
+class SoundManagerTest : public vantor::testing::FlxFixture {
  protected:
   void SetUp() override {
-    flxt::FlxFixture::SetUp();
+    vantor::testing::FlxFixture::SetUp();
     eng::SoundSystem::shutdown();
     backend_ = std::make_shared<eng::RecordingSoundBackend>(
         eng::RecordingSoundBackend::Options{.requireFiles = true});
@@ -20,7 +20,7 @@ class SoundManagerTest : public flxt::FlxFixture {
   }
   void TearDown() override {
     eng::SoundSystem::shutdown();
-    flxt::FlxFixture::TearDown();
+    vantor::testing::FlxFixture::TearDown();
   }
   std::shared_ptr<eng::RecordingSoundBackend> backend_;
 };

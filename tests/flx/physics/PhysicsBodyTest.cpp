@@ -5,7 +5,7 @@
 #include "fl/display/DisplayObject.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 namespace {
 
 // A display object of 64 × 32 (its bounds, centred on its location).
@@ -127,4 +127,4 @@ TEST_F(PhysicsTest, ADestroyedBodyLeavesTheWorldAndRefusesFurtherRequests) {
 }
 
 }  // namespace
-}  // namespace flxt
+}  // namespace vantor::testing

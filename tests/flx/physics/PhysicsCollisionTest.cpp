@@ -8,7 +8,7 @@
 #include "eng/core/Log.hpp"
 #include "flx/physics/PhysicsArbiter.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 namespace {
 
 struct Received {
@@ -200,4 +200,4 @@ TEST_F(PhysicsCollisionTest, WhatCannotWaitIsRefusedInAContactAndTheStepGoesOn) 
 }
 
 }  // namespace
-}  // namespace flxt
+}  // namespace vantor::testing

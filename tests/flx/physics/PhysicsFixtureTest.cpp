@@ -3,7 +3,7 @@
 #include "PhysicsTestSupport.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 namespace {
 
 TEST_F(PhysicsTest, AFixtureStartsWithTheDefaultParams) {
@@ -91,4 +91,4 @@ TEST_F(PhysicsTest, FindingAndDestroyingFixturesByName) {
 }
 
 }  // namespace
-}  // namespace flxt
+}  // namespace vantor::testing

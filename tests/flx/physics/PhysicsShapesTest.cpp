@@ -9,7 +9,7 @@
 #include "PhysicsTestSupport.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 namespace {
 
 std::vector<double> regularPolygon(int n, double radius) {
@@ -135,4 +135,4 @@ TEST_F(PhysicsTest, AChainDrawnLeftToRightHoldsThingsUpFromAbove) {
 }
 
 }  // namespace
-}  // namespace flxt
+}  // namespace vantor::testing

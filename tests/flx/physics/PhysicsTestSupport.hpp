@@ -13,7 +13,7 @@
 #include "flx/physics/PhysicsFixture.hpp"
 #include "flx/physics/PhysicsWorld.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 
 // The box around a fixture's points (a circle's centre for a circle).
 inline eng::Rect boundsOf(const fl::PhysicsFixture& fixture) {
@@ -55,4 +55,4 @@ class PhysicsTest : public ::testing::Test {
   std::shared_ptr<fl::PhysicsWorld> world;
 };
 
-}  // namespace flxt
+}  // namespace vantor::testing

@@ -6,7 +6,7 @@
 #include "eng/core/Action.hpp"
 #include "fl/lang/ProgrammingError.hpp"
 
-namespace flxt {
+namespace vantor::testing {
 namespace {
 
 TEST_F(PhysicsTest, DefaultParamsAndParamsThatLeaveGravityOut) {
@@ -122,4 +122,4 @@ TEST_F(PhysicsTest, RefusedWorldSettings) {
 }
 
 }  // namespace
-}  // namespace flxt
+}  // namespace vantor::testing

@@ -26,10 +26,10 @@ std::string csv(std::initializer_list<std::tuple<int, int, int>> cells) {
   return out;
 }
 
-class RPGMapViewTest : public flt::FlFixture {
+class RPGMapViewTest : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
-    flt::FlFixture::SetUp();
+    vantor::testing::FlFixture::SetUp();
     boot();
     writePng("rpg/chars.png", 96, 128);
     writePng("rpg/tall.png", 96, 256);

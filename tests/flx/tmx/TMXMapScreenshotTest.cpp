@@ -15,12 +15,13 @@ namespace {
 
 using eng::headless::rgba;
 
-class TMXMapScreenshot : public flt::FlFixture {};
+class TMXMapScreenshot : public vantor::testing::FlFixture {};
 
 TEST_F(TMXMapScreenshot, TilesObjectsAndRepeatedBackgroundDrawWhereTheyBelong) {
   boot();
-  const flt::Rgba red{220, 40, 40, 255}, blue{40, 60, 220, 255}, green{40, 200, 60, 255},
-      yellow{240, 220, 40, 255}, gray{90, 90, 90, 255}, black{0, 0, 0, 255};
+  const vantor::testing::Rgba red{220, 40, 40, 255}, blue{40, 60, 220, 255},
+      green{40, 200, 60, 255}, yellow{240, 220, 40, 255}, gray{90, 90, 90, 255},
+      black{0, 0, 0, 255};
   // Tile 1 red, tile 2 blue, each with a 2-pixel black frame.
   writePng("map/tiles.png", 64, 32, [&](int x, int y) {
     int lx = x % 32;
@@ -63,7 +64,7 @@ TEST_F(TMXMapScreenshot, TilesObjectsAndRepeatedBackgroundDrawWhereTheyBelong) {
   if (const char* keep = std::getenv("VANTOR_KEEP_SCREENSHOT")) renderer.savePng(keep);
 
   auto px = [&](int x, int y) { return renderer.pixel(x, y); };
-  auto c = [](flt::Rgba k) { return rgba(k[0], k[1], k[2]); };
+  auto c = [](vantor::testing::Rgba k) { return rgba(k[0], k[1], k[2]); };
   // The map's top-left corner is the window's: cell (x, y) centres at (32x − 16, 32y − 16).
   EXPECT_EQ(px(16, 16), c(blue));       // cell (1, 1): 2
   EXPECT_EQ(px(80, 16), c(red));        // cell (3, 1): 1

@@ -15,10 +15,10 @@ namespace {
 
 using fl::TMXValue;
 
-class TMXMapViewTest : public flt::FlFixture {
+class TMXMapViewTest : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
-    flt::FlFixture::SetUp();
+    vantor::testing::FlFixture::SetUp();
     boot();
     writePng("maps/a.png", 64, 64);      // 2 x 2 tiles of 32
     writePng("maps/b.png", 256, 96);     // 32 px tiles, spacing 2: 8 x 3 = 24 tiles

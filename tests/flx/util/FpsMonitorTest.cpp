@@ -6,7 +6,7 @@
 
 namespace {
 
-class FpsMonitorTest : public vt::GfxFixture {};
+class FpsMonitorTest : public vantor::testing::GfxFixture {};
 
 TEST_F(FpsMonitorTest, ReportsTheRateAtEveryIntervalOnTheEngineClock) {
   std::vector<double> reports;

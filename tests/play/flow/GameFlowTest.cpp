@@ -98,7 +98,7 @@ TEST_F(GameFlow, AContinuedGameRestoresLevelScoreSecondsAndBoard) {
   world->runFor(0.2);
   expectSameGame(snapshot(*this), saved);
   EXPECT_EQ(timerManager().getElapsedTime(), timerManager().time - saved.remaining);
-  EXPECT_TRUE(isStateSet("showedTutorial"));
+  EXPECT_TRUE(shell::isStateSet("showedTutorial"));
   world->runFor(1);
   EXPECT_EQ(timerManager().remainingTime, saved.remaining - 1) << "the first tick 1 s after";
 }
@@ -126,7 +126,7 @@ TEST_F(GameFlow, TheCountdownRunsOutIntoTimeUpOnceTheBoardHasSettled) {
   gameHandler().pauseGame();
   world->runFor(0.1);
   EXPECT_FALSE(gameHandler().isEnginePaused);
-  EXPECT_FALSE(gameHooks().isEngineReady());
+  EXPECT_FALSE(shell::gameHooks().isEngineReady());
   EXPECT_EQ(openDialog(), timeUp);
 }
 
@@ -148,7 +148,7 @@ TEST_F(GameFlow, ARetryKeepsLevelAndScoreWithFullTimeAndIsNoGameStart) {
   startGame(GAME_MODE_SCORE_PANIC);
   scoreSomePoints(*this);
   const int score = play::scoreManager().getScore();
-  const double starts = savedState()["rewardCheckCount"].number();
+  const double starts = shell::savedState()["rewardCheckCount"].number();
   timerManager().remainingTime = 1;
   ASSERT_TRUE(world->runUntil([this] { return openDialog() != nullptr; }, 5));
   retryFromTimeUp();
@@ -160,7 +160,7 @@ TEST_F(GameFlow, ARetryKeepsLevelAndScoreWithFullTimeAndIsNoGameStart) {
   EXPECT_EQ(play::scorePanicManager().getScore(), 0);
   EXPECT_FALSE(levelManager().gameOver);
   EXPECT_TRUE(timerManager().isRunning());
-  EXPECT_EQ(savedState()["rewardCheckCount"].number(), starts);
+  EXPECT_EQ(shell::savedState()["rewardCheckCount"].number(), starts);
   auto save = savedGame(GAME_MODE_SCORE_PANIC);
   ASSERT_TRUE(save) << "the retried board is saved at its fill";
   EXPECT_FALSE(save->levelData.gameOver);
@@ -251,7 +251,7 @@ TEST_F(GameFlow, APauseFreezesTheGameAndMenuThenContinueGivesTheSameGame) {
   menuFromDialog();
   EXPECT_EQ(sceneRecord().menus, 1);
   EXPECT_FALSE(gameHandler().isEnginePaused);
-  EXPECT_FALSE(isEnginePauseInForce());
+  EXPECT_FALSE(shell::isEnginePauseInForce());
   EXPECT_TRUE(gameHandler().canContinue(GAME_MODE_SCORE_PANIC));
   world->runFor(3);
 
@@ -275,11 +275,11 @@ TEST_F(GameFlow, ARefusedDialogNeverLeavesTheGameFrozen) {
   startGame(GAME_MODE_SCORE_PANIC);
   // Another dialog is up (the menu's sign-in prompt can fall due over the game).
   auto blocker = popInDialog("yesNo", "Sign in?");
-  ASSERT_TRUE(play::popInScene(DIALOG_SCENE, blocker, gameScenes().dialog));
+  ASSERT_TRUE(play::popInScene(shell::DIALOG_SCENE, blocker, shell::gameScenes().dialog));
   gameHandler().pauseGame();
   world->runFor(0.05);
   EXPECT_FALSE(gameHandler().isEnginePaused);
-  EXPECT_FALSE(isEnginePauseInForce());
+  EXPECT_FALSE(shell::isEnginePauseInForce());
 
   // "Time Up" waits for that dialog to close, then opens.
   timerManager().remainingTime = 1;
@@ -295,12 +295,12 @@ TEST_F(GameFlow, ARefusedDialogNeverLeavesTheGameFrozen) {
 TEST_F(GameFlow, ARefusedRockMessageFreezesNothingAndWaitsForTheNextBoard) {
   gameHandler().openGameScene(GAME_MODE_ARCADE, true);
   auto blocker = popInDialog("yesNo", "Sign in?");
-  ASSERT_TRUE(play::popInScene(DIALOG_SCENE, blocker, gameScenes().dialog));
+  ASSERT_TRUE(play::popInScene(shell::DIALOG_SCENE, blocker, shell::gameScenes().dialog));
   ASSERT_TRUE(runUntilReady());
   world->runFor(0.3);
-  EXPECT_FALSE(isEnginePauseInForce());
+  EXPECT_FALSE(shell::isEnginePauseInForce());
   EXPECT_TRUE(timerManager().isRunning());
-  EXPECT_FALSE(savedState()["showedArcadeDialog"][1].boolean());
+  EXPECT_FALSE(shell::savedState()["showedArcadeDialog"][1].boolean());
   EXPECT_EQ(sceneRecord().dialogs.size(), 1u);
 }
 
@@ -311,8 +311,8 @@ TEST_F(GameFlow, TheRockMessageShowsOncePerPhaseAndFreezesTheGameUntilClosed) {
   ASSERT_TRUE(message);
   EXPECT_EQ(message->dialogId, "msg");
   EXPECT_EQ(message->msgTxt, play::arcadeRockMessage(1));
-  EXPECT_TRUE(isEnginePauseInForce());
-  EXPECT_TRUE(savedState()["showedArcadeDialog"][1].boolean());
+  EXPECT_TRUE(shell::isEnginePauseInForce());
+  EXPECT_TRUE(shell::savedState()["showedArcadeDialog"][1].boolean());
   world->runFor(5);
   EXPECT_FALSE(timerManager().isRunning());
   closeDialog();
@@ -326,7 +326,7 @@ TEST_F(GameFlow, TheRockMessageShowsOncePerPhaseAndFreezesTheGameUntilClosed) {
   ASSERT_TRUE(runUntilReady());
   world->runFor(0.3);
   EXPECT_FALSE(openDialog());
-  EXPECT_FALSE(isEnginePauseInForce());
+  EXPECT_FALSE(shell::isEnginePauseInForce());
 }
 
 TEST_F(GameFlow, CanContinueOverMissingOverValidAndInvalidSaves) {
@@ -349,30 +349,30 @@ TEST_F(GameFlow, CanContinueOverMissingOverValidAndInvalidSaves) {
   EXPECT_FALSE(gameHandler().canContinue(GAME_MODE_ENDLESS)) << "another mode's record";
 
   // Continuing the game that is over starts a new one, without the tutorial.
-  savedState().set("showedTutorial", false);
+  shell::savedState().set("showedTutorial", false);
   gameHandler().openGameScene(GAME_MODE_SCORE_PANIC, false);
   ASSERT_TRUE(runUntilReady());
   EXPECT_EQ(levelManager().levelNo, 1);
   EXPECT_EQ(play::scoreManager().getScore(), 0);
   EXPECT_FALSE(engine().showingFirstTutorial);
-  EXPECT_TRUE(GameData::loadState()->get("showedTutorial").boolean());
+  EXPECT_TRUE(shell::GameData::loadState()->get("showedTutorial").boolean());
 }
 
 TEST_F(GameFlow, TheRewardCheckCountsGameStarts) {
   EXPECT_FALSE(gameHandler().checkRewards()) << "an absent count reads as 0";
-  EXPECT_EQ(savedState()["rewardCheckCount"].number(-1), 0);
-  savedState().set("rewardCheckCount", 9);
+  EXPECT_EQ(shell::savedState()["rewardCheckCount"].number(-1), 0);
+  shell::savedState().set("rewardCheckCount", 9);
   startGame(GAME_MODE_SCORE_PANIC);
-  EXPECT_EQ(GameData::loadState()->get("rewardCheckCount").number(), 10);
+  EXPECT_EQ(shell::GameData::loadState()->get("rewardCheckCount").number(), 10);
   const auto offers = gameHandler().checkRewards();
-  const auto available = rewardHelper().getAvailableRewards();
+  const auto available = services::rewardHelper().getAvailableRewards();
   ASSERT_GT(available.length(), 0);
   ASSERT_TRUE(offers);
   EXPECT_EQ(static_cast<int>(offers->size()), available.length());
   gameHandler().showRewardScene(*offers);
   gameHandler().showRewardScene(*offers);
   EXPECT_EQ(sceneRecord().rewards, 1) << "one reward scene at a time";
-  savedState().set("rewardCheckCount", 15);
+  shell::savedState().set("rewardCheckCount", 15);
   EXPECT_FALSE(gameHandler().checkRewards());
 }
 
@@ -380,7 +380,7 @@ TEST_F(GameFlow, ATouchOnTheSceneReachesTheBoardEngine) {
   startGame(GAME_MODE_SCORE_PANIC);
   const auto& layer = *play::gameBoard().boardlayer;
   const Point cell = engine().context().geometry.getPiecePos(2, 3);
-  const eng::Vec2 at = vt::Harness::windowPoint(layer, cell.x, cell.y);
+  const eng::Vec2 at = vantor::testing::Harness::windowPoint(layer, cell.x, cell.y);
   world->touchDown(at.x, at.y);
   world->runFor(0.05);
   EXPECT_TRUE(core().cell(2, 3).isSelecting);

@@ -51,8 +51,8 @@ class PlayScreenShot : public GameWorld, public ::testing::WithParamInterface<Sh
   }
   // The window box of a world box on a layer.
   static eng::Rect windowBox(const eng::Layer& layer, double x, double y, double hw, double hh) {
-    const eng::Vec2 a = vt::Harness::windowPoint(layer, x - hw, y - hh);
-    const eng::Vec2 b = vt::Harness::windowPoint(layer, x + hw, y + hh);
+    const eng::Vec2 a = vantor::testing::Harness::windowPoint(layer, x - hw, y - hh);
+    const eng::Vec2 b = vantor::testing::Harness::windowPoint(layer, x + hw, y + hh);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   }
 };
@@ -89,7 +89,8 @@ TEST_P(PlayScreenShot, HudAndBoardStandWhereThePlayerLooks) {
     // blends as plain ones, so only the bar's text and the arrow stand out there): the
     // instruction at the top, the arrow over the first guided swap.
     ASSERT_TRUE(play::playContext().tut);
-    EXPECT_TRUE(vt::anyPixelNear(picture, {0, 0, double(s.w), s.h * 0.12}, 255, 255, 255, 60))
+    EXPECT_TRUE(
+        vantor::testing::anyPixelNear(picture, {0, 0, double(s.w), s.h * 0.12}, 255, 255, 255, 60))
         << "the instruction's text";
     const Point a = g.getPiecePos(1, 3), b = g.getPiecePos(2, 3);
     const eng::Rect arrow = windowBox(*play::playContext().tut->layer, (a.x + b.x) / 2,
@@ -107,7 +108,8 @@ TEST_P(PlayScreenShot, HudAndBoardStandWhereThePlayerLooks) {
   const play::HudLayout& l = hud.layout();
   const eng::Rect pause = windowBox(*hud.controlLayer, l.PLAY_GAME_BTN_BACK_MENU_POS_X,
                                     l.PLAY_GAME_BTN_BACK_MENU_POS_Y, 10, 10);
-  EXPECT_TRUE(vt::anyPixelNear(picture, pause, 255, 255, 255, 30)) << "the pause button's bars";
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, pause, 255, 255, 255, 30))
+      << "the pause button's bars";
   const eng::Rect bar =
       windowBox(*hud.layer, l.SCORE_LEVEL_BAR_POS_X, l.SCORE_LEVEL_BAR_POS_Y, 60, 10);
   EXPECT_GT(colours(picture, bar), 3u) << "the score bar";
@@ -118,8 +120,8 @@ TEST_P(PlayScreenShot, HudAndBoardStandWhereThePlayerLooks) {
   }
   if (s.message) {
     const Point m = g.BOARD_MIDDLE_POS;
-    EXPECT_TRUE(vt::anyPixelNear(picture, windowBox(*hud.layer, m.x, m.y, cell * 3, cell / 2), 255,
-                                 214, 0, 40))
+    EXPECT_TRUE(vantor::testing::anyPixelNear(
+        picture, windowBox(*hud.layer, m.x, m.y, cell * 3, cell / 2), 255, 214, 0, 40))
         << "the gold message over the board";
   }
   if (s.midEffect) {

@@ -80,7 +80,7 @@ class GameSoak : public GameWorld, public ::testing::WithParamInterface<SoakCase
       }
       world->runFor(0.1);
       ASSERT_TRUE(world->runUntil([this] { return settled(); }, 40)) << "the game got stuck";
-      EXPECT_FALSE(isEnginePauseInForce() && !openDialog()) << "frozen without a dialog";
+      EXPECT_FALSE(shell::isEnginePauseInForce() && !openDialog()) << "frozen without a dialog";
     }
   }
 
@@ -108,9 +108,9 @@ TEST_P(GameSoak, PlaysThroughLevelUpsATimeOutAPauseAndAContinue) {
   ASSERT_TRUE(openDialog());
   menuFromDialog();
   EXPECT_EQ(play::playScope().pendingCount(), 0u) << "the play scene's timers went with it";
-  const auto saved = GameData::loadGame(mode);
+  const auto saved = shell::GameData::loadGame(mode);
   world->runFor(20);
-  EXPECT_EQ(GameData::loadGame(mode), saved) << "nothing of the left game acts later";
+  EXPECT_EQ(shell::GameData::loadGame(mode), saved) << "nothing of the left game acts later";
 
   play::gameHandler().openGameScene(mode, false);
   ASSERT_TRUE(runUntilReady());

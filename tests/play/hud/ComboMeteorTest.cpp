@@ -34,7 +34,7 @@ TEST_F(ComboMeteorTest, FliesInAtTwoStepsAndCountsOnArrival) {
   auto m = first();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->msgCombo->getText(), "x");
-  EXPECT_EQ(m->sprite->loc().x, iPhoneAdjust(-500));
+  EXPECT_EQ(m->sprite->loc().x, base::iPhoneAdjust(-500));
   EXPECT_TRUE(onLayer(m->msgCombo, play.control));
   EXPECT_EQ(m->sprite->priority(), play::COMBO_METEOR_LAYER);
   run(0.55);

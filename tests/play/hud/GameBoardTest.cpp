@@ -140,8 +140,8 @@ TEST_F(HudTest, ClockFollowsTheCountdownAndWindsBack) {
 TEST_F(HudTest, PauseButtonSavesThenPausesOnlyOnAStillBoardOutsideTheTutorial) {
   start(GAME_MODE_ARCADE);
   std::vector<std::string> calls;
-  gameHooks().saveGame = [&] { calls.push_back("save"); };
-  gameHooks().pauseGame = [&] { calls.push_back("pause"); };
+  shell::gameHooks().saveGame = [&] { calls.push_back("save"); };
+  shell::gameHooks().pauseGame = [&] { calls.push_back("pause"); };
   auto click = [&] { hud().mainMenuButton->dispatchEvent(fl::Event::CLICK); };
   ready = false;
   click();

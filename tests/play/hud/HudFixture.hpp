@@ -18,7 +18,7 @@ class HudTest : public ::testing::Test {
  protected:
   explicit HudTest(HudDevice device = {}) : play(device) {}
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
     auto& q = play::playContext().flow;
     q.gameMode = [this] { return mode; };
     q.isCountdownFrozen = [this] { return frozen; };

@@ -18,12 +18,12 @@ class ProgressMeterTest : public ::testing::Test {
  protected:
   explicit ProgressMeterTest(HudDevice device = {}) : world(device) {
     world.makeLayers();
-    loadGameAssets();
+    shell::loadGameAssets();
     meter().init(world.hud);
     meter().showMeter();
   }
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   }
   play::ProgressMeter& meter() { return play::progressMeter(); }
   // Steps until the meter rests; how many it took.

@@ -17,7 +17,7 @@ class BackgroundTest : public ::testing::Test {
     bgs().init(world.background, 1.05, 1.05);
   }
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   }
   play::BackgroundManager& bgs() { return play::backgroundManager(); }
   HudWorld world;
@@ -41,7 +41,7 @@ TEST_F(BackgroundTest, TheFirstFadesInThenTheNextCrossFadesAndTheOldOneGoes) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->color().a, 0);
   EXPECT_EQ(first->priority(), 1);
-  EXPECT_DOUBLE_EQ(first->loc().y, -iPhoneAdjust(20)) << "a little above the centre";
+  EXPECT_DOUBLE_EQ(first->loc().y, -base::iPhoneAdjust(20)) << "a little above the centre";
   world.run(5.1);
   EXPECT_EQ(first->color().a, 1);
 

@@ -22,7 +22,7 @@ namespace {
 class RecordingDialog : public fl::SceneModule {
  public:
   void onCreate(fl::SceneOpenParams& params) override {
-    if (auto* p = std::any_cast<std::shared_ptr<DialogParams>>(&params.data))
+    if (auto* p = std::any_cast<std::shared_ptr<shell::DialogParams>>(&params.data))
       sceneRecord().dialogs.push_back(*p);
   }
 };
@@ -30,7 +30,7 @@ class RecordingDialog : public fl::SceneModule {
 class RecordingHelp : public fl::SceneModule {
  public:
   void onCreate(fl::SceneOpenParams& params) override {
-    if (auto* p = std::any_cast<std::shared_ptr<HelpParams>>(&params.data))
+    if (auto* p = std::any_cast<std::shared_ptr<shell::HelpParams>>(&params.data))
       sceneRecord().helps.push_back(*p);
   }
 };
@@ -56,23 +56,23 @@ GameWorld::GameWorld(const std::string& type, uint64_t s, bool tutorial)
     : engineType(type), seed(s), firstGameTutorial(tutorial) {}
 
 void GameWorld::SetUp() {
-  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+  if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   vantor::WorldOptions options;
   options.engineType = engineType;
   options.seed = seed;
   options.osBrand = osBrand;
   options.screenWidth = screenWidth;
   options.screenHeight = screenHeight;
-  world = std::make_unique<vt::Harness>(options);
+  world = std::make_unique<vantor::testing::Harness>(options);
   play::resetPlayContext();
-  if (!firstGameTutorial) savedState().set("showedTutorial", true);
+  if (!firstGameTutorial) shell::savedState().set("showedTutorial", true);
   sceneRecord() = SceneRecord{};
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
   play::registerPlayScenes();
-  modules.add<RecordingDialog>(DIALOG_SCENE);
-  modules.add<RecordingHelp>(HELP_SCENE);
-  modules.add<RecordingMenu>(MENU_SCENE);
-  modules.add<RecordingReward>(REWARD_SCENE);
+  modules.add<RecordingDialog>(shell::DIALOG_SCENE);
+  modules.add<RecordingHelp>(shell::HELP_SCENE);
+  modules.add<RecordingMenu>(shell::MENU_SCENE);
+  modules.add<RecordingReward>(shell::REWARD_SCENE);
 }
 
 GameWorld::~GameWorld() {
@@ -146,9 +146,9 @@ bool GameWorld::playHintedMove() {
   return true;
 }
 
-std::shared_ptr<DialogParams> GameWorld::openDialog() const {
+std::shared_ptr<shell::DialogParams> GameWorld::openDialog() const {
   auto top = fl::SceneManager::get().getCurrentScene();
-  if (!top || top->name() != DIALOG_SCENE || sceneRecord().dialogs.empty()) return nullptr;
+  if (!top || top->name() != shell::DIALOG_SCENE || sceneRecord().dialogs.empty()) return nullptr;
   return sceneRecord().dialogs.back();
 }
 

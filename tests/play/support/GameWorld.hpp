@@ -19,8 +19,8 @@ namespace vantor::testing {
 
 // What the stand-in scenes saw.
 struct SceneRecord {
-  std::vector<std::shared_ptr<DialogParams>> dialogs;
-  std::vector<std::shared_ptr<HelpParams>> helps;
+  std::vector<std::shared_ptr<shell::DialogParams>> dialogs;
+  std::vector<std::shared_ptr<shell::HelpParams>> helps;
   int menus = 0;
   int rewards = 0;
 };
@@ -44,7 +44,7 @@ class GameWorld : public ::testing::Test {
   vantor::Vantor& core();
   std::vector<int> boardValues();
   // The dialog scene on top, or none.
-  std::shared_ptr<DialogParams> openDialog() const;
+  std::shared_ptr<shell::DialogParams> openDialog() const;
   // Closes the dialog scene as its close button does (the pause kind resumes the game), then
   // runs the record's callback.
   void closeDialog();
@@ -54,7 +54,7 @@ class GameWorld : public ::testing::Test {
   void menuFromDialog();
   std::optional<play::GameSave> savedGame(int mode) const;
 
-  std::unique_ptr<vt::Harness> world;
+  std::unique_ptr<vantor::testing::Harness> world;
   std::string engineType;
   uint64_t seed;
   bool firstGameTutorial;

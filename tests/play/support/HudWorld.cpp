@@ -14,9 +14,9 @@
 namespace vantor::testing {
 
 double playBoardScale() {
-  if (isGfx_16_10_800() || isGfx_16_10_1600()) return 1.2;
-  if (isGfx_16_9_720() || isGfx_16_9_1440()) return 1.1;
-  if (isGfx_4_3_768() || isGfx_4_3_1536()) return 1.05;
+  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
+  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
+  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
   return 1;
 }
 
@@ -48,8 +48,8 @@ void HudWorld::makeLayers() {
 
 void HudWorld::initHud(int mode) {
   if (!board) makeLayers();
-  loadGameAssets();
-  loadAnimTextures();
+  shell::loadGameAssets();
+  shell::loadAnimTextures();
   const double s = playBoardScale();
   play::backgroundManager().init(background, s, s);
   play::gameBoard().init(hud, board, control, mode);

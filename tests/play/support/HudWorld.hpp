@@ -31,7 +31,7 @@ class HudWorld {
   void initHud(int mode);
   void run(double seconds) { world.runFor(seconds); }
 
-  vt::Harness world;
+  vantor::testing::Harness world;
   std::shared_ptr<fl::Layer> background, board, hud, control, tutorial;
 };
 

@@ -33,7 +33,7 @@ class TutTest : public ::testing::Test {
  protected:
   TutTest() {
     world.makeLayers();
-    loadtutorialAssets();
+    shell::loadtutorialAssets();
     geometry = play::profileBoardGeometry();
     tut = std::make_shared<play::Tut>(geometry, [this] { return board; });
     TutorialInfo info;
@@ -46,7 +46,7 @@ class TutTest : public ::testing::Test {
     tut->init(world.board, world.tutorial, info);
   }
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
+    if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
   }
   Point touch(int r, int c) const {
     const Point p = geometry.getPiecePos(r, c);

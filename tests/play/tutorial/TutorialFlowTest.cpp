@@ -66,7 +66,7 @@ class TutorialFlow : public GameWorld {
   void expectTutorialEnded() {
     ASSERT_TRUE(world->runUntil([&] { return !engine().showingFirstTutorial; }, 5));
     EXPECT_FALSE(tut().darkBg) << "the overlay is gone";
-    EXPECT_TRUE(savedState().get("showedTutorial").boolean(false));
+    EXPECT_TRUE(shell::savedState().get("showedTutorial").boolean(false));
     world->runFor(1.1);
     EXPECT_TRUE(play::timerManager().isRunning()) << "the level goes on";
   }

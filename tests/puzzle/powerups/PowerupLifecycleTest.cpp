@@ -8,8 +8,8 @@ namespace {
 
 class PowerupLifecycleTest : public PowerupFixture {
  protected:
-  PowerupLifecycleTest() { resetEnginePause(); }
-  ~PowerupLifecycleTest() override { resetEnginePause(); }
+  PowerupLifecycleTest() { shell::resetEnginePause(); }
+  ~PowerupLifecycleTest() override { shell::resetEnginePause(); }
 };
 
 TEST_F(PowerupLifecycleTest, EndGameDuringAPowerupLeavesNothingPending) {
@@ -60,11 +60,11 @@ TEST_F(PowerupLifecycleTest, WholeGamePauseFreezesAPowerupUntilResume) {
   fire(3, 3);
   fire(6, 6);
   run(0.5);
-  pauseEngine();
+  shell::pauseEngine();
   run(5);
   EXPECT_TRUE(delegate->reports.empty());
   EXPECT_GT(core->powerupSprites().size(), 0u);
-  resumeEngine();
+  shell::resumeEngine();
   run(1.5);
   EXPECT_EQ(delegate->reports.size(), 2u);
   EXPECT_EQ(core->powerupSprites().size(), 0u);

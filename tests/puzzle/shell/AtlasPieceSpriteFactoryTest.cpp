@@ -31,30 +31,30 @@ namespace {
 
 using vantor::AtlasPieceSpriteFactory;
 
-class AtlasPieceSprites : public vt::GfxFixture {
+class AtlasPieceSprites : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
-    vt::GfxFixture::SetUp();
-    resetBaseGlobals();
-    resetAtlasRegistry();
-    resetAssetCatalogue();
+    vantor::testing::GfxFixture::SetUp();
+    base::resetBaseGlobals();
+    shell::resetAtlasRegistry();
+    shell::resetAssetCatalogue();
     fl::resetFlContext();
     auto& env = engine().env();
     env.resourceDir = tempDir().string();
     env.osBrand = "iOS";
     env.screenWidth = 768;
     env.screenHeight = 1024;
-    WLP::init();
-    fl::application().start(config());
+    base::WLP::init();
+    fl::application().start(base::config());
     writeGameAtlas();
-    loadGameAssets();
+    shell::loadGameAssets();
     geometry = vantor::geometryFor(vantor::DeviceParams{});
   }
   void TearDown() override {
-    resetAtlasRegistry();
-    resetAssetCatalogue();
+    shell::resetAtlasRegistry();
+    shell::resetAssetCatalogue();
     fl::resetFlContext();
-    vt::GfxFixture::TearDown();
+    vantor::testing::GfxFixture::TearDown();
   }
   // A small play-screen atlas of the match game at "@2x".
   void writeGameAtlas() {
@@ -72,7 +72,7 @@ class AtlasPieceSprites : public vt::GfxFixture {
   }
   // Every play-screen effect texture, a grid of 4 by 4 frames of its sheet's frame size.
   void writeEffectTextures() {
-    for (const EffectSheet& sheet : assetCatalogue().playEffectSheets())
+    for (const shell::EffectSheet& sheet : shell::assetCatalogue().playEffectSheets())
       writeImage(tempDir() / sheet.file, static_cast<int>(sheet.frameSize.first) * 4,
                  static_cast<int>(sheet.frameSize.second) * 4);
   }
@@ -105,8 +105,8 @@ class AtlasPieceSprites : public vt::GfxFixture {
            ", v1 = 0.25 }, spriteSourceSize = { width = " + w + ", height = " + h +
            " }, spriteTrimmed = false, textureRotated = false }";
   }
-  static int indexOf(const std::string& name, const std::string& atlas = getGameAssetId()) {
-    return getTextureDeckFromTP(name, atlas)->index;
+  static int indexOf(const std::string& name, const std::string& atlas = shell::getGameAssetId()) {
+    return shell::getTextureDeckFromTP(name, atlas)->index;
   }
 
   vantor::BoardGeometry geometry;
@@ -119,7 +119,8 @@ TEST_F(AtlasPieceSprites, MakesTheFrameOfThePieceOnTheBoardLayer) {
   auto sprite = std::dynamic_pointer_cast<fl::Sprite>(prop);
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->getLayer(), layer);
-  EXPECT_EQ(sprite->deck(), getTextureDeckFromTP("2-BLUE.png", getGameAssetId())->deck);
+  EXPECT_EQ(sprite->deck(),
+            shell::getTextureDeckFromTP("2-BLUE.png", shell::getGameAssetId())->deck);
   EXPECT_EQ(sprite->index(), indexOf("2-BLUE.png"));
   // Flipped like every atlas sprite, 1.0125 over the default scale.
   EXPECT_DOUBLE_EQ(sprite->scl().x, 1.0125);
@@ -185,10 +186,10 @@ class AtlasEffectSprites : public AtlasPieceSprites {
     AtlasPieceSprites::SetUp();
     writeEffectTextures();
     writeTutorialAtlas();
-    loadAnimTextures();
+    shell::loadAnimTextures();
   }
   void TearDown() override {
-    unloadAnimTextures();
+    shell::unloadAnimTextures();
     AtlasPieceSprites::TearDown();
   }
   void runTo(double t) {
@@ -261,7 +262,7 @@ TEST_F(AtlasEffectSprites, ProjectilesAreGameAtlasFramesAtThePieceScale) {
     ASSERT_TRUE(made.prop);
     EXPECT_FALSE(made.anim);
     EXPECT_EQ(made.prop->layer(), layer);
-    EXPECT_EQ(made.prop->deck(), getTextureDeckFromTP(name, getGameAssetId())->deck);
+    EXPECT_EQ(made.prop->deck(), shell::getTextureDeckFromTP(name, shell::getGameAssetId())->deck);
     EXPECT_EQ(made.prop->index(), indexOf(name));
     EXPECT_DOUBLE_EQ(made.prop->scl().x, vantor::PIECE_SCALE_X);
     EXPECT_DOUBLE_EQ(made.prop->scl().y, -vantor::PIECE_SCALE_Y);
@@ -285,11 +286,12 @@ TEST_F(AtlasEffectSprites, LockBadgeIsTheBlockFrameOverThePiecesClippedToTheBoar
 
 TEST_F(AtlasEffectSprites, HintSpritesLoadTheTutorialAtlasOnFirstUse) {
   AtlasPieceSpriteFactory factory(geometry);
-  ASSERT_FALSE(getTextureDeckFromTP("arrow-3.png", gettutorialAssetId()));
+  ASSERT_FALSE(shell::getTextureDeckFromTP("arrow-3.png", shell::gettutorialAssetId()));
   auto head = factory.createHintSprite(nullptr, "arrow-3.png");
-  ASSERT_TRUE(getTextureDeckFromTP("arrow-3.png", gettutorialAssetId()));
-  EXPECT_EQ(head->index(), indexOf("arrow-3.png", gettutorialAssetId()));
-  EXPECT_EQ(head->deck(), getTextureDeckFromTP("arrow-3.png", gettutorialAssetId())->deck);
+  ASSERT_TRUE(shell::getTextureDeckFromTP("arrow-3.png", shell::gettutorialAssetId()));
+  EXPECT_EQ(head->index(), indexOf("arrow-3.png", shell::gettutorialAssetId()));
+  EXPECT_EQ(head->deck(),
+            shell::getTextureDeckFromTP("arrow-3.png", shell::gettutorialAssetId())->deck);
   EXPECT_DOUBLE_EQ(head->scl().y, -1);
   EXPECT_EQ(head->priority(), vantor::PIECE_EFFECT_LAYER_LEVEL);
 }
@@ -317,8 +319,8 @@ TEST_F(AtlasEffectSprites, SlideHintBodySpansTheGapBetweenTailAndHeadFromItsFram
     arrow.show(*env, {k.from, k.to, k.direction, 0, k.degrees});
     const vantor::Point tail = geometry.getPiecePos(k.from.row, k.from.col);
     const vantor::Point head = geometry.getPiecePos(k.to.row, k.to.col);
-    EXPECT_EQ(arrow.head->index(), indexOf("arrow-3.png", gettutorialAssetId()));
-    EXPECT_EQ(arrow.tail->index(), indexOf("arrow-1.png", gettutorialAssetId()));
+    EXPECT_EQ(arrow.head->index(), indexOf("arrow-3.png", shell::gettutorialAssetId()));
+    EXPECT_EQ(arrow.tail->index(), indexOf("arrow-1.png", shell::gettutorialAssetId()));
     EXPECT_DOUBLE_EQ(arrow.head->loc().x, head.x);
     EXPECT_DOUBLE_EQ(arrow.head->loc().y, head.y);
     EXPECT_DOUBLE_EQ(arrow.tail->loc().x, tail.x);

@@ -11,19 +11,19 @@
 namespace vantor::testing {
 namespace {
 // The one headless world of the running screen test.
-std::optional<vt::Harness>& world() {
-  static std::optional<vt::Harness> current;
+std::optional<vantor::testing::Harness>& world() {
+  static std::optional<vantor::testing::Harness> current;
   return current;
 }
 }  // namespace
 
 bool generatedAssetsPresent() {
-  return vt::Harness::hasGeneratedAssets();
+  return vantor::testing::Harness::hasGeneratedAssets();
 }
 
 void startAtlasScreen(const std::string& engineType) {
   world().emplace(WorldOptions{engineType, "iOS", 768, 1024});
-  loadGameAssets();
+  shell::loadGameAssets();
 }
 
 void stopAtlasScreen() {

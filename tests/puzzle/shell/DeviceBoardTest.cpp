@@ -34,16 +34,16 @@ class DeviceBoardTable : public ::testing::TestWithParam<DeviceCase> {
  protected:
   void boot(const DeviceCase& c, const std::string& engine) {
     eng::Engine::reset();
-    resetBaseGlobals();
+    base::resetBaseGlobals();
     auto& env = eng::Engine::get().env();
     env.osBrand = c.os;
     env.screenWidth = c.w;
     env.screenHeight = c.h;
-    buildSettings().ENGINE_TYPE = engine;
-    buildSettings().OVERRIDE_ANDROID_BUILD_APK = c.apk;
-    if (c.os == "Android") buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = engine;
-    WLP::init();
-    takeAndroidOverrides();
+    base::buildSettings().ENGINE_TYPE = engine;
+    base::buildSettings().OVERRIDE_ANDROID_BUILD_APK = c.apk;
+    if (c.os == "Android") base::buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = engine;
+    base::WLP::init();
+    base::takeAndroidOverrides();
   }
 };
 

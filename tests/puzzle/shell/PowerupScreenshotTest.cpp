@@ -27,7 +27,7 @@ std::vector<eng::DrawCommand> drawsOfFrame() {
 
 int drawsWithIndex(const std::vector<eng::DrawCommand>& draws, const std::string& frame,
                    const std::string& atlas) {
-  const auto want = getTextureDeckFromTP(frame, atlas);
+  const auto want = shell::getTextureDeckFromTP(frame, atlas);
   int n = 0;
   for (const auto& d : draws)
     if (want && d.prop->deck() == want->deck && d.prop->index() == want->index) ++n;
@@ -38,10 +38,10 @@ class PowerupScreenshot : public AtlasBoardScreen {
  protected:
   void SetUp() override {
     AtlasBoardScreen::SetUp();
-    if (!IsSkipped()) loadAnimTextures();
+    if (!IsSkipped()) shell::loadAnimTextures();
   }
   void TearDown() override {
-    if (generatedAssetsPresent()) unloadAnimTextures();
+    if (generatedAssetsPresent()) shell::unloadAnimTextures();
     AtlasBoardScreen::TearDown();
   }
   void put(int row, int col, int value) {
@@ -72,7 +72,7 @@ TEST_F(PowerupScreenshot, CrossDestroyLasersAndSeekersShowMidEffect) {
   EXPECT_EQ(sheets, 17);
   EXPECT_EQ(additive, 17);
   // Twelve to eighteen seekers in flight.
-  const int seekers = drawsWithIndex(draws, "PROGRESS-BAR-POINT-1.png", getGameAssetId());
+  const int seekers = drawsWithIndex(draws, "PROGRESS-BAR-POINT-1.png", shell::getGameAssetId());
   EXPECT_GE(seekers, 12);
   EXPECT_LE(seekers, 18);
   ASSERT_TRUE(renderScreenshot("board-cross-and-seekers-768x1024.png"));
@@ -80,7 +80,7 @@ TEST_F(PowerupScreenshot, CrossDestroyLasersAndSeekersShowMidEffect) {
   run(0.5);  // the lasers burn on, the seekers have landed
   ASSERT_TRUE(renderScreenshot("board-cross-late-768x1024.png"));
   run(1.2);
-  EXPECT_EQ(drawsWithIndex(drawsOfFrame(), "PROGRESS-BAR-POINT-1.png", getGameAssetId()), 0);
+  EXPECT_EQ(drawsWithIndex(drawsOfFrame(), "PROGRESS-BAR-POINT-1.png", shell::getGameAssetId()), 0);
 }
 
 class SliderHintScreenshot : public ControllerFixture<SliderEngine> {
@@ -108,11 +108,11 @@ TEST_F(SliderHintScreenshot, HintArrowAndALockedPieceShowOverTheBoard) {
   engine_->showHint();
 
   const auto draws = drawsOfFrame();
-  const std::string tut = gettutorialAssetId();
+  const std::string tut = shell::gettutorialAssetId();
   EXPECT_EQ(drawsWithIndex(draws, "arrow-3.png", tut), 1);
   EXPECT_EQ(drawsWithIndex(draws, "arrow-1.png", tut), 1);
   EXPECT_LE(drawsWithIndex(draws, "arrow-2.png", tut), 1);
-  EXPECT_EQ(drawsWithIndex(draws, "BLOCK.png", getGameAssetId()), 1);
+  EXPECT_EQ(drawsWithIndex(draws, "BLOCK.png", shell::getGameAssetId()), 1);
   ASSERT_TRUE(renderScreenshot("slider-hint-and-lock-768x1024.png"));
 
   // A long slide to the right: tail, stretched body and head in one line.

@@ -9,6 +9,8 @@
 #include "shell/audio/VantorAudio.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 class PuzzleSoundsThroughVantorAudio : public ShellTest {
@@ -16,7 +18,7 @@ class PuzzleSoundsThroughVantorAudio : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     boot("iOS");
-    WlPAudio::init();
+    shell::WlPAudio::init();
     backend->clearEvents();
   }
   long plays(const std::string& file) const {
@@ -41,7 +43,7 @@ TEST_F(PuzzleSoundsThroughVantorAudio, EachBoardSoundPlaysItsEffect) {
 
 TEST_F(PuzzleSoundsThroughVantorAudio, GatesAreTheCataloguesSharedOnes) {
   sounds.playZapSound(1, 0.17);
-  vantorAudio().playZapSound(1, 0.17);  // another caller inside the board's gate
+  shell::vantorAudio().playZapSound(1, 0.17);  // another caller inside the board's gate
   sounds.playPieceDropSound();
   sounds.playPieceDropSound();
   EXPECT_EQ(plays("zap.wav"), 1);

@@ -13,7 +13,7 @@ namespace {
 class CreditsListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets())
+    if (!vantor::testing::Harness::hasGeneratedAssets())
       GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
   }
   static const screens::CreditsList& list(const DialogWorld& w) { return w.dialog()->credits(); }
@@ -52,7 +52,7 @@ TEST_F(CreditsListTest, PaddingsPerViewClass) {
 TEST_F(CreditsListTest, ATapOnALinkOpensItOnceAndTheCreditsStay) {
   DialogWorld w;
   w.open("credits");
-  const auto& urls = appDelegate().links;
+  const auto& urls = shell::appDelegate().links;
   auto twitter = entry(w, "Follow us on Twitter");
   ASSERT_TRUE(twitter);
   const auto p = onScreen(w, *twitter);

@@ -28,7 +28,7 @@ DialogWorld::DialogWorld(const Device& device, std::string engineType)
     : world(WorldOptions{std::move(engineType), device.os, device.w, device.h, 1, ""}) {
   play::resetPlayContext();
   play::setGameHandler(game);
-  appDelegate().setup();
+  shell::appDelegate().setup();
   screens::registerDialogScene();
 }
 
@@ -37,19 +37,19 @@ DialogWorld::~DialogWorld() {
   play::resetPlayContext();
 }
 
-std::shared_ptr<fl::Scene> DialogWorld::open(std::shared_ptr<DialogParams> params) {
+std::shared_ptr<fl::Scene> DialogWorld::open(std::shared_ptr<shell::DialogParams> params) {
   fl::SceneOpenParams open;
   open.animation = "popIn";
   open.data = std::move(params);
-  auto scene = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open));
-  if (scene) gameScenes().dialog = scene;
+  auto scene = fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open));
+  if (scene) shell::gameScenes().dialog = scene;
   world.runFor(2.0 / 60);  // layouts and the draw list
   return scene;
 }
 
 std::shared_ptr<fl::Scene> DialogWorld::open(const std::string& dialogId,
                                              std::optional<std::string> title) {
-  auto params = std::make_shared<DialogParams>();
+  auto params = std::make_shared<shell::DialogParams>();
   params->dialogId = dialogId;
   params->title = std::move(title);
   params->animation = "popIn";
@@ -57,7 +57,7 @@ std::shared_ptr<fl::Scene> DialogWorld::open(const std::string& dialogId,
 }
 
 screens::DialogScene* DialogWorld::dialog() const {
-  auto scene = fl::SceneManager::get().findSceneByName(DIALOG_SCENE);
+  auto scene = fl::SceneManager::get().findSceneByName(shell::DIALOG_SCENE);
   return scene ? dynamic_cast<screens::DialogScene*>(scene->sceneHandler().get()) : nullptr;
 }
 
@@ -100,7 +100,7 @@ void DialogWorld::drag(const std::vector<std::pair<double, double>>& points) {
 }
 
 bool DialogWorld::backKey() {
-  return runBackKeyRule();
+  return shell::runBackKeyRule();
 }
 
 }  // namespace vantor::testing

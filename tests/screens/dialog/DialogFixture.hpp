@@ -29,7 +29,7 @@ class DialogWorld {
   ~DialogWorld();
 
   // Opens the dialog scene with the record, as the openers do; none when refused.
-  std::shared_ptr<fl::Scene> open(std::shared_ptr<DialogParams> params);
+  std::shared_ptr<fl::Scene> open(std::shared_ptr<shell::DialogParams> params);
   std::shared_ptr<fl::Scene> open(const std::string& dialogId,
                                   std::optional<std::string> title = std::nullopt);
   // The open dialog scene's module; null when none is open.
@@ -46,7 +46,7 @@ class DialogWorld {
   bool backKey();
   void run(double seconds) { world.runFor(seconds); }
 
-  vt::Harness world;
+  vantor::testing::Harness world;
   std::shared_ptr<RecordingGameHandler> game = std::make_shared<RecordingGameHandler>();
 };
 

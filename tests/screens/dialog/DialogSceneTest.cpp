@@ -25,7 +25,7 @@ using Calls = std::vector<std::string>;
 class DialogSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vt::Harness::hasGeneratedAssets())
+    if (!vantor::testing::Harness::hasGeneratedAssets())
       GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
     fresh();
   }
@@ -36,9 +36,9 @@ class DialogSceneTest : public ::testing::Test {
     return *world_;
   }
   DialogWorld& w() { return *world_; }
-  std::shared_ptr<DialogParams> params(const std::string& id,
-                                       std::optional<std::string> title = "Title") {
-    auto p = std::make_shared<DialogParams>();
+  std::shared_ptr<shell::DialogParams> params(const std::string& id,
+                                              std::optional<std::string> title = "Title") {
+    auto p = std::make_shared<shell::DialogParams>();
     p->dialogId = id;
     p->title = std::move(title);
     p->msgTxt = "Body";
@@ -53,9 +53,11 @@ class DialogSceneTest : public ::testing::Test {
     return p;
   }
   // A second save keeps the first copy as the backup.
-  static bool settingsSaved() { return std::filesystem::exists(GameData::pathOf("config-data")); }
+  static bool settingsSaved() {
+    return std::filesystem::exists(shell::GameData::pathOf("config-data"));
+  }
   static bool settingsSavedTwice() {
-    return std::filesystem::exists(eng::backupPathFor(GameData::pathOf("config-data")));
+    return std::filesystem::exists(eng::backupPathFor(shell::GameData::pathOf("config-data")));
   }
 
   std::unique_ptr<DialogWorld> world_;
@@ -255,25 +257,28 @@ TEST_F(DialogSceneTest, HelpOpensThroughTheControllerAndTheDialogStays) {
 }
 
 // A help scene as the back key sees it: its close closes it.
-class FakeHelp : public fl::SceneModule, public HelpSceneHandler {
+class FakeHelp : public fl::SceneModule, public shell::HelpSceneHandler {
  public:
-  std::shared_ptr<HelpParams> openParams() const override { return params; }
-  void onCloseClick(std::shared_ptr<HelpParams>) override { fl::SceneManager::get().closeScene(); }
-  std::shared_ptr<HelpParams> params = std::make_shared<HelpParams>();
+  std::shared_ptr<shell::HelpParams> openParams() const override { return params; }
+  void onCloseClick(std::shared_ptr<shell::HelpParams>) override {
+    fl::SceneManager::get().closeScene();
+  }
+  std::shared_ptr<shell::HelpParams> params = std::make_shared<shell::HelpParams>();
 };
 
 TEST_F(DialogSceneTest, PauseThenHelpThenBackReturnsToThePausedGame) {
   w().game->onShowHelp = [] {
     fl::SceneOpenParams open;
     open.handler = std::make_shared<FakeHelp>();
-    gameScenes().help = fl::SceneManager::get().openScene(HELP_SCENE, std::move(open));
+    shell::gameScenes().help =
+        fl::SceneManager::get().openScene(shell::HELP_SCENE, std::move(open));
   };
   w().open(params("pauseGame"));
   w().tapPart("HELP-BUTTON.png");
-  ASSERT_FALSE(gameScenes().help.expired());
+  ASSERT_FALSE(shell::gameScenes().help.expired());
   EXPECT_TRUE(w().backKey());
-  EXPECT_TRUE(gameScenes().help.expired());
-  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), gameScenes().dialog.lock())
+  EXPECT_TRUE(shell::gameScenes().help.expired());
+  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), shell::gameScenes().dialog.lock())
       << "the pause dialog is on top again";
   EXPECT_EQ(w().game->calls, Calls{"showHelp"}) << "the game stays frozen";
   EXPECT_TRUE(w().backKey());
@@ -339,17 +344,18 @@ TEST_F(DialogSceneTest, ClosingSavesTheSettingsOnlyForOptionsAndPauseAndOnce) {
 TEST_F(DialogSceneTest, TeardownLeavesNoLayerAtlasOrSceneEntry) {
   const size_t frontBefore = fl::SceneManager::get().getFrontLayerSize();
   w().open(params("credits"));
-  EXPECT_EQ(gameScenes().dialog.lock(), fl::SceneManager::get().findSceneByName(DIALOG_SCENE));
+  EXPECT_EQ(shell::gameScenes().dialog.lock(),
+            fl::SceneManager::get().findSceneByName(shell::DIALOG_SCENE));
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore + 3) << "dim, dialog, list";
-  EXPECT_TRUE(atlasRegistry().isLoaded(getDialogAssetId()));
+  EXPECT_TRUE(shell::atlasRegistry().isLoaded(shell::getDialogAssetId()));
   w().tapPart("CLOSE-BUTTON.png");
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);
-  EXPECT_TRUE(gameScenes().dialog.expired());
-  EXPECT_FALSE(atlasRegistry().isLoaded(getDialogAssetId()));
+  EXPECT_TRUE(shell::gameScenes().dialog.expired());
+  EXPECT_FALSE(shell::atlasRegistry().isLoaded(shell::getDialogAssetId()));
 }
 
 TEST_F(DialogSceneTest, NoRecordOpensAnEmptyMessage) {
-  ASSERT_TRUE(fl::SceneManager::get().openScene(DIALOG_SCENE));
+  ASSERT_TRUE(fl::SceneManager::get().openScene(shell::DIALOG_SCENE));
   EXPECT_TRUE(w().dialog()->hasCloseButton());
   EXPECT_FALSE(w().dialog()->dialogs().back().basicDialog.title);
 }

@@ -72,13 +72,14 @@ eng::Rect around(const eng::Vec2& p, double hw, double hh) {
 class DialogScreenshot : public ::testing::TestWithParam<Device> {};
 
 TEST_P(DialogScreenshot, EveryKindShowsItsBoardAndButtonsOverADimmedScreen) {
-  if (!vt::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
+  if (!vantor::testing::Harness::hasGeneratedAssets())
+    GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR";
   for (const Kind& k : kKinds) {
     DialogWorld w(GetParam());
     fl::SceneOpenParams below;
     below.handler = std::make_shared<WhiteScreen>();
     fl::SceneManager::get().openScene("test/white", std::move(below));
-    auto params = std::make_shared<DialogParams>();
+    auto params = std::make_shared<shell::DialogParams>();
     params->dialogId = k.id;
     params->title = k.title;
     params->msgTxt = k.msg;
@@ -91,7 +92,8 @@ TEST_P(DialogScreenshot, EveryKindShowsItsBoardAndButtonsOverADimmedScreen) {
     eng::headless::SoftwareRenderer r(display.width(), display.height());
     ASSERT_TRUE(r.ok());
     r.render(display);
-    EXPECT_TRUE(vt::anyPixelNear(r, {0, 0, 4, 4}, 128, 128, 128, 3)) << name << ": dimmed by half";
+    EXPECT_TRUE(vantor::testing::anyPixelNear(r, {0, 0, 4, 4}, 128, 128, 128, 3))
+        << name << ": dimmed by half";
 
     const auto& layer = *w.dialog()->layer();
     const auto& L = screens::dialogLayout();
@@ -99,15 +101,15 @@ TEST_P(DialogScreenshot, EveryKindShowsItsBoardAndButtonsOverADimmedScreen) {
     const double inset = board.getWidth() * std::abs(board.scl().x) * 0.42;
     for (double x : {-inset, inset}) {
       const auto p = HeadlessWorld::windowPoint(layer, x, L.DIALOG_BOARD_POS_Y);
-      EXPECT_TRUE(vt::anyPixelNear(r, around(p, 3, 3), 225, 228, 248, 30))
+      EXPECT_TRUE(vantor::testing::anyPixelNear(r, around(p, 3, 3), 225, 228, 248, 30))
           << name << ": the pale board at " << x;
     }
     for (const auto& [frame, colour] : k.buttons) {
       auto button = w.part(frame);
       ASSERT_TRUE(button) << name << " " << frame;
       const auto p = HeadlessWorld::windowPoint(layer, button->loc().x, button->loc().y);
-      EXPECT_TRUE(vt::anyPixelNear(r, around(p, 30, 12), colour >> 16, (colour >> 8) & 255,
-                                   colour & 255, 45))
+      EXPECT_TRUE(vantor::testing::anyPixelNear(r, around(p, 30, 12), colour >> 16,
+                                                (colour >> 8) & 255, colour & 255, 45))
           << name << ": " << frame;
     }
   }

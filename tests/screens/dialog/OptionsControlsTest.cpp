@@ -18,7 +18,7 @@ namespace vantor::testing {
 namespace {
 
 bool assetsMissing() {
-  return !vt::Harness::hasGeneratedAssets();
+  return !vantor::testing::Harness::hasGeneratedAssets();
 }
 #define SKIP_WITHOUT_ASSETS() \
   if (assetsMissing()) GTEST_SKIP() << "no generated images in VANTOR_ASSET_DIR"
@@ -30,7 +30,7 @@ double knobX(const DialogWorld& w) {
   return controls(w).music().knob->loc().x;
 }
 double savedMusicVolume() {
-  auto config = GameData::loadConfig();
+  auto config = shell::GameData::loadConfig();
   return config ? (*config)["musicVolume"].number(-1) : -1;
 }
 
@@ -44,19 +44,19 @@ TEST_P(KnobEnds, DraggingPastEitherEndStopsThereAtVolumeZeroOrTheTop) {
   const double W = L.DIALOG_SLIDER_SLIDE_WIDTH, y = L.DIALOG_MUSIC_SLIDER_POS_Y;
   const auto range = screens::KnobRange::of(L.DIALOG_MUSIC_SLIDER_POS_X, W);
   EXPECT_DOUBLE_EQ(knobX(w), range.maxX) << "absent volume: the right end";
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), (W - 5) / W) << "applied at once";
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), (W - 5) / W) << "applied at once";
 
   w.drag({{range.maxX, y}, {range.maxX - 40, y}, {range.minX - 60, y + 10}});
   EXPECT_DOUBLE_EQ(knobX(w), range.minX);
-  EXPECT_DOUBLE_EQ(gameConfig()["musicVolume"].number(-1), 0);
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0);
+  EXPECT_DOUBLE_EQ(shell::gameConfig()["musicVolume"].number(-1), 0);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 0);
 
   const double sy = L.DIALOG_SOUND_SLIDER_POS_Y;
   const double soundMax = screens::KnobRange::of(L.DIALOG_SOUND_SLIDER_POS_X, W).maxX;
   w.drag({{soundMax, sy}, {soundMax - 30, sy}, {soundMax - 60, sy}, {soundMax + 80, sy - 20}});
   EXPECT_DOUBLE_EQ(controls(w).sound().knob->loc().x, soundMax);
-  EXPECT_DOUBLE_EQ(gameConfig()["sfxVolume"].number(-1), (W - 5) / W);
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), (W - 5) / W);
+  EXPECT_DOUBLE_EQ(shell::gameConfig()["sfxVolume"].number(-1), (W - 5) / W);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterSoundVolume(), (W - 5) / W);
   EXPECT_DOUBLE_EQ(controls(w).sound().knob->loc().y, sy) << "the knob moves along x only";
 }
 
@@ -67,13 +67,13 @@ TEST(OptionsControls, StoredVolumesPlaceTheKnobsAndKeepTheirValue) {
   for (auto [device, x] : {std::pair{Device{"768x1024", "iOS", 768, 1024}, 95.0},
                            std::pair{Device{"640x960", "iOS", 640, 960}, 54.0}}) {
     DialogWorld w(device);
-    gameConfig().set("musicVolume", 0.8);
-    gameConfig().set("sfxVolume", 0.0);
+    shell::gameConfig().set("musicVolume", 0.8);
+    shell::gameConfig().set("sfxVolume", 0.0);
     w.open("options", "Options");
     EXPECT_DOUBLE_EQ(knobX(w), x) << device.name;
-    EXPECT_DOUBLE_EQ(gameConfig()["musicVolume"].number(), 0.8);
-    EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 0.8);
-    EXPECT_DOUBLE_EQ(WlPAudio::getMasterSoundVolume(), 0);
+    EXPECT_DOUBLE_EQ(shell::gameConfig()["musicVolume"].number(), 0.8);
+    EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 0.8);
+    EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterSoundVolume(), 0);
   }
 }
 
@@ -84,7 +84,7 @@ TEST(OptionsControls, ATapOnTheBarMovesTheKnobThereAndLaterMovesDoNot) {
   const double y = screens::dialogLayout().DIALOG_MUSIC_SLIDER_POS_Y;
   w.tapAt(20, y + 5);
   EXPECT_DOUBLE_EQ(knobX(w), 20);
-  EXPECT_DOUBLE_EQ(WlPAudio::getMasterMusicVolume(), 53.0 / 160);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 53.0 / 160);
   w.drag({{0, y}, {60, y}, {70, y}});  // starts on the bar, not on the knob
   EXPECT_DOUBLE_EQ(knobX(w), 0);
 }
@@ -104,11 +104,11 @@ TEST(OptionsControls, ADragThatLeavesTheKnobsBoxLetsGoForGood) {
 TEST(OptionsControls, PauseThenVolumesChangeAtOnceAndAreSavedWhenTheDialogGoes) {
   SKIP_WITHOUT_ASSETS();
   DialogWorld w;
-  gameConfig().set("musicVolume", 0.5);
+  shell::gameConfig().set("musicVolume", 0.5);
   w.open("pauseGame", "Game Paused");
   const double y = screens::dialogLayout().DIALOG_MUSIC_SLIDER_POS_Y;
   w.drag({{knobX(w), y}, {knobX(w) + 20, y}, {knobX(w) + 40, y}});
-  const double heard = WlPAudio::getMasterMusicVolume();
+  const double heard = shell::WlPAudio::getMasterMusicVolume();
   EXPECT_DOUBLE_EQ(heard, (47.0 + 40 + 33) / 160) << "heard while dragging";
   EXPECT_DOUBLE_EQ(savedMusicVolume(), -1) << "nothing saved yet";
   EXPECT_TRUE(w.backKey());
@@ -127,20 +127,20 @@ TEST(OptionsControls, PauseMenuSavesTheSettingsToo) {
 TEST(OptionsControls, SwitchesOpenFromTheirKeysAndFlipAndSaveAtEachClick) {
   SKIP_WITHOUT_ASSETS();
   DialogWorld w;
-  savedState().set("autoHint", false);  // animatedComets absent: on
+  shell::savedState().set("autoHint", false);  // animatedComets absent: on
   w.open("options", "Options");
   EXPECT_TRUE(controls(w).animatedCometsToggle()->isSelected());
   EXPECT_FALSE(controls(w).autoHintToggle()->isSelected());
   w.tapPart("Auto Hint");
-  EXPECT_TRUE(isStateSet("autoHint"));
+  EXPECT_TRUE(shell::isStateSet("autoHint"));
   EXPECT_TRUE(controls(w).autoHintToggle()->isSelected());
-  EXPECT_TRUE((*GameData::loadState())["autoHint"].boolean());
+  EXPECT_TRUE((*shell::GameData::loadState())["autoHint"].boolean());
   w.tapPart("Auto Hint");
-  EXPECT_FALSE(isStateSet("autoHint"));
-  EXPECT_FALSE((*GameData::loadState())["autoHint"].boolean(true)) << "saved again";
+  EXPECT_FALSE(shell::isStateSet("autoHint"));
+  EXPECT_FALSE((*shell::GameData::loadState())["autoHint"].boolean(true)) << "saved again";
   w.tapPart("Animated Comets");
-  EXPECT_FALSE(isStateSet("animatedComets")) << "during play only the key changes";
-  EXPECT_FALSE((*GameData::loadState())["animatedComets"].boolean(true));
+  EXPECT_FALSE(shell::isStateSet("animatedComets")) << "during play only the key changes";
+  EXPECT_FALSE((*shell::GameData::loadState())["animatedComets"].boolean(true));
 }
 
 // A menu that records what the comets switch tells it.
@@ -158,7 +158,7 @@ TEST(OptionsControls, TheCometsSwitchTellsAnOpenMenu) {
   auto menu = std::make_shared<CometsMenu>();
   fl::SceneOpenParams open;
   open.handler = menu;
-  gameScenes().menu = fl::SceneManager::get().openScene(MENU_SCENE, std::move(open));
+  shell::gameScenes().menu = fl::SceneManager::get().openScene(shell::MENU_SCENE, std::move(open));
   w.open("options", "Options");
   w.tapPart("Animated Comets");
   w.tapPart("Animated Comets");

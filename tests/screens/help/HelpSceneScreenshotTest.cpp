@@ -22,8 +22,8 @@ TEST_P(HelpSceneScreenshot, TheBoardShowsTheFirstEntryAndTheCloseButton) {
   openMenu();
   run(3);
   fl::SceneOpenParams open;
-  open.data = std::make_shared<HelpParams>();
-  auto help = fl::SceneManager::get().openScene(HELP_SCENE, std::move(open));
+  open.data = std::make_shared<shell::HelpParams>();
+  auto help = fl::SceneManager::get().openScene(shell::HELP_SCENE, std::move(open));
   ASSERT_TRUE(help);
   run(0.1);
   const std::string png =
@@ -38,14 +38,15 @@ TEST_P(HelpSceneScreenshot, TheBoardShowsTheFirstEntryAndTheCloseButton) {
   const auto& title = *module.labels()[0];
   const auto& listLayer = *module.scroller()->getLayer();
   const eng::Vec2 t =
-      vt::Harness::windowPoint(listLayer, module.scroller()->loc().x + title.loc().x,
-                               module.scroller()->loc().y + title.loc().y);
-  EXPECT_TRUE(
-      vt::anyPixelNear(picture, {t.x - 150, t.y - 40, t.x + 150, t.y + 40}, 69, 0, 250, 60));
+      vantor::testing::Harness::windowPoint(listLayer, module.scroller()->loc().x + title.loc().x,
+                                            module.scroller()->loc().y + title.loc().y);
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, {t.x - 150, t.y - 40, t.x + 150, t.y + 40}, 69,
+                                            0, 250, 60));
   const auto& close = *module.closeButton();
-  const eng::Vec2 c = vt::Harness::windowPoint(*close.getLayer(), close.loc().x, close.loc().y);
-  EXPECT_TRUE(
-      vt::anyPixelNear(picture, {c.x - 12, c.y - 12, c.x + 12, c.y + 12}, 220, 80, 110, 70));
+  const eng::Vec2 c =
+      vantor::testing::Harness::windowPoint(*close.getLayer(), close.loc().x, close.loc().y);
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, {c.x - 12, c.y - 12, c.x + 12, c.y + 12}, 220,
+                                            80, 110, 70));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, HelpSceneScreenshot,

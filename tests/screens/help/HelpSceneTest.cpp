@@ -16,20 +16,20 @@ using screens::HelpScene;
 
 class HelpSceneTest : public ScreensFixture {
  protected:
-  std::shared_ptr<fl::Scene> openHelp(std::shared_ptr<HelpParams> params = nullptr) {
+  std::shared_ptr<fl::Scene> openHelp(std::shared_ptr<shell::HelpParams> params = nullptr) {
     fl::SceneOpenParams open;
-    open.data = params ? params : std::make_shared<HelpParams>();
-    auto help = fl::SceneManager::get().openScene(HELP_SCENE, std::move(open));
-    if (help) gameScenes().help = help;
+    open.data = params ? params : std::make_shared<shell::HelpParams>();
+    auto help = fl::SceneManager::get().openScene(shell::HELP_SCENE, std::move(open));
+    if (help) shell::gameScenes().help = help;
     return help;
   }
   std::shared_ptr<fl::Scene> openPauseDialog() {
-    auto params = std::make_shared<DialogParams>();
+    auto params = std::make_shared<shell::DialogParams>();
     params->dialogId = "pauseGame";
     fl::SceneOpenParams open;
     open.data = params;
-    auto dialog = fl::SceneManager::get().openScene(DIALOG_SCENE, std::move(open));
-    gameScenes().dialog = dialog;
+    auto dialog = fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open));
+    shell::gameScenes().dialog = dialog;
     return dialog;
   }
 };
@@ -94,7 +94,7 @@ TEST_F(HelpSceneTest, OverThePauseDialogCloseRunsTheCallbackAfterClosingAndTheBa
   boot();
   openPauseDialog();
   const size_t frontBefore = fl::SceneManager::get().getFrontLayerSize();
-  auto params = std::make_shared<HelpParams>();
+  auto params = std::make_shared<shell::HelpParams>();
   std::string topWhenCalled;
   int called = 0;
   params->onCloseCallback = [&] {
@@ -108,18 +108,18 @@ TEST_F(HelpSceneTest, OverThePauseDialogCloseRunsTheCallbackAfterClosingAndTheBa
   const auto& close = *module.closeButton();
   tapAt(*close.getLayer(), close.loc().x, close.loc().y);
   EXPECT_EQ(called, 1);
-  EXPECT_EQ(topWhenCalled, DIALOG_SCENE);
-  EXPECT_EQ(topSceneName(), DIALOG_SCENE);
-  EXPECT_TRUE(gameScenes().help.expired());
+  EXPECT_EQ(topWhenCalled, shell::DIALOG_SCENE);
+  EXPECT_EQ(topSceneName(), shell::DIALOG_SCENE);
+  EXPECT_TRUE(shell::gameScenes().help.expired());
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);
   EXPECT_TRUE(handler->calls.empty()) << "the game stays paused";
 
   // The back key closes it as the close button would, with no record and so no callback.
   for (int round = 0; round < 3; ++round) {
     openHelp(params);
-    EXPECT_EQ(topSceneName(), HELP_SCENE);
-    EXPECT_TRUE(runBackKeyRule());
-    EXPECT_EQ(topSceneName(), DIALOG_SCENE);
+    EXPECT_EQ(topSceneName(), shell::HELP_SCENE);
+    EXPECT_TRUE(shell::runBackKeyRule());
+    EXPECT_EQ(topSceneName(), shell::DIALOG_SCENE);
   }
   EXPECT_EQ(called, 1);
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);

@@ -33,7 +33,7 @@ TEST(MenuLayout, EachViewTakesItsFamilysTitleScaleAndBackground) {
   };
   for (const FamilyCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    vt::Harness world(WorldOptions{"swap", c.os, c.width, c.height, 1, ""});
+    vantor::testing::Harness world(WorldOptions{"swap", c.os, c.width, c.height, 1, ""});
     EXPECT_EQ(screens::menuFamily(), c.family);
     const MenuLayout layout = screens::menuLayout();
     EXPECT_DOUBLE_EQ(layout.titleScale, c.titleScale);
@@ -43,9 +43,10 @@ TEST(MenuLayout, EachViewTakesItsFamilysTitleScaleAndBackground) {
 
 TEST(MenuLayout, TheSliderGameOnTabletsStandsAsDesigned) {
   const MenuLayout l = screens::menuLayout(MenuFamily::Tablet, true);
-  const Point expected[] = {{0, -332},   {-200, -110}, {180, -40}, {-40, 140},
-                            {-250, 420}, {0, 345},     {250, 420}};
-  const Point actual[] = {l.title, l.play1, l.play2, l.play3, l.leaderboard, l.options, l.credits};
+  const base::Point expected[] = {{0, -332},   {-200, -110}, {180, -40}, {-40, 140},
+                                  {-250, 420}, {0, 345},     {250, 420}};
+  const base::Point actual[] = {l.title,       l.play1,   l.play2,  l.play3,
+                                l.leaderboard, l.options, l.credits};
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(actual[i].x, expected[i].x) << i;
     EXPECT_EQ(actual[i].y, expected[i].y) << i;
@@ -61,16 +62,16 @@ TEST(MenuLayout, TheGamesDifferOnlyInTheHeightOfThePlayGroups) {
     SCOPED_TRACE(static_cast<int>(family));
     const MenuLayout slider = screens::menuLayout(family, true);
     const MenuLayout match = screens::menuLayout(family, false);
-    const std::pair<Point, Point> groups[] = {
+    const std::pair<base::Point, base::Point> groups[] = {
         {slider.play1, match.play1}, {slider.play2, match.play2}, {slider.play3, match.play3}};
     for (const auto& [s, m] : groups) {
       EXPECT_EQ(m.x, s.x);
       EXPECT_EQ(m.y, s.y + drop);
     }
-    const std::pair<Point, Point> fixed[] = {{slider.title, match.title},
-                                             {slider.leaderboard, match.leaderboard},
-                                             {slider.options, match.options},
-                                             {slider.credits, match.credits}};
+    const std::pair<base::Point, base::Point> fixed[] = {{slider.title, match.title},
+                                                         {slider.leaderboard, match.leaderboard},
+                                                         {slider.options, match.options},
+                                                         {slider.credits, match.credits}};
     for (const auto& [s, m] : fixed) {
       EXPECT_EQ(m.x, s.x);
       EXPECT_EQ(m.y, s.y);

@@ -35,20 +35,22 @@ TEST_P(MenuSceneScreenshot, OpeningAndSettledMenuShowEveryButton) {
   picture.render(eng::Display::get());
   const auto& layer = *module.buttonLayer();
   auto around = [&](const fl::DisplayObject& o, double r) {
-    const eng::Vec2 p = vt::Harness::windowPoint(layer, o.loc().x, o.loc().y);
+    const eng::Vec2 p = vantor::testing::Harness::windowPoint(layer, o.loc().x, o.loc().y);
     return eng::Rect{p.x - r, p.y - r, p.x + r, p.y + r};
   };
   // The options button's blue disc and the credits button's green one stand where they belong.
-  EXPECT_TRUE(
-      vt::anyPixelNear(picture, around(*module.lowerButtons()[1].button, 20), 80, 110, 210, 50));
-  EXPECT_TRUE(
-      vt::anyPixelNear(picture, around(*module.lowerButtons()[2].button, 20), 70, 160, 100, 50));
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, around(*module.lowerButtons()[1].button, 20),
+                                            80, 110, 210, 50));
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, around(*module.lowerButtons()[2].button, 20),
+                                            70, 160, 100, 50));
 
   // A blue ring spreads out from behind the options button: some moment within a ring's spacing
   // shows more blue just outside the disc than the sky around it had.
   const auto& options = *module.lowerButtons()[1].button;
-  const eng::Vec2 centre = vt::Harness::windowPoint(layer, options.loc().x, options.loc().y);
-  const double rim = vt::Harness::windowPoint(layer, options.loc().x + iPhoneAdjust(50), 0).x;
+  const eng::Vec2 centre =
+      vantor::testing::Harness::windowPoint(layer, options.loc().x, options.loc().y);
+  const double rim =
+      vantor::testing::Harness::windowPoint(layer, options.loc().x + base::iPhoneAdjust(50), 0).x;
   auto blueAtRim = [&] {
     picture.render(eng::Display::get());
     int most = 0;
@@ -71,7 +73,10 @@ TEST_P(MenuSceneScreenshot, OpeningAndSettledMenuShowEveryButton) {
   // The second comet on its way down between the title and the play groups.
   const auto& comet = *module.comets()->comets().l[1];
   ASSERT_TRUE(world->runUntil(
-      [&] { return std::abs(comet.sprite->loc().y + iPhoneAdjust(240)) < iPhoneAdjust(30); }, 8));
+      [&] {
+        return std::abs(comet.sprite->loc().y + base::iPhoneAdjust(240)) < base::iPhoneAdjust(30);
+      },
+      8));
   ASSERT_FALSE(world->screenshot(stem + "-comet.png").empty());
 }
 

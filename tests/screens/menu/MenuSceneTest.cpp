@@ -62,8 +62,8 @@ TEST_F(MenuSceneTest, UnlockTimeAndTheOpeningOfferFollowTheDeviceAndTheRewardChe
     SCOPED_TRACE(c.name);
     boot(WorldOptions{"swap", c.os, 720, 1280, 1, ""});
     eng::Engine::get().env().manufacturer = c.maker;
-    if (c.promptedBefore) savedState().set("showedGameCircleDialog", true);
-    if (c.rewardsDue) handler->rewardsDue = rewardHelper().getAvailableRewards().l;
+    if (c.promptedBefore) shell::savedState().set("showedGameCircleDialog", true);
+    if (c.rewardsDue) handler->rewardsDue = services::rewardHelper().getAvailableRewards().l;
     auto& m = openMenuModule();
     run(c.unlockAt - kStep);
     EXPECT_TRUE(m.isMenuLocked());
@@ -81,14 +81,14 @@ TEST_F(MenuSceneTest, UnlockTimeAndTheOpeningOfferFollowTheDeviceAndTheRewardChe
       EXPECT_EQ(prompt.smallBoard, std::optional<bool>(false));
       EXPECT_EQ(prompt.title, std::optional<std::string>(screens::kGameCircleTitle));
       EXPECT_EQ(prompt.msgTxt, screens::kGameCircleMessage);
-      EXPECT_EQ(gameScenes().dialog.lock(), fl::SceneManager::get().getCurrentScene());
+      EXPECT_EQ(shell::gameScenes().dialog.lock(), fl::SceneManager::get().getCurrentScene());
     }
     // Offered once per installation: the flag is saved when the prompt is scheduled.
-    const auto saved = GameData::loadState();
+    const auto saved = shell::GameData::loadState();
     const bool flagSaved = saved && (*saved)["showedGameCircleDialog"].boolean();
     EXPECT_EQ(flagSaved, c.prompt);
     if (!c.promptedBefore) {
-      EXPECT_EQ(isStateSet("showedGameCircleDialog"), c.prompt);
+      EXPECT_EQ(shell::isStateSet("showedGameCircleDialog"), c.prompt);
     }
     EXPECT_EQ(handler->calls, c.rewardsDue ? std::vector<std::string>{"showRewardScene"}
                                            : std::vector<std::string>{});
@@ -104,10 +104,10 @@ TEST_F(MenuSceneTest, TheSignInPromptsYesShowsTheLoginAndItsNoDoesNothingMore) {
     boot("swap", "Android", 720, 1280);
     openMenuModule();
     run(2.1);
-    ASSERT_EQ(topSceneName(), DIALOG_SCENE);
+    ASSERT_EQ(topSceneName(), shell::DIALOG_SCENE);
     world->bridges().log->clear();
     tapDialogButton(yes ? "YES-BUTTON.png" : "NO-BUTTON.png");
-    EXPECT_EQ(topSceneName(), MENU_SCENE);
+    EXPECT_EQ(topSceneName(), shell::MENU_SCENE);
     const auto& calls = world->bridges().log->calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "gamecircle.showLogin"), yes ? 1 : 0);
   }
@@ -155,8 +155,8 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
     tapButton(m, *m.playGroups()[static_cast<size_t>(g)].button);
     EXPECT_EQ(handler->calls,
               std::vector<std::string>{"openGameScene " + std::to_string(mode) + " new"});
-    EXPECT_EQ(topSceneName(), GAME_SCENE);
-    EXPECT_TRUE(gameScenes().menu.expired());
+    EXPECT_EQ(topSceneName(), shell::GAME_SCENE);
+    EXPECT_TRUE(shell::gameScenes().menu.expired());
 
     boot();
     handler->savedModes = {mode};
@@ -180,7 +180,7 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
       tapDialogButton(continuing ? "CONTINUE-BUTTON.png" : "NEW-GAME-BUTTON.png");
       EXPECT_EQ(handler->calls, std::vector<std::string>{"openGameScene " + std::to_string(mode) +
                                                          (continuing ? " continue" : " new")});
-      EXPECT_EQ(topSceneName(), GAME_SCENE);
+      EXPECT_EQ(topSceneName(), shell::GAME_SCENE);
     }
   }
 }
@@ -188,8 +188,8 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
 TEST_F(MenuSceneTest, TheBackKeyIsLeftToTheSystemOnTheMenu) {
   boot("swap", "Android", 720, 1280);
   openMenuModule();
-  EXPECT_FALSE(runBackKeyRule());
-  EXPECT_EQ(topSceneName(), MENU_SCENE);
+  EXPECT_FALSE(shell::runBackKeyRule());
+  EXPECT_EQ(topSceneName(), shell::MENU_SCENE);
 }
 
 TEST_F(MenuSceneTest, DecorationsStartAtOnePointTwoSeconds) {
@@ -256,7 +256,7 @@ TEST_F(MenuSceneTest, CometsWaitTwoToFiveSecondsAtTheirOriginsAndFlyFromThere) {
 
 TEST_F(MenuSceneTest, WithAnimatedCometsOffTheyWaitUnseenUntilSwitchedOn) {
   boot();
-  savedState().set("animatedComets", false);
+  shell::savedState().set("animatedComets", false);
   auto& m = openMenuModule();
   run(12);
   const auto comets = m.comets()->comets().l;
@@ -283,9 +283,9 @@ TEST_F(MenuSceneTest, LeftBeforeItsDecorationsTheMenuStartsNothingAndReleasesIts
   auto module = menu->sceneHandler();  // kept alive to look at after the teardown
   run(1.05);
   tapButton(m, *m.playGroups()[2].button);
-  ASSERT_EQ(topSceneName(), GAME_SCENE);
-  EXPECT_FALSE(atlasRegistry().isLoaded("menu"));
-  EXPECT_TRUE(gameScenes().menu.expired());
+  ASSERT_EQ(topSceneName(), shell::GAME_SCENE);
+  EXPECT_FALSE(shell::atlasRegistry().isLoaded("menu"));
+  EXPECT_TRUE(shell::gameScenes().menu.expired());
   run(5);
   EXPECT_FALSE(m.comets());
   EXPECT_FALSE(m.isArcadeDiscTurning());
@@ -301,7 +301,7 @@ TEST_F(MenuSceneTest, LeftAfterItsDecorationsTheMenuStopsThemAll) {
   auto module = menu->sceneHandler();
   run(3);
   const auto rings = m.lowerButtons()[1].particleObject->particleEmitter;
-  fl::SceneManager::get().openNextScene(GAME_SCENE);
+  fl::SceneManager::get().openNextScene(shell::GAME_SCENE);
   EXPECT_FALSE(rings->isActive());
   EXPECT_TRUE(m.comets()->comets().l.empty());
   EXPECT_FALSE(m.isArcadeDiscTurning());
@@ -312,14 +312,14 @@ TEST_F(MenuSceneTest, LeftAfterItsDecorationsTheMenuStopsThemAll) {
 
 TEST_F(MenuSceneTest, WithRewardsDueAModeChosenBeforeTwoSecondsStillGetsTheRewardScene) {
   boot();
-  handler->rewardsDue = rewardHelper().getAvailableRewards().l;
+  handler->rewardsDue = services::rewardHelper().getAvailableRewards().l;
   auto& m = openMenuModule();
   run(1.25);
   tapButton(m, *m.playGroups()[0].button);  // released before 1.3 s
   EXPECT_TRUE(handler->calls.empty());
   run(0.1);
   tapButton(m, *m.playGroups()[0].button);
-  EXPECT_EQ(topSceneName(), GAME_SCENE);
+  EXPECT_EQ(topSceneName(), shell::GAME_SCENE);
   run(1);
   EXPECT_EQ(handler->calls, (std::vector<std::string>{"openGameScene 0 new", "showRewardScene"}));
 }

@@ -21,7 +21,7 @@ TEST_P(RewardSceneScreenshot, TheBoardShowsTheTextsTheOffersAndTheCloseButton) {
   boot(game, "iOS", device.width, device.height);
   openMenu();
   run(3);
-  auto reward = fl::SceneManager::get().openScene(REWARD_SCENE);
+  auto reward = fl::SceneManager::get().openScene(shell::REWARD_SCENE);
   ASSERT_TRUE(reward);
   run(0.1);
   ASSERT_FALSE(
@@ -35,14 +35,15 @@ TEST_P(RewardSceneScreenshot, TheBoardShowsTheTextsTheOffersAndTheCloseButton) {
   // The first offer's gold star, inside the list window.
   const auto& list = *module.scroller();
   const auto& first = *module.offers()[0].first;
-  const eng::Vec2 p = vt::Harness::windowPoint(*list.getLayer(), list.loc().x + first.loc().x,
-                                               list.loc().y + first.loc().y);
+  const eng::Vec2 p = vantor::testing::Harness::windowPoint(
+      *list.getLayer(), list.loc().x + first.loc().x, list.loc().y + first.loc().y);
   const eng::Rect row{p.x - first.getWidth(), p.y - 20, p.x + first.getWidth(), p.y + 20};
-  EXPECT_TRUE(vt::anyPixelNear(picture, row, 230, 190, 70, 60));
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, row, 230, 190, 70, 60));
   const auto& thanks = *module.thankYou();
-  const eng::Vec2 t = vt::Harness::windowPoint(*thanks.getLayer(), thanks.loc().x, thanks.loc().y);
-  EXPECT_TRUE(
-      vt::anyPixelNear(picture, {t.x - 100, t.y - 30, t.x + 100, t.y + 30}, 69, 0, 250, 60));
+  const eng::Vec2 t =
+      vantor::testing::Harness::windowPoint(*thanks.getLayer(), thanks.loc().x, thanks.loc().y);
+  EXPECT_TRUE(vantor::testing::anyPixelNear(picture, {t.x - 100, t.y - 30, t.x + 100, t.y + 30}, 69,
+                                            0, 250, 60));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RewardSceneScreenshot,

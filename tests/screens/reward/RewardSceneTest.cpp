@@ -24,11 +24,12 @@ constexpr double kStep = 1.0 / 60;
 
 class RewardSceneTest : public ScreensFixture {
  protected:
-  RewardScene& openReward(std::optional<std::vector<RewardRecord>> rewards = std::nullopt) {
+  RewardScene& openReward(
+      std::optional<std::vector<services::RewardRecord>> rewards = std::nullopt) {
     fl::SceneOpenParams open;
-    if (rewards) open.data = std::make_shared<std::vector<RewardRecord>>(*rewards);
-    reward = fl::SceneManager::get().openScene(REWARD_SCENE, std::move(open));
-    gameScenes().reward = reward;
+    if (rewards) open.data = std::make_shared<std::vector<services::RewardRecord>>(*rewards);
+    reward = fl::SceneManager::get().openScene(shell::REWARD_SCENE, std::move(open));
+    shell::gameScenes().reward = reward;
     return moduleOf<RewardScene>(reward);
   }
   static Frames frames(const RewardScene& r) {
@@ -40,8 +41,8 @@ class RewardSceneTest : public ScreensFixture {
   // The window point of a button in the list.
   eng::Vec2 pointOf(const RewardScene& r, const fl::DisplayObject& button) const {
     const auto& list = *r.scroller();
-    return vt::Harness::windowPoint(*list.getLayer(), list.loc().x + button.loc().x,
-                                    list.loc().y + button.loc().y);
+    return vantor::testing::Harness::windowPoint(*list.getLayer(), list.loc().x + button.loc().x,
+                                                 list.loc().y + button.loc().y);
   }
   void click(const RewardScene& r, size_t i) {
     const eng::Vec2 p = pointOf(r, *r.offers()[i].first);
@@ -89,7 +90,7 @@ TEST_F(RewardSceneTest, TheListHoldsTheOffersNotYetTakenInButtonOrder) {
     SCOPED_TRACE(c.name);
     boot(WorldOptions{c.game, c.os, 720, 1280, 1, ""});
     for (const char* flag : c.taken)
-      savedState().set(flag, true);
+      shell::savedState().set(flag, true);
     auto& r = openReward();
     EXPECT_EQ(frames(r), c.expected);
     for (size_t i = 1; i < r.offers().size(); ++i)
@@ -106,13 +107,13 @@ TEST_F(RewardSceneTest, TheListHoldsTheOffersNotYetTakenInButtonOrder) {
 
 TEST_F(RewardSceneTest, ARatingThatOpensIsGreyForTwoSecondsThenGoneForGood) {
   boot("swap", "iOS", 768, 1024);
-  auto& r = openReward(std::vector<RewardRecord>{{2, true, "RATE-APP.png"}});
+  auto& r = openReward(std::vector<services::RewardRecord>{{2, true, "RATE-APP.png"}});
   ASSERT_EQ(frames(r), Frames{"RATE-APP.png"});  // the opener's list first
   run(0.1);
   click(r, 0);
   EXPECT_TRUE(disabled(*r.offers()[0].first));
-  EXPECT_TRUE(isStateSet("didRateApp"));
-  const auto saved = GameData::loadState();
+  EXPECT_TRUE(shell::isStateSet("didRateApp"));
+  const auto saved = shell::GameData::loadState();
   ASSERT_TRUE(saved);
   EXPECT_TRUE((*saved)["didRateApp"].boolean());
   run(2 - 2 * kStep);
@@ -135,14 +136,14 @@ TEST_F(RewardSceneTest, APageThatDoesNotOpenComesBackEnabledAfterOneSecond) {
   ASSERT_EQ(r.offers().size(), 5u);
   EXPECT_EQ(r.offers()[3].second.imgFile, "FOLLOW-WILLOWLEAP.png");
   EXPECT_FALSE(disabled(*r.offers()[3].first));
-  EXPECT_FALSE(isStateSet("didFollowTwitter"));
+  EXPECT_FALSE(shell::isStateSet("didFollowTwitter"));
 }
 
 TEST_F(RewardSceneTest, ConnectingWhileLoggedOutStartsTheLoginAndTheOfferStays) {
   boot("swap", "iOS", 768, 1024);
   // An installation with the social network's settings: without them the login stays off.
-  facebook().APP_ID = "test-app-id";
-  facebook().APP_SECRET = "test-app-secret";
+  services::facebook().APP_ID = "test-app-id";
+  services::facebook().APP_SECRET = "test-app-secret";
   auto& r = openReward();
   run(0.1);
   world->bridges().log->clear();
@@ -178,20 +179,20 @@ TEST_F(RewardSceneTest, OverTheMenuItClosesAtOnceAndOverThePlayScreenItPopsOut) 
   const size_t front = fl::SceneManager::get().getFrontLayerSize();
   auto& overMenu = openReward();
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), front + 4);
-  EXPECT_TRUE(runBackKeyRule());  // consumed, and nothing happens
-  EXPECT_EQ(topSceneName(), REWARD_SCENE);
+  EXPECT_TRUE(shell::runBackKeyRule());  // consumed, and nothing happens
+  EXPECT_EQ(topSceneName(), shell::REWARD_SCENE);
   const auto& close = *overMenu.closeButton();
   tapAt(*close.getLayer(), close.loc().x, close.loc().y);
-  EXPECT_EQ(topSceneName(), MENU_SCENE);
-  EXPECT_TRUE(gameScenes().reward.expired());
+  EXPECT_EQ(topSceneName(), shell::MENU_SCENE);
+  EXPECT_TRUE(shell::gameScenes().reward.expired());
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), front);
 
-  fl::SceneManager::get().openNextScene(GAME_SCENE);
+  fl::SceneManager::get().openNextScene(shell::GAME_SCENE);
   auto& overGame = openReward();
   overGame.onCloseClick();
   EXPECT_TRUE(fl::SceneManager::get().isTransitioning());
   run(0.5);
-  EXPECT_EQ(topSceneName(), GAME_SCENE);
+  EXPECT_EQ(topSceneName(), shell::GAME_SCENE);
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), front);
 }
 
@@ -203,7 +204,7 @@ TEST_F(RewardSceneTest, ARebuildDueAfterTheSceneClosedDoesNothing) {
   click(r, 0);
   r.onCloseClick();
   run(3);
-  EXPECT_TRUE(gameScenes().reward.expired());
+  EXPECT_TRUE(shell::gameScenes().reward.expired());
   EXPECT_EQ(r.offers().size(), 5u) << "not rebuilt";
 }
 

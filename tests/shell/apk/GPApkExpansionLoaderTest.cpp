@@ -9,9 +9,11 @@
 #include "fl/core/Make.hpp"
 #include "shell/SpareFixture.hpp"
 
+using vantor::testing::SpareFixture;
+
 namespace {
 
-class FakeSplash : public ApkExpansionSplash {
+class FakeSplash : public shell::ApkExpansionSplash {
  public:
   std::shared_ptr<fl::Layer> prepareBgForApkExpansionCheck() override {
     ++prepared;
@@ -32,19 +34,19 @@ class GPApkExpansionLoaderTest : public SpareFixture {
 TEST_F(GPApkExpansionLoaderTest, ChecksAfterTheSplashThenOpensTheMenu) {
   start("Android", 720, 1280);
   bridges.apkExtension->resourcesPath = "/sdcard/obb/";
-  EXPECT_EQ(GPApkExpansionLoader::getResourcesPath(), "/sdcard/obb/");
+  EXPECT_EQ(shell::GPApkExpansionLoader::getResourcesPath(), "/sdcard/obb/");
   int menus = 0;
-  GPApkExpansionLoader::setStartServicesAndMenu([&] { ++menus; });
+  shell::GPApkExpansionLoader::setStartServicesAndMenu([&] { ++menus; });
   auto label = fl::TextLabel::make("");
-  GPApkExpansionLoader::setStatusLabel(label);
+  shell::GPApkExpansionLoader::setStatusLabel(label);
 
-  GPApkExpansionLoader::init();
+  shell::GPApkExpansionLoader::init();
   EXPECT_EQ(count("apk.init"), 1);
   auto splash = std::make_shared<FakeSplash>();
   splash->layer = fl::make<fl::Layer>({});
-  GPApkExpansionLoader::start(splash);
+  shell::GPApkExpansionLoader::start(splash);
   EXPECT_EQ(splash->prepared, 1);
-  EXPECT_EQ(GPApkExpansionLoader::splashLayer(), splash->layer);
+  EXPECT_EQ(shell::GPApkExpansionLoader::splashLayer(), splash->layer);
 
   runFor(0.9);
   EXPECT_EQ(count("apk.checkExpansionFile"), 0);
@@ -72,12 +74,12 @@ TEST_F(GPApkExpansionLoaderTest, ProgressTextsOnlyWithALabel) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {[] { GPApkExpansionLoader::onNotifyDownloadProgress(50); }, "Downloading... 50%"},
-      {[] { GPApkExpansionLoader::onNotifyValidateProgress(12.5); }, "Verifying... 12.5%"},
-      {[] { GPApkExpansionLoader::onNotifyExtracting(); }, "Extracting..."},
+      {[] { shell::GPApkExpansionLoader::onNotifyDownloadProgress(50); }, "Downloading... 50%"},
+      {[] { shell::GPApkExpansionLoader::onNotifyValidateProgress(12.5); }, "Verifying... 12.5%"},
+      {[] { shell::GPApkExpansionLoader::onNotifyExtracting(); }, "Extracting..."},
   };
   for (const auto& c : cases) {
-    GPApkExpansionLoader::setStatusLabel(label);
+    shell::GPApkExpansionLoader::setStatusLabel(label);
     label->setText("");
     c.notify();
     runFor(0.1);
@@ -85,9 +87,9 @@ TEST_F(GPApkExpansionLoaderTest, ProgressTextsOnlyWithALabel) {
     runFor(0.15);
     EXPECT_EQ(label->getText(), c.text);
   }
-  GPApkExpansionLoader::setStatusLabel(nullptr);
-  GPApkExpansionLoader::onNotifyExtracting();
-  GPApkExpansionLoader::onNotifyDoneChecking();  // no label, no menu step: nothing breaks
+  shell::GPApkExpansionLoader::setStatusLabel(nullptr);
+  shell::GPApkExpansionLoader::onNotifyExtracting();
+  shell::GPApkExpansionLoader::onNotifyDoneChecking();  // no label, no menu step: nothing breaks
   runFor(3);
   EXPECT_EQ(label->getText(), "Extracting...");
 }
@@ -97,10 +99,10 @@ TEST_F(GPApkExpansionLoaderTest, WithoutABridgeNothingIsCalled) {
   auto b = host::bridges();
   b.apkExtension = nullptr;
   host::setBridges(b);
-  GPApkExpansionLoader::init();
-  GPApkExpansionLoader::start(nullptr);
+  shell::GPApkExpansionLoader::init();
+  shell::GPApkExpansionLoader::start(nullptr);
   runFor(1.5);
-  EXPECT_EQ(GPApkExpansionLoader::getResourcesPath(), "");
+  EXPECT_EQ(shell::GPApkExpansionLoader::getResourcesPath(), "");
   EXPECT_EQ(count("apk.init") + count("apk.checkExpansionFile"), 0);
 }
 

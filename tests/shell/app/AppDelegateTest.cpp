@@ -16,30 +16,30 @@ class AppDelegateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Engine::reset();
-    resetBaseGlobals();
-    resetAppDelegate();
+    base::resetBaseGlobals();
+    shell::resetAppDelegate();
     bridges.log->clear();
     bridges.install();
   }
   void TearDown() override { host::setBridges(host::makeDesktopBridges({})); }
   // The OS brand as the engine reports it; the build settings as given.
-  AppDelegate& boot(const std::string& os, bool amazon = false, bool slider = false) {
+  shell::AppDelegate& boot(const std::string& os, bool amazon = false, bool slider = false) {
     eng::Engine::get().env().osBrand = os;
-    buildSettings().ANDROID_BUILD_TARGET_AMAZON = amazon;
-    buildSettings().ENGINE_TYPE = slider ? "slider" : "swap";
-    appDelegate().setup();
-    return appDelegate();
+    base::buildSettings().ANDROID_BUILD_TARGET_AMAZON = amazon;
+    base::buildSettings().ENGINE_TYPE = slider ? "slider" : "swap";
+    shell::appDelegate().setup();
+    return shell::appDelegate();
   }
   host::RecordingBridges bridges;
 };
 
 TEST_F(AppDelegateTest, SetupNamesTheGame) {
   EXPECT_EQ(boot("Linux").name, "Tilmora");
-  EXPECT_TRUE(appDelegate().isFirstRun);
+  EXPECT_TRUE(shell::appDelegate().isFirstRun);
   SetUp();
   auto& slider = boot("Linux", false, true);
   EXPECT_EQ(slider.name, "Drivona");
-  EXPECT_NE(slider.links.rateAppUrl, appLinksFor(false).rateAppUrl);  // ids per game
+  EXPECT_NE(slider.links.rateAppUrl, shell::appLinksFor(false).rateAppUrl);  // ids per game
   EXPECT_EQ(slider.getFBUrl(), slider.links.fanPageWebUrl);
   EXPECT_FALSE(slider.getFBUrlText().empty());
 }
@@ -52,7 +52,7 @@ TEST_F(AppDelegateTest, RatePageAndStoreLinkPerPlatformAndStore) {
     std::vector<std::string> calls;
     std::optional<std::string> storeUrl;
   };
-  const AppLinks l = appLinksFor(false);
+  const shell::AppLinks l = shell::appLinksFor(false);
   const std::vector<Case> cases = {
       {"iOS", false, true, {"ios.openUrl " + l.rateAppUrl}, l.appStoreUrl},
       {"Android", false, true, {"android.openURL " + l.rateAppUrlAndroid}, l.googlePlayUrl},
@@ -81,7 +81,7 @@ TEST_F(AppDelegateTest, OpenUrlAnswersTheHost) {
 
 TEST_F(AppDelegateTest, LoopFlagsOnAndroidOnlyAndDeviceQuestions) {
   boot("iOS").enableLoopFlags();
-  EXPECT_FALSE(appDelegate().loopFlagsEnabled());
+  EXPECT_FALSE(shell::appDelegate().loopFlagsEnabled());
   EXPECT_TRUE(bridges.log->calls().empty());
   SetUp();
   auto& d = boot("Android");
@@ -93,9 +93,9 @@ TEST_F(AppDelegateTest, LoopFlagsOnAndroidOnlyAndDeviceQuestions) {
   EXPECT_FALSE(d.isLowMemoryDevice());
   EXPECT_EQ(d.getDeviceTotalMemory(), 0);
   EXPECT_EQ(d.getUserDefaultsProp("k", "string"), std::nullopt);
-  EXPECT_DOUBLE_EQ(memTotalMegabytes("MemFree: 1\nMemTotal:     2048000 kB\n"), 2000);
-  EXPECT_EQ(memTotalMegabytes("nothing here"), 0);
-  EXPECT_EQ(AppDelegate::ANDROID_MEM_SIZE_1GB, 750);
+  EXPECT_DOUBLE_EQ(shell::memTotalMegabytes("MemFree: 1\nMemTotal:     2048000 kB\n"), 2000);
+  EXPECT_EQ(shell::memTotalMegabytes("nothing here"), 0);
+  EXPECT_EQ(shell::AppDelegate::ANDROID_MEM_SIZE_1GB, 750);
 }
 
 }  // namespace

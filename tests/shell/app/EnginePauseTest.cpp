@@ -27,7 +27,7 @@ class EnginePauseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Engine::reset();
-    resetEnginePause();
+    shell::resetEnginePause();
   }
   eng::Engine& engine() { return eng::Engine::get(); }
   // Steps until flag turns true; the steps taken (-1 when not within limit).
@@ -42,16 +42,16 @@ class EnginePauseTest : public ::testing::Test {
 
 TEST_F(EnginePauseTest, TimersAndTweensFreezeAndGoOnForTheRestOfTheirSpan) {
   bool fired = false;
-  WLPTimer::startTimer(0.5, [&] { fired = true; });
+  base::WLPTimer::startTimer(0.5, [&] { fired = true; });
   auto prop = eng::Prop::make();
   fl::Animation::make(prop)->moveLoc(30, 0, {}, 0.5, eng::Ease::Linear).play();
   engine().step(11);  // 10 steps into both
-  pauseEngine();
-  EXPECT_TRUE(isEnginePauseInForce());
+  shell::pauseEngine();
+  EXPECT_TRUE(shell::isEnginePauseInForce());
   engine().step(120);
   EXPECT_FALSE(fired);
   EXPECT_NEAR(prop->loc().x, 10, 1e-9);
-  resumeEngine();
+  shell::resumeEngine();
   EXPECT_EQ(stepsUntil(fired), 19);  // 30 steps in all, 11 were taken
   engine().step(1);
   EXPECT_NEAR(prop->loc().x, 30, 1e-9);
@@ -59,54 +59,56 @@ TEST_F(EnginePauseTest, TimersAndTweensFreezeAndGoOnForTheRestOfTheirSpan) {
 
 TEST_F(EnginePauseTest, PausesDoNotNestAndAResumeWithoutAPauseDoesNothing) {
   auto root = engine().root();
-  resumeEngine();
+  shell::resumeEngine();
   EXPECT_EQ(engine().root(), root);
 
   bool fired = false;
-  WLPTimer::startTimer(0.1, [&] { fired = true; });
-  pauseEngine();
-  pauseEngine();  // a second pause (the rock-phase message under the pause dialog) keeps the first
+  base::WLPTimer::startTimer(0.1, [&] { fired = true; });
+  shell::pauseEngine();
+  shell::pauseEngine();  // a second pause (the rock-phase message under the pause dialog) keeps the
+                         // first
   engine().step(20);
-  resumeEngine();
+  shell::resumeEngine();
   EXPECT_EQ(engine().root(), root);
   EXPECT_EQ(stepsUntil(fired), 6);
 
-  enginePauseState().isEnginePaused = true;  // the game controller's pause flag blocks it too
-  pauseEngine();
-  EXPECT_FALSE(isEnginePauseInForce());
+  shell::enginePauseState().isEnginePaused =
+      true;  // the game controller's pause flag blocks it too
+  shell::pauseEngine();
+  EXPECT_FALSE(shell::isEnginePauseInForce());
 }
 
 TEST_F(EnginePauseTest, WorkStartedDuringAPauseRunsAndSurvivesIt) {
   bool frozen = false, opened = false, lateTimer = false;
-  WLPTimer::startTimer(0.05, [&] { frozen = true; });
-  pauseEngine();
-  newThreadWhenPauseEngine([&] { opened = true; });
+  base::WLPTimer::startTimer(0.05, [&] { frozen = true; });
+  shell::pauseEngine();
+  shell::newThreadWhenPauseEngine([&] { opened = true; });
   EXPECT_FALSE(opened);  // on the coroutine's first run
   engine().step(1);
   EXPECT_TRUE(opened);
-  WLPTimer::startTimer(0.5, [&] { lateTimer = true; });
+  base::WLPTimer::startTimer(0.5, [&] { lateTimer = true; });
   engine().step(10);
   EXPECT_FALSE(frozen);
-  resumeEngine();
+  shell::resumeEngine();
   EXPECT_EQ(stepsUntil(lateTimer), 20);  // it went on counting from where it was
   EXPECT_TRUE(frozen);
 }
 
 TEST_F(EnginePauseTest, AFrozenRootLeftBehindIsDroppedWithoutCallbacks) {
   bool fired = false, stopped = false, menu = false;
-  WLPTimer::startTimer(0.05, [&] { fired = true; });
+  base::WLPTimer::startTimer(0.05, [&] { fired = true; });
   auto timer = eng::Timer::make(0.05);
   timer->setOnStop([&] { stopped = true; });
   timer->start();
-  pauseEngine();
-  WLPTimer::startTimer(0.05, [&] { menu = true; });
-  abandonEnginePause();
-  EXPECT_FALSE(isEnginePauseInForce());
+  shell::pauseEngine();
+  base::WLPTimer::startTimer(0.05, [&] { menu = true; });
+  shell::abandonEnginePause();
+  EXPECT_FALSE(shell::isEnginePauseInForce());
   engine().step(30);
   EXPECT_TRUE(menu);
   EXPECT_FALSE(fired);
   EXPECT_FALSE(stopped);
-  resumeEngine();  // nothing left to resume
+  shell::resumeEngine();  // nothing left to resume
   engine().step(30);
   EXPECT_FALSE(fired);
 }
@@ -185,7 +187,7 @@ TEST_F(EnginePauseScenesTest, OpenScenesKeepTheirFramesAndTheScreenThroughPauseA
   open("play");
   expectFrameAndScreen({"play"}, "playing");
 
-  pauseEngine();
+  shell::pauseEngine();
   open("pause");
   expectFrameAndScreen({"play", "pause"}, "pause dialog");
   open("help");
@@ -200,7 +202,7 @@ TEST_F(EnginePauseScenesTest, OpenScenesKeepTheirFramesAndTheScreenThroughPauseA
 
   auto layout = std::make_shared<CountingLayout>();
   close();  // the pause dialog goes at once, then the game is left for the menu
-  abandonEnginePause();
+  shell::abandonEnginePause();
   open("menu", true);
   expectFrameAndScreen({"menu"}, "menu after leaving the paused game");
   fl::LayoutManager::get().invalidateLayout(layout);
@@ -213,10 +215,10 @@ TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame
   open("help");
   close(std::string("popOut"));
   engine().step(6);
-  pauseEngine();
+  shell::pauseEngine();
   engine().step(60);
   EXPECT_TRUE(sm->isTransitioning());
-  resumeEngine();
+  shell::resumeEngine();
   engine().step(18);
   EXPECT_FALSE(sm->isTransitioning());
   expectFrameAndScreen({"play"}, "after the resumed transition");

@@ -14,6 +14,8 @@
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 using host::AppEvent;
@@ -21,18 +23,18 @@ using Calls = std::vector<std::string>;
 
 // A dialog scene holding a stack of dialogs; closing the last one closes the scene, resuming the
 // game first for the pause dialog, as the real scene does.
-class FakeDialogScene : public fl::SceneModule, public DialogSceneHandler {
+class FakeDialogScene : public fl::SceneModule, public shell::DialogSceneHandler {
  public:
   struct Shown {
-    std::shared_ptr<DialogParams> params;
+    std::shared_ptr<shell::DialogParams> params;
     bool closeButton;
   };
   explicit FakeDialogScene(std::shared_ptr<host::CallLog> log) : log_(std::move(log)) {}
   bool hasCloseButton() const override { return !dialogs.empty() && dialogs.back().closeButton; }
-  std::shared_ptr<DialogParams> topDialogParams() const override {
+  std::shared_ptr<shell::DialogParams> topDialogParams() const override {
     return dialogs.empty() ? nullptr : dialogs.back().params;
   }
-  void onCloseClick(std::shared_ptr<DialogParams> params) override {
+  void onCloseClick(std::shared_ptr<shell::DialogParams> params) override {
     log_->add("dialog.onCloseClick " + params->dialogId);
     dialogs.pop_back();
     if (dialogs.empty()) {
@@ -47,22 +49,22 @@ class FakeDialogScene : public fl::SceneModule, public DialogSceneHandler {
   std::shared_ptr<host::CallLog> log_;
 };
 
-class FakeHelpScene : public fl::SceneModule, public HelpSceneHandler {
+class FakeHelpScene : public fl::SceneModule, public shell::HelpSceneHandler {
  public:
   explicit FakeHelpScene(std::shared_ptr<host::CallLog> log) : log_(std::move(log)) {}
-  std::shared_ptr<HelpParams> openParams() const override { return params; }
-  void onCloseClick(std::shared_ptr<HelpParams> p) override {
+  std::shared_ptr<shell::HelpParams> openParams() const override { return params; }
+  void onCloseClick(std::shared_ptr<shell::HelpParams> p) override {
     log_->add(std::string("help.onCloseClick") + (p == params ? " (own record)" : ""));
     fl::SceneManager::get().closeScene();
   }
-  std::shared_ptr<HelpParams> params = std::make_shared<HelpParams>();
+  std::shared_ptr<shell::HelpParams> params = std::make_shared<shell::HelpParams>();
 
  private:
   std::shared_ptr<host::CallLog> log_;
 };
 
-std::shared_ptr<DialogParams> dialog(std::string id, std::function<void()> callback = {}) {
-  auto params = std::make_shared<DialogParams>();
+std::shared_ptr<shell::DialogParams> dialog(std::string id, std::function<void()> callback = {}) {
+  auto params = std::make_shared<shell::DialogParams>();
   params->dialogId = std::move(id);
   params->callback = std::move(callback);
   return params;
@@ -76,9 +78,9 @@ class LifecycleTest : public ShellTest {
     fl::SceneManager::reset();
     eng::activityEvents().clear();
     auto log = bridges.log;
-    gameHooks().saveGame = [log] { log->add("game.saveGame"); };
-    gameHooks().isEngineReady = [this] { return engineReady; };
-    gameHooks().pauseGame = [this] { openPauseDialog(); };
+    shell::gameHooks().saveGame = [log] { log->add("game.saveGame"); };
+    shell::gameHooks().isEngineReady = [this] { return engineReady; };
+    shell::gameHooks().pauseGame = [this] { openPauseDialog(); };
   }
   void TearDown() override {
     eng::activityEvents().clear();
@@ -89,7 +91,7 @@ class LifecycleTest : public ShellTest {
   // The profile of `os`, the delegate's listeners, and a clean call log.
   void start(const std::string& os) {
     boot(os);
-    appDelegate().init();
+    shell::appDelegate().init();
     bridges.log->clear();
   }
   std::shared_ptr<fl::Scene> open(
@@ -101,19 +103,19 @@ class LifecycleTest : public ShellTest {
     EXPECT_TRUE(scene) << name;
     return scene;
   }
-  std::shared_ptr<FakeDialogScene> openDialogScene(std::shared_ptr<DialogParams> params,
+  std::shared_ptr<FakeDialogScene> openDialogScene(std::shared_ptr<shell::DialogParams> params,
                                                    bool closeButton = true) {
     auto module = std::make_shared<FakeDialogScene>(bridges.log);
     module->dialogs.push_back({std::move(params), closeButton});
-    gameScenes().dialog = open("scripts/dialog", module);
+    shell::gameScenes().dialog = open("scripts/dialog", module);
     return module;
   }
   void openPauseDialog() {
     bridges.log->add("game.pauseGame");
     openDialogScene(dialog("pauseGame"));
   }
-  void openMenu() { gameScenes().menu = open("scripts/menu-scene"); }
-  void openGame() { gameScenes().game = open("scripts/game-scene"); }
+  void openMenu() { shell::gameScenes().menu = open("scripts/menu-scene"); }
+  void openGame() { shell::gameScenes().game = open("scripts/game-scene"); }
   const Calls& log() const { return bridges.log->calls(); }
 
   bool engineReady = true;
@@ -139,7 +141,7 @@ TEST_F(LifecycleTest, BackKeyRuleByTopScene) {
        {}},
       {"help",
        [this] {
-         gameScenes().help =
+         shell::gameScenes().help =
              open("scripts/help-dialog", std::make_shared<FakeHelpScene>(bridges.log));
        },
        true,
@@ -159,13 +161,13 @@ TEST_F(LifecycleTest, BackKeyRuleByTopScene) {
        {}},
       {"play scene, no puzzle engine",
        [this] {
-         gameHooks().isEngineReady = nullptr;
+         shell::gameHooks().isEngineReady = nullptr;
          openGame();
        },
        true,
        {}},
-      {"splash", [this] { gameScenes().splash = open("scripts/splash"); }, true, {}},
-      {"reward", [this] { gameScenes().reward = open("scripts/reward"); }, true, {}},
+      {"splash", [this] { shell::gameScenes().splash = open("scripts/splash"); }, true, {}},
+      {"reward", [this] { shell::gameScenes().reward = open("scripts/reward"); }, true, {}},
       {"dialog over the menu",
        [this] {
          openMenu();
@@ -195,10 +197,10 @@ TEST_F(LifecycleTest, BackPausesAReadyGameThenClosesThePauseDialog) {
   EXPECT_TRUE(log().empty()) << "no pause while pieces move";
   engineReady = true;
   EXPECT_TRUE(bridges.helper->pressBack());
-  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), gameScenes().dialog.lock());
+  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), shell::gameScenes().dialog.lock());
   EXPECT_TRUE(bridges.helper->pressBack());
   EXPECT_EQ(log(), (Calls{"game.pauseGame", "dialog.onCloseClick pauseGame", "game.resumeGame"}));
-  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), gameScenes().game.lock());
+  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), shell::gameScenes().game.lock());
 }
 
 TEST_F(LifecycleTest, BackOnPhaseMessageRunsItsCallbackAsTheCloseButton) {
@@ -212,12 +214,12 @@ TEST_F(LifecycleTest, BackOnPhaseMessageRunsItsCallbackAsTheCloseButton) {
   EXPECT_TRUE(bridges.helper->pressBack());
   EXPECT_EQ(resumed, 1);
   EXPECT_EQ(log(), (Calls{"dialog.onCloseClick info", "dialog.onCloseClick message"}));
-  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), gameScenes().game.lock());
+  EXPECT_EQ(fl::SceneManager::get().getCurrentScene(), shell::gameScenes().game.lock());
 }
 
 TEST_F(LifecycleTest, IosRegistersEveryAppEventAndSavesOnBackground) {
   boot("iOS");
-  appDelegate().init();
+  shell::appDelegate().init();
   EXPECT_EQ(log().size(), 6u);
   for (const auto& call : log())
     EXPECT_EQ(call.rfind("ios.setListener ", 0), 0u) << call;
@@ -256,7 +258,7 @@ TEST_F(LifecycleTest, AndroidResumesMusicOnlyWhenEnabled) {
   start("Android");
   eng::activityEvents().fireStart();
   EXPECT_EQ(log(), Calls{"audio.resumeAllMusics"});
-  WlPAudio::enableMusic(false);
+  shell::WlPAudio::enableMusic(false);
   bridges.log->clear();
   eng::activityEvents().fireStart();
   EXPECT_EQ(log(), Calls{});
@@ -271,10 +273,10 @@ TEST_F(LifecycleTest, DesktopRegistersNothing) {
   EXPECT_FALSE(bridges.helper->pressBack()) << "no listener";
   EXPECT_TRUE(log().empty());
   // The desktop host calls the handlers itself: closing the window saves, without Android music.
-  appDelegate().appDidEnterBackground();
-  appDelegate().appWillEnterForeground();
+  shell::appDelegate().appDidEnterBackground();
+  shell::appDelegate().appWillEnterForeground();
   EXPECT_EQ(log(), Calls{"game.saveGame"});
-  EXPECT_TRUE(appDelegate().androidBackButtonPressed()) << "Escape on the play scene";
+  EXPECT_TRUE(shell::appDelegate().androidBackButtonPressed()) << "Escape on the play scene";
   EXPECT_EQ(log(), (Calls{"game.saveGame", "game.pauseGame"}));
 }
 

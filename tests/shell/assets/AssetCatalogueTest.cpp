@@ -11,49 +11,52 @@
 #include "shell/atlas/AtlasFixture.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
+using vantor::testing::AtlasFixture;
+
 namespace {
 
 class AssetCatalogueTest : public AtlasFixture {};
 
 TEST_F(AssetCatalogueTest, AtlasFilesFollowTheGameAndTheAssetSuffix) {
   boot("iOS", 768, 1024);  // "@2x"
-  const AssetCatalogue& c = assetCatalogue();
-  const CatalogueAtlas* game = c.atlas(getGameAssetId());
+  const shell::AssetCatalogue& c = shell::assetCatalogue();
+  const shell::CatalogueAtlas* game = c.atlas(shell::getGameAssetId());
   ASSERT_TRUE(game);
   EXPECT_EQ(c.runningGameFiles(*game).image, "images/play-screen/match-game-asset-kovo@2x.webp");
   EXPECT_EQ(c.runningGameFiles(*game).description,
             "images/play-screen/match-game-asset-kovo@2x.txt");
-  buildSettings().ENGINE_TYPE = "slider";  // chosen at each call
+  base::buildSettings().ENGINE_TYPE = "slider";  // chosen at each call
   EXPECT_EQ(c.runningGameFiles(*game).image, "images/play-screen/slider-game-asset-kovo@2x.webp");
-  EXPECT_EQ(c.runningGameFiles(*c.atlas(getMenuAssetId())).image,
+  EXPECT_EQ(c.runningGameFiles(*c.atlas(shell::getMenuAssetId())).image,
             "images/menu/slider-menu-asset@2x.webp");
-  EXPECT_EQ(c.runningGameFiles(*c.atlas(getDialogAssetId())).image,
+  EXPECT_EQ(c.runningGameFiles(*c.atlas(shell::getDialogAssetId())).image,
             "images/dialog/dialog-asset-kovo@2x.webp");
   // The tutorial atlas alone is a PNG.
-  EXPECT_EQ(c.runningGameFiles(*c.atlas(gettutorialAssetId())).image,
+  EXPECT_EQ(c.runningGameFiles(*c.atlas(shell::gettutorialAssetId())).image,
             "images/play-screen/tutorial/tutorial@2x.png");
   EXPECT_FALSE(c.atlas("nothing"));
 }
 
 TEST_F(AssetCatalogueTest, LoadsForwardTheRunningGamesFilesUnderTheirIds) {
   boot("iOS", 768, 1024);
-  buildSettings().ENGINE_TYPE = "slider";
+  base::buildSettings().ENGINE_TYPE = "slider";
   writeImage("images/play-screen/slider-game-asset-kovo@2x.webp", 8, 8);
   writeResource("images/play-screen/slider-game-asset-kovo@2x.txt",
-                atlasText(frameRow("1-BLUE.png", 0, 0, 76, 76, 0.246094, 0.830078, 0.320312,
-                                   0.904297, 76, 76)));
-  loadGameAssets();
-  EXPECT_TRUE(getTextureDeckFromTP("1-BLUE.png", "game"));
-  unloadGameAssets();
-  EXPECT_FALSE(atlasRegistry().isLoaded("game"));
+                vantor::testing::atlasText(vantor::testing::frameRow(
+                    "1-BLUE.png", 0, 0, 76, 76, 0.246094, 0.830078, 0.320312, 0.904297, 76, 76)));
+  shell::loadGameAssets();
+  EXPECT_TRUE(shell::getTextureDeckFromTP("1-BLUE.png", "game"));
+  shell::unloadGameAssets();
+  EXPECT_FALSE(shell::atlasRegistry().isLoaded("game"));
 }
 
 TEST_F(AssetCatalogueTest, NamesAreFixedWhenTheCatalogueLoads) {
   boot("iOS", 1536, 2048);
-  loadAssetCatalogue();
-  resetBaseGlobals();
+  shell::loadAssetCatalogue();
+  base::resetBaseGlobals();
   boot("iOS", 320, 480);
-  EXPECT_EQ(assetCatalogue().playEffectSheets()[0].file, "images/effects/blowing_effect@4x.webp");
+  EXPECT_EQ(shell::assetCatalogue().playEffectSheets()[0].file,
+            "images/effects/blowing_effect@4x.webp");
 }
 
 struct FrameSizeCase {
@@ -69,12 +72,12 @@ class SheetFrameSizes : public AssetCatalogueTest,
 TEST_P(SheetFrameSizes, FollowTheAssetSetInUse) {
   const FrameSizeCase& c = GetParam();
   boot(c.os, c.w, c.h);
-  const AssetCatalogue& cat = assetCatalogue();
-  EXPECT_EQ(ASSET_SUFFIX(), c.suffix);
-  EXPECT_EQ(cat.sheetForAnim("blow")->frameSize, (Size2{c.blow, c.blow}));
-  EXPECT_EQ(cat.sheetForAnim("freeze")->frameSize, (Size2{c.freeze, c.freeze}));
-  EXPECT_EQ(cat.sheetForAnim("freezeEnd")->frameSize, (Size2{c.freeze, c.freeze}));
-  EXPECT_EQ(cat.sheetForAnim("scorepanic")->frameSize, (Size2{c.blow, c.blow}));
+  const shell::AssetCatalogue& cat = shell::assetCatalogue();
+  EXPECT_EQ(base::ASSET_SUFFIX(), c.suffix);
+  EXPECT_EQ(cat.sheetForAnim("blow")->frameSize, (base::Size2{c.blow, c.blow}));
+  EXPECT_EQ(cat.sheetForAnim("freeze")->frameSize, (base::Size2{c.freeze, c.freeze}));
+  EXPECT_EQ(cat.sheetForAnim("freezeEnd")->frameSize, (base::Size2{c.freeze, c.freeze}));
+  EXPECT_EQ(cat.sheetForAnim("scorepanic")->frameSize, (base::Size2{c.blow, c.blow}));
   EXPECT_EQ(cat.sheetForAnim("blow")->file,
             std::string("images/effects/blowing_effect") + c.suffix + ".webp");
   // The shine sheet is one picture for every asset set.
@@ -96,7 +99,7 @@ TEST_F(AssetCatalogueTest, PlayScreenSheetsComeInRequestOrder) {
   const char* anims[] = {"blow",      "attention", "hvCenter",
                          "lineEnd",   "lineFire",  "multiDestroyMark",
                          "freezeEnd", "freeze",    ""};
-  const auto& sheets = assetCatalogue().playEffectSheets();
+  const auto& sheets = shell::assetCatalogue().playEffectSheets();
   ASSERT_EQ(sheets.size(), 9u);
   for (size_t i = 0; i < sheets.size(); ++i)
     EXPECT_EQ(sheets[i].anim, anims[i]) << i;
@@ -104,7 +107,7 @@ TEST_F(AssetCatalogueTest, PlayScreenSheetsComeInRequestOrder) {
 
 TEST_F(AssetCatalogueTest, AnimationLengths) {
   boot("iOS", 768, 1024);
-  const AssetCatalogue& c = assetCatalogue();
+  const shell::AssetCatalogue& c = shell::assetCatalogue();
   struct Row {
     const char* name;
     double length;
@@ -115,7 +118,7 @@ TEST_F(AssetCatalogueTest, AnimationLengths) {
       {"freeze", 0.6, false},   {"freezeEnd", 0.65, false}, {"scorepanic", 3.6, true},
       {"destroy", 0.8, false},  {"selected", 0.8, true}};
   for (const Row& r : rows) {
-    const EffectAnim* a = c.anim(r.name);
+    const shell::EffectAnim* a = c.anim(r.name);
     ASSERT_TRUE(a) << r.name;
     EXPECT_NEAR(a->length(), r.length, 1e-12) << r.name;
     EXPECT_EQ(a->loop, r.loop) << r.name;
@@ -140,18 +143,18 @@ TEST(GeneratedAssets, EveryRequestableFileExistsForEveryDeviceClass) {
                  {"Android", 480, 854},  {"Linux", 0, 0}};
   for (const Device& d : devices) {
     eng::Engine::reset();
-    resetBaseGlobals();
-    resetAssetCatalogue();
+    base::resetBaseGlobals();
+    shell::resetAssetCatalogue();
     auto& env = eng::Engine::get().env();
     env.osBrand = d.os;
     env.screenWidth = d.w;
     env.screenHeight = d.h;
-    WLP::init();
-    for (const std::string& file : assetCatalogue().requestableFiles())
+    base::WLP::init();
+    for (const std::string& file : shell::assetCatalogue().requestableFiles())
       EXPECT_TRUE(fs::is_regular_file(fs::path(dir) / file))
           << file << " (" << d.os << " " << d.w << "x" << d.h << ")";
   }
-  resetAssetCatalogue();
+  shell::resetAssetCatalogue();
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "shell/assets/FontPreload.hpp"
 #include "shell/atlas/AtlasFixture.hpp"
 
+using vantor::testing::AtlasFixture;
+
 namespace {
 
 class EffectSheets : public AtlasFixture {
@@ -25,10 +27,10 @@ class EffectSheets : public AtlasFixture {
   // Every effect texture of the device, each a grid of 4 by 4 frames of its frame size (the
   // freeze-end sheet needs 13, so it gets 4 by 4 as well).
   void writeEffectTextures() {
-    const AssetCatalogue& c = assetCatalogue();
+    const shell::AssetCatalogue& c = shell::assetCatalogue();
     auto sheets = c.playEffectSheets();
     sheets.push_back(c.scorePanicSheet());
-    for (const EffectSheet& s : sheets)
+    for (const shell::EffectSheet& s : sheets)
       writeImage(s.file, static_cast<int>(s.frameSize.first * 4),
                  static_cast<int>(s.frameSize.second * 4));
   }
@@ -38,13 +40,13 @@ class EffectSheets : public AtlasFixture {
 TEST_F(EffectSheets, TexturesAreHeldFromLoadToUnload) {
   boot("iOS", 768, 1024);
   writeEffectTextures();
-  loadAnimTextures();
-  loadMenuAnimTexture();
+  shell::loadAnimTextures();
+  shell::loadMenuAnimTexture();
   EXPECT_EQ(fl::textureManager().liveCount(), 10u);
-  unloadAnimTextures();
+  shell::unloadAnimTextures();
   EXPECT_EQ(fl::textureManager().liveCount(), 1u);
   uint64_t before = eng::garbageCollections();
-  unloadMenuAnimTexture();
+  shell::unloadMenuAnimTexture();
   EXPECT_EQ(eng::garbageCollections(), before + 1);
   EXPECT_EQ(fl::textureManager().liveCount(), 0u);
 }
@@ -52,16 +54,16 @@ TEST_F(EffectSheets, TexturesAreHeldFromLoadToUnload) {
 TEST_F(EffectSheets, ASheetStillShownKeepsItsTextureAfterTheUnload) {
   boot("iOS", 768, 1024);
   writeEffectTextures();
-  loadAnimTextures();
-  auto sheet = createBlowingPieceEffectAnim();
-  unloadAnimTextures();
+  shell::loadAnimTextures();
+  auto sheet = shell::createBlowingPieceEffectAnim();
+  shell::unloadAnimTextures();
   EXPECT_EQ(fl::textureManager().liveCount(), 1u);
   EXPECT_TRUE(sheet->getTexture());
 }
 
 TEST_F(EffectSheets, AMissingTextureRaises) {
   boot("iOS", 768, 1024);
-  EXPECT_THROW(loadAnimTextures(), fl::ProgrammingError);
+  EXPECT_THROW(shell::loadAnimTextures(), fl::ProgrammingError);
 }
 
 struct FactoryCase {
@@ -78,8 +80,8 @@ TEST_P(SheetFactories, CutTheTextureAndDefineTheirAnimation) {
   const FactoryCase& c = GetParam();
   boot("iOS", 768, 1024);  // "@2x": frames of 128 and 256 pixels
   writeEffectTextures();
-  loadAnimTextures();
-  loadMenuAnimTexture();
+  shell::loadAnimTextures();
+  shell::loadMenuAnimTexture();
   auto sheet = c.make();
   EXPECT_EQ(sheet->sheetSize(), 16);
   EXPECT_FALSE(sheet->getLayer());
@@ -88,41 +90,41 @@ TEST_P(SheetFactories, CutTheTextureAndDefineTheirAnimation) {
   EXPECT_FALSE(anim->isActive());
   EXPECT_DOUBLE_EQ(sheet->animTime(), c.length);
   EXPECT_EQ(sheet->animMode(), c.loop ? eng::Timer::Mode::Loop : eng::Timer::Mode::PlayOnce);
-  EXPECT_EQ(sheetAnimSpec(*assetCatalogue().anim(c.anim)).indexes.size(),
+  EXPECT_EQ(shell::sheetAnimSpec(*shell::assetCatalogue().anim(c.anim)).indexes.size(),
             static_cast<size_t>(c.frames));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, SheetFactories,
-    ::testing::Values(FactoryCase{createBlowingPieceEffectAnim, "blow", 16, 0.8, true},
-                      FactoryCase{createCenterFireLaserAnim, "hvCenter", 8, 0.56, false},
-                      FactoryCase{createFireLaserAnim, "lineFire", 12, 0.84, false},
-                      FactoryCase{createFireLaserEndAnim, "lineEnd", 12, 0.84, false},
-                      FactoryCase{createMultiDestroyMarkEffectAnim, "multiDestroyMark", 16, 0.8,
-                                  false},
-                      FactoryCase{createFreezeEffectAnim, "freeze", 12, 0.6, false},
-                      FactoryCase{createFreezeEndEffectAnim, "freezeEnd", 13, 0.65, false},
-                      FactoryCase{createScorePanicEffectAnim, "scorepanic", 12, 3.6, true},
-                      FactoryCase{createAttentionEffectAnim, "attention", 12, 0.6, false}));
+    ::testing::Values(FactoryCase{shell::createBlowingPieceEffectAnim, "blow", 16, 0.8, true},
+                      FactoryCase{shell::createCenterFireLaserAnim, "hvCenter", 8, 0.56, false},
+                      FactoryCase{shell::createFireLaserAnim, "lineFire", 12, 0.84, false},
+                      FactoryCase{shell::createFireLaserEndAnim, "lineEnd", 12, 0.84, false},
+                      FactoryCase{shell::createMultiDestroyMarkEffectAnim, "multiDestroyMark", 16,
+                                  0.8, false},
+                      FactoryCase{shell::createFreezeEffectAnim, "freeze", 12, 0.6, false},
+                      FactoryCase{shell::createFreezeEndEffectAnim, "freezeEnd", 13, 0.65, false},
+                      FactoryCase{shell::createScorePanicEffectAnim, "scorepanic", 12, 3.6, true},
+                      FactoryCase{shell::createAttentionEffectAnim, "attention", 12, 0.6, false}));
 
 TEST_F(EffectSheets, FrameSizeFollowsTheAssetSet) {
   boot("iOS", 1536, 2048);  // "@4x": frames of 256 and 512 pixels
   writeEffectTextures();
-  loadAnimTextures();
-  auto blow = createBlowingPieceEffectAnim();
+  shell::loadAnimTextures();
+  auto blow = shell::createBlowingPieceEffectAnim();
   auto r = blow->sheetDeck()->bounds(1);
   ASSERT_TRUE(r);
   EXPECT_DOUBLE_EQ(r->width(), 256);
-  r = createFreezeEffectAnim()->sheetDeck()->bounds(1);
+  r = shell::createFreezeEffectAnim()->sheetDeck()->bounds(1);
   EXPECT_DOUBLE_EQ(r->width(), 512);
 }
 
 TEST_F(EffectSheets, OnceAnimationCallsItsEndAfterItsLengthAndALoopNever) {
   boot("iOS", 768, 1024);
   writeEffectTextures();
-  loadAnimTextures();
-  auto mark = createMultiDestroyMarkEffectAnim();
-  auto blow = createBlowingPieceEffectAnim();
+  shell::loadAnimTextures();
+  auto mark = shell::createMultiDestroyMarkEffectAnim();
+  auto blow = shell::createBlowingPieceEffectAnim();
   int markEnds = 0, blowEnds = 0;
   mark->playAnimWithCallback("multiDestroyMark", [&](fl::SpriteSheet&) { ++markEnds; });
   blow->playAnimWithCallback("blow", [&](fl::SpriteSheet&) { ++blowEnds; });
@@ -138,27 +140,27 @@ TEST_F(EffectSheets, OnceAnimationCallsItsEndAfterItsLengthAndALoopNever) {
 TEST_F(EffectSheets, DeleteAnimTakesTheSheetOffItsLayerAndLetsItRun) {
   boot("iOS", 768, 1024);
   writeEffectTextures();
-  loadAnimTextures();
-  fl::application().start(config());
+  shell::loadAnimTextures();
+  fl::application().start(base::config());
   auto layer = fl::make<fl::Layer>();
-  auto sheet = createFireLaserAnim();
+  auto sheet = shell::createFireLaserAnim();
   sheet->setLayer(layer);
   ASSERT_EQ(sheet->layer(), layer);
   sheet->playAnim("lineFire");
-  deleteAnim(sheet);
+  shell::deleteAnim(sheet);
   EXPECT_FALSE(sheet->layer());
   EXPECT_TRUE(sheet->getSheetAnim("lineFire")->isActive());
-  deleteAnim(nullptr);
+  shell::deleteAnim(nullptr);
 }
 
 TEST_F(EffectSheets, ShineAndUnusedFactories) {
   boot("iOS", 320, 480);
   writeEffectTextures();
-  loadAnimTextures();
-  auto shine = createShineEffectAnim();
+  shell::loadAnimTextures();
+  auto shine = shell::createShineEffectAnim();
   EXPECT_EQ(shine->sheetSize(), 16);
   EXPECT_FALSE(shine->getSheetAnim("1"));
-  auto destroy = createPieceDestroyAnim(101);
+  auto destroy = shell::createPieceDestroyAnim(101);
   EXPECT_EQ(destroy->sheetSize(), 0);
   EXPECT_TRUE(destroy->getSheetAnim("destroy"));
 }
@@ -166,16 +168,16 @@ TEST_F(EffectSheets, ShineAndUnusedFactories) {
 TEST_F(EffectSheets, FontPreloadDefaultsToTheMessageFont) {
   boot("iOS", 768, 1024);
   std::filesystem::create_directories(tempDir() / "fonts");
-  std::filesystem::copy_file(vt::kTestFontPath, tempDir() / MESSAGE_FONT_FILE);
-  preloadFontCache();
-  preloadFontCache(std::nullopt, 30);
+  std::filesystem::copy_file(vantor::testing::kTestFontPath, tempDir() / shell::MESSAGE_FONT_FILE);
+  shell::preloadFontCache();
+  shell::preloadFontCache(std::nullopt, 30);
   EXPECT_EQ(fl::fontManager().cachedCount(), 2u);
   // The head-up display's request hits the preloaded entry.
-  auto font = fl::fontManager().request(MESSAGE_FONT, MESSAGE_FONT_SIZE,
-                                        std::string(MESSAGE_FONT_CHARCODES));
+  auto font = fl::fontManager().request(shell::MESSAGE_FONT, shell::MESSAGE_FONT_SIZE,
+                                        std::string(shell::MESSAGE_FONT_CHARCODES));
   EXPECT_EQ(fl::fontManager().cachedCount(), 2u);
   EXPECT_TRUE(font->font);
-  EXPECT_THROW(preloadFontCache("NoSuchFont"), fl::ProgrammingError);
+  EXPECT_THROW(shell::preloadFontCache("NoSuchFont"), fl::ProgrammingError);
 }
 
 }  // namespace

@@ -8,19 +8,20 @@
 namespace {
 
 TEST(AtlasData, ReadsFramesInOrderWithEveryField) {
-  auto data = readAtlasData(
-      atlasText(frameRow("DIALOG-BOARD.png", 0, 0, 498, 450, 0, 0, 0.486328, 0.439453, 498, 450) +
-                frameRow("comet-1.png", 2, 0, 78, 140, 0.609375, 0.239258, 0.685547, 0.307617, 81,
-                         150, true)));
+  auto data = shell::readAtlasData(vantor::testing::atlasText(
+      vantor::testing::frameRow("DIALOG-BOARD.png", 0, 0, 498, 450, 0, 0, 0.486328, 0.439453, 498,
+                                450) +
+      vantor::testing::frameRow("comet-1.png", 2, 0, 78, 140, 0.609375, 0.239258, 0.685547,
+                                0.307617, 81, 150, true)));
   ASSERT_TRUE(data);
   EXPECT_EQ(data->texture, "packed.webp");
   ASSERT_EQ(data->frames.size(), 2u);
-  const AtlasFrame& board = data->frames[0];
+  const shell::AtlasFrame& board = data->frames[0];
   EXPECT_EQ(board.name, "DIALOG-BOARD.png");
   EXPECT_DOUBLE_EQ(board.uvRect.u1, 0.486328);
   EXPECT_DOUBLE_EQ(board.spriteSourceSize.height, 450);
   EXPECT_FALSE(board.spriteTrimmed);
-  const AtlasFrame& comet = data->frames[1];
+  const shell::AtlasFrame& comet = data->frames[1];
   EXPECT_DOUBLE_EQ(comet.spriteColorRect.x, 2);
   EXPECT_DOUBLE_EQ(comet.spriteColorRect.height, 140);
   EXPECT_DOUBLE_EQ(comet.uvRect.v0, 0.239258);
@@ -29,14 +30,14 @@ TEST(AtlasData, ReadsFramesInOrderWithEveryField) {
 }
 
 TEST(AtlasData, EmptyFrameListIsAnAtlasOfNoFrames) {
-  auto data = readAtlasData("{ frames = {}, }");
+  auto data = shell::readAtlasData("{ frames = {}, }");
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->frames.empty());
 }
 
 TEST(AtlasData, AnythingButATableOfWellFormedFramesIsAbsent) {
   eng::LogCapture quiet;
-  const std::string good = frameRow("A.png", 0, 0, 1, 1, 0, 0, 1, 1, 1, 1);
+  const std::string good = vantor::testing::frameRow("A.png", 0, 0, 1, 1, 0, 0, 1, 1, 1, 1);
   const char* bad[] = {
       "",
       "return 5",
@@ -53,10 +54,10 @@ TEST(AtlasData, AnythingButATableOfWellFormedFramesIsAbsent) {
       "return { frames = { os.execute(\"true\") } }",
   };
   for (const char* text : bad)
-    EXPECT_FALSE(readAtlasData(text)) << text;
+    EXPECT_FALSE(shell::readAtlasData(text)) << text;
   // One bad frame spoils the whole description.
-  EXPECT_TRUE(readAtlasData(atlasText(good)));
-  EXPECT_FALSE(readAtlasData(atlasText(good + "    { name = 3 },\n")));
+  EXPECT_TRUE(shell::readAtlasData(vantor::testing::atlasText(good)));
+  EXPECT_FALSE(shell::readAtlasData(vantor::testing::atlasText(good + "    { name = 3 },\n")));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "shell/atlas/AtlasFixture.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
+using vantor::testing::AtlasFixture;
+
 namespace {
 
 class AtlasDraw : public AtlasFixture {
@@ -18,15 +20,17 @@ class AtlasDraw : public AtlasFixture {
     AtlasFixture::SetUp();
     writeImage("menu@2x.png", 32, 32);
     writeResource("menu@2x.txt",
-                  atlasText(frameRow("ARCADE-BUTTON.png", 6, 34, 266, 216, 0, 0.439453, 0.259766,
-                                     0.544922, 285, 285) +
-                            frameRow("ARROW.png", 0, 0, 42, 52, 0.1, 0.2, 0.3, 0.6, 42, 52, true)));
-    loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
+                  vantor::testing::atlasText(
+                      vantor::testing::frameRow("ARCADE-BUTTON.png", 6, 34, 266, 216, 0, 0.439453,
+                                                0.259766, 0.544922, 285, 285) +
+                      vantor::testing::frameRow("ARROW.png", 0, 0, 42, 52, 0.1, 0.2, 0.3, 0.6, 42,
+                                                52, true)));
+    shell::loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
     layer_ = addLayer();
   }
   // A prop showing the frame, flipped as atlas sprites are, at the layer's centre.
   std::shared_ptr<eng::Prop> show(const std::string& frame) {
-    auto found = getTextureDeckFromTP(frame, "menu");
+    auto found = shell::getTextureDeckFromTP(frame, "menu");
     auto prop = eng::Prop::make();
     prop->setDeck(found->deck);
     prop->setIndex(found->index);
@@ -78,8 +82,8 @@ TEST_F(AtlasDraw, RotatedFrameShowsTheStoredTexelTurnedBackUpright) {
 
 TEST_F(AtlasDraw, UnloadedAtlasDrawsNothingAlsoAfterAReload) {
   auto old = show("ARCADE-BUTTON.png");
-  removeTPTexture("menu");
-  loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
+  shell::removeTPTexture("menu");
+  shell::loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
   auto fresh = show("ARCADE-BUTTON.png");
   const auto& frame = recordFrame();
   EXPECT_TRUE(frame.drawsOf(old.get()).empty());
@@ -90,10 +94,10 @@ TEST_F(AtlasDraw, ReplacingTheImageSwitchesOnlyTheFrame) {
   eng::LogCapture quiet;
   auto prop = show("ARCADE-BUTTON.png");
   auto deck = prop->deck();
-  replaceImageForSprite(*prop, "ARROW.png", "menu");
+  shell::replaceImageForSprite(*prop, "ARROW.png", "menu");
   EXPECT_EQ(prop->index(), 2);
   EXPECT_EQ(prop->deck(), deck);
-  replaceImageForSprite(*prop, "arrow.png", "menu");
+  shell::replaceImageForSprite(*prop, "arrow.png", "menu");
   EXPECT_EQ(prop->index(), 2);
 }
 

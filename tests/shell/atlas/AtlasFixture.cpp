@@ -12,20 +12,22 @@
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/AtlasRegistry.hpp"
 
+namespace vantor::testing {
+
 void AtlasFixture::SetUp() {
-  vt::GfxFixture::SetUp();
-  resetBaseGlobals();
-  resetAtlasRegistry();
-  resetAssetCatalogue();
+  vantor::testing::GfxFixture::SetUp();
+  base::resetBaseGlobals();
+  shell::resetAtlasRegistry();
+  shell::resetAssetCatalogue();
   fl::resetFlContext();
   engine().env().resourceDir = tempDir().string();
 }
 
 void AtlasFixture::TearDown() {
-  resetAtlasRegistry();
-  resetAssetCatalogue();
+  shell::resetAtlasRegistry();
+  shell::resetAssetCatalogue();
   fl::resetFlContext();
-  vt::GfxFixture::TearDown();
+  vantor::testing::GfxFixture::TearDown();
 }
 
 void AtlasFixture::boot(const std::string& os, int w, int h) {
@@ -33,7 +35,7 @@ void AtlasFixture::boot(const std::string& os, int w, int h) {
   env.osBrand = os;
   env.screenWidth = w;
   env.screenHeight = h;
-  WLP::init();
+  base::WLP::init();
 }
 
 void AtlasFixture::writeResource(const std::string& relative, const std::string& text) {
@@ -66,3 +68,5 @@ std::string frameRow(const std::string& name, double x, double y, double w, doub
     << ", textureRotated = " << (rotated ? "true" : "false") << " },\n";
   return o.str();
 }
+
+}  // namespace vantor::testing

@@ -8,7 +8,9 @@
 
 #include "support/GfxFixture.hpp"
 
-class AtlasFixture : public vt::GfxFixture {
+namespace vantor::testing {
+
+class AtlasFixture : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -25,3 +27,5 @@ std::string atlasText(const std::string& frames);
 // One frame row: name, colour rect, uv rect, source size, rotated.
 std::string frameRow(const std::string& name, double x, double y, double w, double h, double u0,
                      double v0, double u1, double v1, double sw, double sh, bool rotated = false);
+
+}  // namespace vantor::testing

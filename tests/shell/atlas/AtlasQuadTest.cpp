@@ -6,14 +6,14 @@
 
 namespace {
 
-AtlasFrame frame(double x, double y, double w, double h, AtlasUVRect uv, double sw, double sh,
-                 bool rotated = false) {
+shell::AtlasFrame frame(double x, double y, double w, double h, shell::AtlasUVRect uv, double sw,
+                        double sh, bool rotated = false) {
   return {"f", {x, y, w, h}, uv, {sw, sh}, w < sw || h < sh, rotated};
 }
 
 struct GeometryCase {
   const char* what;
-  AtlasFrame frame;
+  shell::AtlasFrame frame;
   double left, right, bottom, top;
 };
 
@@ -21,12 +21,12 @@ class AtlasGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(AtlasGeometry, CentresTheUntrimmedSourceYUp) {
   const GeometryCase& c = GetParam();
-  eng::Rect g = atlasFrameGeometry(c.frame);
+  eng::Rect g = shell::atlasFrameGeometry(c.frame);
   EXPECT_DOUBLE_EQ(g.xMin, c.left);
   EXPECT_DOUBLE_EQ(g.xMax, c.right);
   EXPECT_DOUBLE_EQ(g.yMin, c.bottom);
   EXPECT_DOUBLE_EQ(g.yMax, c.top);
-  AtlasQuad q = atlasQuad(c.frame);
+  shell::AtlasQuad q = atlasQuad(c.frame);
   // Upright corners: top-left, top-right, bottom-right, bottom-left (y up).
   EXPECT_DOUBLE_EQ(q.corners[0].x, c.left);
   EXPECT_DOUBLE_EQ(q.corners[0].y, c.top);
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                      frame(0, 0, 42, 52, {0.1, 0.2, 0.3, 0.6}, 42, 52, true), -21, 21, -26, 26}));
 
 TEST(AtlasQuad, UprightFrameMapsCornersStraight) {
-  AtlasQuad q = atlasQuad(frame(0, 0, 76, 76, {0.246094, 0.830078, 0.320312, 0.904297}, 76, 76));
+  shell::AtlasQuad q =
+      shell::atlasQuad(frame(0, 0, 76, 76, {0.246094, 0.830078, 0.320312, 0.904297}, 76, 76));
   const double expected[4][2] = {
       {0.246094, 0.830078}, {0.320312, 0.830078}, {0.320312, 0.904297}, {0.246094, 0.904297}};
   for (int i = 0; i < 4; ++i) {
@@ -62,7 +63,7 @@ TEST(AtlasQuad, UprightFrameMapsCornersStraight) {
 }
 
 TEST(AtlasQuad, RotatedFrameReadsTheStoredPictureBackCounterClockwise) {
-  AtlasQuad q = atlasQuad(frame(0, 0, 42, 52, {0.1, 0.2, 0.3, 0.6}, 42, 52, true));
+  shell::AtlasQuad q = shell::atlasQuad(frame(0, 0, 42, 52, {0.1, 0.2, 0.3, 0.6}, 42, 52, true));
   // The stored texel at (u1, v0) shows in the upright top-left corner.
   const double expected[4][2] = {{0.3, 0.2}, {0.3, 0.6}, {0.1, 0.6}, {0.1, 0.2}};
   for (int i = 0; i < 4; ++i) {

@@ -10,6 +10,8 @@
 #include "shell/atlas/AtlasFixture.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
+using vantor::testing::AtlasFixture;
+
 namespace {
 
 class AtlasSprite : public AtlasFixture {
@@ -19,13 +21,15 @@ class AtlasSprite : public AtlasFixture {
   }
   void bootAndLoad(const std::string& os, int w, int h) {
     boot(os, w, h);
-    fl::application().start(config());
+    fl::application().start(base::config());
     writeImage("menu@2x.png", 32, 32);
-    writeResource("menu@2x.txt", atlasText(frameRow("ARCADE-BUTTON.png", 6, 34, 266, 216, 0,
-                                                    0.439453, 0.259766, 0.544922, 285, 285) +
-                                           frameRow("DIALOG-BOARD.png", 0, 0, 498, 450, 0, 0,
-                                                    0.486328, 0.439453, 498, 450)));
-    loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
+    writeResource("menu@2x.txt",
+                  vantor::testing::atlasText(
+                      vantor::testing::frameRow("ARCADE-BUTTON.png", 6, 34, 266, 216, 0, 0.439453,
+                                                0.259766, 0.544922, 285, 285) +
+                      vantor::testing::frameRow("DIALOG-BOARD.png", 0, 0, 498, 450, 0, 0, 0.486328,
+                                                0.439453, 498, 450)));
+    shell::loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
   }
 };
 
@@ -40,8 +44,8 @@ class AtlasSpriteScale : public AtlasSprite, public ::testing::WithParamInterfac
 TEST_P(AtlasSpriteScale, StartsFlippedAtTheGlobalScaleAndKeepsTheFlipWhenScaled) {
   const ScaleCase& c = GetParam();
   bootAndLoad(c.os, c.w, c.h);
-  ASSERT_EQ(GLOBAL_SCALE_X(), c.g);
-  auto sprite = newSpriteFromSheet("ARCADE-BUTTON.png", "menu");
+  ASSERT_EQ(base::GLOBAL_SCALE_X(), c.g);
+  auto sprite = shell::newSpriteFromSheet("ARCADE-BUTTON.png", "menu");
   EXPECT_DOUBLE_EQ(sprite->scl().x, c.g);
   EXPECT_DOUBLE_EQ(sprite->scl().y, -c.g);
   sprite->setScale(0.5, 0.5);
@@ -57,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(GlobalScales, AtlasSpriteScale,
 TEST_F(AtlasSprite, SharesTheAtlasDeckAndGoesOnTheLayerGiven) {
   bootAndLoad("iOS", 768, 1024);
   auto layer = fl::make<fl::Layer>();
-  auto board = newSpriteFromSheet("DIALOG-BOARD.png", "menu", layer);
-  auto button = newSpriteFromSheet("ARCADE-BUTTON.png", "menu");
-  auto atlas = getTextureDeckFromTP("DIALOG-BOARD.png", "menu");
+  auto board = shell::newSpriteFromSheet("DIALOG-BOARD.png", "menu", layer);
+  auto button = shell::newSpriteFromSheet("ARCADE-BUTTON.png", "menu");
+  auto atlas = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "menu");
   EXPECT_EQ(board->spriteDeck(), atlas->deck);
   EXPECT_EQ(board->deck(), atlas->deck);
   EXPECT_EQ(button->deck(), atlas->deck);
@@ -75,7 +79,7 @@ TEST_F(AtlasSprite, MissingFrameOrAtlasGivesASpriteThatDrawsNothing) {
   bootAndLoad("iOS", 768, 1024);
   auto layer = fl::make<fl::Layer>();
   for (auto [frame, id] : {std::pair{"arcade-button.png", "menu"}, {"ARCADE-BUTTON.png", "game"}}) {
-    auto sprite = newSpriteFromSheet(frame, id, layer);
+    auto sprite = shell::newSpriteFromSheet(frame, id, layer);
     EXPECT_FALSE(sprite->deck()) << frame << " " << id;
     EXPECT_DOUBLE_EQ(sprite->scl().y, -1);
   }
@@ -83,11 +87,11 @@ TEST_F(AtlasSprite, MissingFrameOrAtlasGivesASpriteThatDrawsNothing) {
 
 TEST_F(AtlasSprite, UnloadingBlanksOldSpritesAndAReloadServesOnlyNewOnes) {
   bootAndLoad("iOS", 768, 1024);
-  auto old = newSpriteFromSheet("DIALOG-BOARD.png", "menu");
-  removeTPTexture("menu");
+  auto old = shell::newSpriteFromSheet("DIALOG-BOARD.png", "menu");
+  shell::removeTPTexture("menu");
   EXPECT_FALSE(textureOf(*old));
-  loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
-  auto fresh = newSpriteFromSheet("DIALOG-BOARD.png", "menu");
+  shell::loadTexturePackerFiles("menu", "menu@2x.png", "menu@2x.txt");
+  auto fresh = shell::newSpriteFromSheet("DIALOG-BOARD.png", "menu");
   EXPECT_NE(fresh->deck(), old->deck());
   EXPECT_TRUE(textureOf(*fresh));
   EXPECT_FALSE(textureOf(*old));
@@ -95,12 +99,13 @@ TEST_F(AtlasSprite, UnloadingBlanksOldSpritesAndAReloadServesOnlyNewOnes) {
 
 TEST_F(AtlasSprite, ReloadingALoadedIdKeepsTheFirstAtlasAndItsSprites) {
   bootAndLoad("iOS", 768, 1024);
-  auto first = newSpriteFromSheet("DIALOG-BOARD.png", "menu");
+  auto first = shell::newSpriteFromSheet("DIALOG-BOARD.png", "menu");
   writeImage("other@2x.png", 8, 8);
-  writeResource("other@2x.txt", atlasText(frameRow("OTHER.png", 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
-  loadTexturePackerFiles("menu", "other@2x.png", "other@2x.txt");
-  EXPECT_EQ(newSpriteFromSheet("DIALOG-BOARD.png", "menu")->deck(), first->deck());
-  EXPECT_FALSE(newSpriteFromSheet("OTHER.png", "menu")->deck());
+  writeResource("other@2x.txt", vantor::testing::atlasText(vantor::testing::frameRow(
+                                    "OTHER.png", 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
+  shell::loadTexturePackerFiles("menu", "other@2x.png", "other@2x.txt");
+  EXPECT_EQ(shell::newSpriteFromSheet("DIALOG-BOARD.png", "menu")->deck(), first->deck());
+  EXPECT_FALSE(shell::newSpriteFromSheet("OTHER.png", "menu")->deck());
   EXPECT_EQ(textureOf(*first)->width(), 32);
 }
 

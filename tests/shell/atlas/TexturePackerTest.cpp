@@ -7,6 +7,8 @@
 #include "eng/core/Log.hpp"
 #include "shell/atlas/AtlasFixture.hpp"
 
+using vantor::testing::AtlasFixture;
+
 namespace {
 
 class TexturePacker : public AtlasFixture {
@@ -14,21 +16,23 @@ class TexturePacker : public AtlasFixture {
   // A two-frame atlas "base@2x" (image and description) under the resource folder.
   void writeAtlas(const std::string& base, const std::string& firstFrame = "DIALOG-BOARD.png") {
     writeImage(base + "@2x.png", 64, 64);
-    writeResource(base + "@2x.txt", atlasText(frameRow(firstFrame, 0, 0, 498, 450, 0, 0, 0.486328,
-                                                       0.439453, 498, 450) +
-                                              frameRow("ARCADE-BUTTON.png", 6, 34, 266, 216, 0,
-                                                       0.439453, 0.259766, 0.544922, 285, 285)));
+    writeResource(base + "@2x.txt",
+                  vantor::testing::atlasText(
+                      vantor::testing::frameRow(firstFrame, 0, 0, 498, 450, 0, 0, 0.486328,
+                                                0.439453, 498, 450) +
+                      vantor::testing::frameRow("ARCADE-BUTTON.png", 6, 34, 266, 216, 0, 0.439453,
+                                                0.259766, 0.544922, 285, 285)));
   }
   void load(const std::string& id, const std::string& base) {
-    loadTexturePackerFiles(id, base + "@2x.png", base + "@2x.txt");
+    shell::loadTexturePackerFiles(id, base + "@2x.png", base + "@2x.txt");
   }
 };
 
 TEST_F(TexturePacker, LoadsFramesAsDeckEntriesOnTheAtlasTexture) {
   writeAtlas("images/dialog");
   load("dialog", "images/dialog");
-  auto board = getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
-  auto button = getTextureDeckFromTP("ARCADE-BUTTON.png", "dialog");
+  auto board = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
+  auto button = shell::getTextureDeckFromTP("ARCADE-BUTTON.png", "dialog");
   ASSERT_TRUE(board && button);
   EXPECT_EQ(board->index, 1);
   EXPECT_EQ(button->index, 2);
@@ -45,43 +49,43 @@ TEST_F(TexturePacker, LoadsFramesAsDeckEntriesOnTheAtlasTexture) {
 
 TEST_F(TexturePacker, LookupsAreExactAndNeedALoadedAtlas) {
   writeAtlas("images/dialog");
-  EXPECT_FALSE(getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"));
+  EXPECT_FALSE(shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"));
   load("dialog", "images/dialog");
-  EXPECT_FALSE(getTextureDeckFromTP("dialog-board.png", "dialog"));
-  EXPECT_FALSE(getTextureDeckFromTP("DIALOG-BOARD", "dialog"));
-  EXPECT_FALSE(getTextureDeckFromTP("DIALOG-BOARD.png", "menu"));
+  EXPECT_FALSE(shell::getTextureDeckFromTP("dialog-board.png", "dialog"));
+  EXPECT_FALSE(shell::getTextureDeckFromTP("DIALOG-BOARD", "dialog"));
+  EXPECT_FALSE(shell::getTextureDeckFromTP("DIALOG-BOARD.png", "menu"));
 }
 
 TEST_F(TexturePacker, ALaterFrameOfTheSameNameTakesTheNameOver) {
   writeAtlas("images/dialog", "ARCADE-BUTTON.png");
   load("dialog", "images/dialog");
-  EXPECT_EQ(getTextureDeckFromTP("ARCADE-BUTTON.png", "dialog")->index, 2);
+  EXPECT_EQ(shell::getTextureDeckFromTP("ARCADE-BUTTON.png", "dialog")->index, 2);
 }
 
 TEST_F(TexturePacker, ReloadingALoadedIdKeepsTheFirstAtlas) {
   writeAtlas("images/menu");
   writeAtlas("images/other", "OTHER.png");
   load("menu", "images/menu");
-  auto first = getTextureDeckFromTP("DIALOG-BOARD.png", "menu");
+  auto first = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "menu");
   load("menu", "images/other");
-  auto again = getTextureDeckFromTP("DIALOG-BOARD.png", "menu");
+  auto again = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "menu");
   ASSERT_TRUE(first && again);
   EXPECT_EQ(first->deck, again->deck);
-  EXPECT_FALSE(getTextureDeckFromTP("OTHER.png", "menu"));
+  EXPECT_FALSE(shell::getTextureDeckFromTP("OTHER.png", "menu"));
 }
 
 TEST_F(TexturePacker, UnloadingDetachesTheTextureAndForcesACollection) {
   writeAtlas("images/dialog");
   load("dialog", "images/dialog");
-  auto old = getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
+  auto old = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
   uint64_t before = eng::garbageCollections();
-  removeTPTexture("dialog");
+  shell::removeTPTexture("dialog");
   EXPECT_EQ(eng::garbageCollections(), before + 1);
   EXPECT_FALSE(old->deck->texture());  // what still shows the old deck draws nothing
-  EXPECT_FALSE(getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"));
+  EXPECT_FALSE(shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"));
   // A new load builds a new deck; the old one stays empty.
   load("dialog", "images/dialog");
-  auto fresh = getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
+  auto fresh = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
   ASSERT_TRUE(fresh);
   EXPECT_NE(fresh->deck, old->deck);
   EXPECT_TRUE(fresh->deck->texture());
@@ -90,20 +94,20 @@ TEST_F(TexturePacker, UnloadingDetachesTheTextureAndForcesACollection) {
 
 TEST_F(TexturePacker, RemovingWhatIsNotLoadedDoesNothing) {
   uint64_t before = eng::garbageCollections();
-  removeTPTexture("never");
-  removeTPTexture(std::nullopt);
+  shell::removeTPTexture("never");
+  shell::removeTPTexture(std::nullopt);
   EXPECT_EQ(eng::garbageCollections(), before);
 }
 
 TEST_F(TexturePacker, DescriptionIsParsedOncePerRunAndOutlivesItsAtlas) {
   writeAtlas("images/dialog");
   load("dialog", "images/dialog");
-  removeTPTexture("dialog");
-  ASSERT_TRUE(atlasRegistry().cachedDescription("images/dialog@2x.txt"));
+  shell::removeTPTexture("dialog");
+  ASSERT_TRUE(shell::atlasRegistry().cachedDescription("images/dialog@2x.txt"));
   // A changed file is not read again: the cached description serves.
   writeResource("images/dialog@2x.txt", "not a table");
   load("dialog", "images/dialog");
-  EXPECT_TRUE(getTextureDeckFromTP("ARCADE-BUTTON.png", "dialog"));
+  EXPECT_TRUE(shell::getTextureDeckFromTP("ARCADE-BUTTON.png", "dialog"));
 }
 
 TEST_F(TexturePacker, UnreadableDescriptionLeavesTheIdUnloadedAndUncached) {
@@ -112,18 +116,18 @@ TEST_F(TexturePacker, UnreadableDescriptionLeavesTheIdUnloadedAndUncached) {
   load("dialog", "images/dialog");  // no description yet
   writeResource("images/dialog@2x.txt", "return { frames = { 1 } }");
   load("dialog", "images/dialog");
-  EXPECT_FALSE(atlasRegistry().isLoaded("dialog"));
-  EXPECT_FALSE(atlasRegistry().cachedDescription("images/dialog@2x.txt"));
+  EXPECT_FALSE(shell::atlasRegistry().isLoaded("dialog"));
+  EXPECT_FALSE(shell::atlasRegistry().cachedDescription("images/dialog@2x.txt"));
   writeAtlas("images/dialog");
   load("dialog", "images/dialog");
-  EXPECT_TRUE(getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"));
+  EXPECT_TRUE(shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"));
 }
 
 TEST_F(TexturePacker, MissingImageGivesFramesThatDrawNothing) {
   eng::LogCapture quiet;
   writeAtlas("images/dialog");
-  loadTexturePackerFiles("dialog", "images/missing.webp", "images/dialog@2x.txt");
-  auto board = getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
+  shell::loadTexturePackerFiles("dialog", "images/missing.webp", "images/dialog@2x.txt");
+  auto board = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
   ASSERT_TRUE(board);
   EXPECT_FALSE(board->deck->texture());
   EXPECT_TRUE(board->deck->bounds(1));
@@ -131,11 +135,11 @@ TEST_F(TexturePacker, MissingImageGivesFramesThatDrawNothing) {
 
 TEST_F(TexturePacker, AndroidTakesAMissingDescriptionFromTheExpansionFiles) {
   boot("Android", 720, 1280);
-  buildSettings().ANDROID_RESOURCES_PATH = "expansion/";
+  base::buildSettings().ANDROID_RESOURCES_PATH = "expansion/";
   writeAtlas("expansion/images/dialog");
   writeImage("images/dialog@2x.png", 8, 8);
   load("dialog", "images/dialog");
-  auto board = getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
+  auto board = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
   ASSERT_TRUE(board);
   // The image is taken from the expansion only when that build setting asks for it.
   EXPECT_EQ(board->deck->texture()->width(), 8);
@@ -143,12 +147,12 @@ TEST_F(TexturePacker, AndroidTakesAMissingDescriptionFromTheExpansionFiles) {
 
 TEST_F(TexturePacker, ExpansionBuildTakesAMissingImageFromTheExpansionFiles) {
   boot("Android", 720, 1280);
-  BuildSettings& b = buildSettings();
+  base::BuildSettings& b = base::buildSettings();
   b.ANDROID_RESOURCES_PATH = "expansion/";
   b.ANDROID_BUILD_APK_EXPANSION_REQUIRED = true;
   writeAtlas("expansion/images/dialog");
   load("dialog", "images/dialog");
-  auto board = getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
+  auto board = shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog");
   ASSERT_TRUE(board && board->deck->texture());
   EXPECT_EQ(board->deck->texture()->width(), 64);
 }

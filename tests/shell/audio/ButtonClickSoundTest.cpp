@@ -6,6 +6,8 @@
 #include "shell/ShellFixture.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 using Kind = eng::SoundEvent::Kind;
@@ -25,10 +27,10 @@ class ButtonClickSoundTest : public ShellTest {
 
 TEST_F(ButtonClickSoundTest, AClickPlaysTheCataloguesButtonSoundOnceConnected) {
   boot("iOS");
-  WlPAudio::init();
+  shell::WlPAudio::init();
   fl::ButtonSound::play();
   EXPECT_EQ(buttonPlays(), 0) << "silent before start-up connects it";
-  connectButtonClickSound();
+  shell::connectButtonClickSound();
   fl::ButtonSound::play();
   EXPECT_EQ(buttonPlays(), 1);
 }

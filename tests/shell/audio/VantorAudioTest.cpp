@@ -8,6 +8,8 @@
 #include "shell/ShellFixture.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 using Kind = eng::SoundEvent::Kind;
@@ -17,7 +19,7 @@ class VantorAudioTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     boot("iOS");
-    WlPAudio::init();
+    shell::WlPAudio::init();
     backend->clearEvents();
   }
   // Starts of a file so far.
@@ -26,148 +28,148 @@ class VantorAudioTest : public ShellTest {
       return e.kind == Kind::Play && e.path == "audio/" + file;
     });
   }
-  static SoundParams track(const std::string& name, bool fade, double time = 0) {
-    SoundParams p;
+  static shell::SoundParams track(const std::string& name, bool fade, double time = 0) {
+    shell::SoundParams p;
     p.soundFile = name;
     p.soundExt = ".mp3";
-    p.channelType = CHANNEL_MUSIC;
+    p.channelType = shell::CHANNEL_MUSIC;
     p.loop = true;
     p.fadeIn = fade;
     p.fadeOut = fade;
     if (fade) p.time = time;
     return p;
   }
-  int records() const { return shellGlobals().audio.sounds.length(); }
+  int records() const { return shell::shellGlobals().audio.sounds.length(); }
 };
 
 TEST_F(VantorAudioTest, PieceDropGatePlaysOnceWithinItsSpan) {
   for (int i = 0; i < 10; ++i) {
-    vantorAudio().playPieceDropSound();
+    shell::vantorAudio().playPieceDropSound();
     if (i % 4 == 3) engine().step();  // ten calls over 0.033 s
   }
   EXPECT_EQ(plays("piece-drop.wav"), 1);
   engine().step(2);  // 0.067 s after the first
-  vantorAudio().playPieceDropSound();
+  shell::vantorAudio().playPieceDropSound();
   EXPECT_EQ(plays("piece-drop.wav"), 2);
 }
 
 TEST_F(VantorAudioTest, IntervalGatesArePerSound) {
-  vantorAudio().playZapSound(1, 0.17);
+  shell::vantorAudio().playZapSound(1, 0.17);
   runFor(0.1);
-  vantorAudio().playZapSound(1, 0.17);
+  shell::vantorAudio().playZapSound(1, 0.17);
   EXPECT_EQ(plays("zap.wav"), 1);
   runFor(0.1);
-  vantorAudio().playZapSound(1, 0.17);
+  shell::vantorAudio().playZapSound(1, 0.17);
   EXPECT_EQ(plays("zap.wav"), 2);
 
   runFor(1);
-  vantorAudio().playZapSound(1, 0);
-  vantorAudio().playZapSound(1, 0);
+  shell::vantorAudio().playZapSound(1, 0);
+  shell::vantorAudio().playZapSound(1, 0);
   EXPECT_EQ(plays("zap.wav"), 4);
 
-  vantorAudio().playShootBoltSound(1, 0.5);
-  vantorAudio().playBoardBlastSound(1, 0.5);
-  vantorAudio().playShootBoltSound(1, 0.5);
+  shell::vantorAudio().playShootBoltSound(1, 0.5);
+  shell::vantorAudio().playBoardBlastSound(1, 0.5);
+  shell::vantorAudio().playShootBoltSound(1, 0.5);
   EXPECT_EQ(plays("shoot-bolt.wav"), 1);
   EXPECT_EQ(plays("board-blast.wav"), 1);
 
   // A call with effects off closes the gate all the same.
-  WlPAudio::enableSFX(false);
-  vantorAudio().playPieceDropSound();
-  WlPAudio::enableSFX(true);
-  vantorAudio().playPieceDropSound();
+  shell::WlPAudio::enableSFX(false);
+  shell::vantorAudio().playPieceDropSound();
+  shell::WlPAudio::enableSFX(true);
+  shell::vantorAudio().playPieceDropSound();
   EXPECT_EQ(plays("piece-drop.wav"), 0);
 }
 
 TEST_F(VantorAudioTest, GatesFreezeWithTheWholeGamePause) {
-  vantorAudio().playZapSound(1, 0.17);
+  shell::vantorAudio().playZapSound(1, 0.17);
   auto frozen = engine().root();
   engine().setRoot(eng::ActionGroup::make());
   runFor(1);
-  vantorAudio().playZapSound(1, 0.17);
+  shell::vantorAudio().playZapSound(1, 0.17);
   EXPECT_EQ(plays("zap.wav"), 1);
   engine().setRoot(frozen);
   runFor(0.2);
-  vantorAudio().playZapSound(1, 0.17);
+  shell::vantorAudio().playZapSound(1, 0.17);
   EXPECT_EQ(plays("zap.wav"), 2);
 }
 
 TEST_F(VantorAudioTest, EffectsPlayTheirFileAtTheirVolume) {
-  WlPAudio::setMasterSoundVolume(0.5);
-  vantorAudio().playLevelClearSound();
-  vantorAudio().playButtonSound();
+  shell::WlPAudio::setMasterSoundVolume(0.5);
+  shell::vantorAudio().playLevelClearSound();
+  shell::vantorAudio().playButtonSound();
   const auto& e = backend->events();
   ASSERT_GE(e.size(), 2u);
-  auto node = WlPAudio::getSoundNode("level-clear.wav");
+  auto node = shell::WlPAudio::getSoundNode("level-clear.wav");
   ASSERT_TRUE(node);
   EXPECT_DOUBLE_EQ(node->sound->volume(), 0.35);
   EXPECT_EQ(plays("hit-button.wav"), 1);
 }
 
 TEST_F(VantorAudioTest, CountdownSwellsStopsAndStartsAfresh) {
-  WlPAudio::setMasterSoundVolume(0.8);
-  vantorAudio().playCountdownSound(0.2);
-  vantorAudio().playCountdownSound(0.5);
+  shell::WlPAudio::setMasterSoundVolume(0.8);
+  shell::vantorAudio().playCountdownSound(0.2);
+  shell::vantorAudio().playCountdownSound(0.5);
   ASSERT_EQ(records(), 1);
-  auto tick = WlPAudio::getSoundNode("countdown-timer-tick.wav");
+  auto tick = shell::WlPAudio::getSoundNode("countdown-timer-tick.wav");
   EXPECT_TRUE(tick->sound->isLooping());
   EXPECT_DOUBLE_EQ(tick->sound->volume(), 0.4);
   EXPECT_EQ(plays("countdown-timer-tick.wav"), 1);
 
-  vantorAudio().stopCountdownSound();
+  shell::vantorAudio().stopCountdownSound();
   EXPECT_EQ(records(), 0);
-  SoundParams id;
+  shell::SoundParams id;
   id.soundId = "countdown-timer-tick.wav";
-  EXPECT_FALSE(WlPAudio::isPlaying(id));
-  vantorAudio().playCountdownSound(0.3);
+  EXPECT_FALSE(shell::WlPAudio::isPlaying(id));
+  shell::vantorAudio().playCountdownSound(0.3);
   EXPECT_EQ(plays("countdown-timer-tick.wav"), 2);
-  EXPECT_DOUBLE_EQ(WlPAudio::getSoundNode(id.soundId)->sound->volume(), 0.24);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getSoundNode(id.soundId)->sound->volume(), 0.24);
 }
 
 TEST_F(VantorAudioTest, MusicStartsAndStopsWithoutChangingTheTrackRecord) {
   backend->setClipLength("audio/menu.mp3", 100);
   backend->setClipLength("audio/track1.mp3", 100);
-  WlPAudio::setMasterMusicVolume(0.6);
-  const SoundParams menu = track("menu", false);
-  vantorAudio().playMusic(menu);
+  shell::WlPAudio::setMasterMusicVolume(0.6);
+  const shell::SoundParams menu = track("menu", false);
+  shell::vantorAudio().playMusic(menu);
   EXPECT_EQ(menu.soundFile, "menu");
-  auto node = WlPAudio::getSoundNode("menu.mp3");
+  auto node = shell::WlPAudio::getSoundNode("menu.mp3");
   ASSERT_TRUE(node);
   EXPECT_TRUE(node->sound->isLooping());
   EXPECT_DOUBLE_EQ(node->sound->volume(), 0.6);
-  vantorAudio().stopMusic(menu);
+  shell::vantorAudio().stopMusic(menu);
   EXPECT_EQ(records(), 0);
 
   // One record reused for every level, as the music rotation does.
-  const SoundParams play = track("track1", true, 6);
+  const shell::SoundParams play = track("track1", true, 6);
   for (int level = 0; level < 2; ++level) {
-    vantorAudio().playMusic(play);
+    shell::vantorAudio().playMusic(play);
     runFor(6);
-    ASSERT_TRUE(WlPAudio::getSoundNode("track1.mp3")) << level;
-    EXPECT_DOUBLE_EQ(WlPAudio::getSoundNode("track1.mp3")->sound->volume(), 0.6) << level;
-    SoundParams stop = play;
+    ASSERT_TRUE(shell::WlPAudio::getSoundNode("track1.mp3")) << level;
+    EXPECT_DOUBLE_EQ(shell::WlPAudio::getSoundNode("track1.mp3")->sound->volume(), 0.6) << level;
+    shell::SoundParams stop = play;
     stop.time = 2;
-    vantorAudio().stopMusic(stop);
+    shell::vantorAudio().stopMusic(stop);
     runFor(3);
     EXPECT_EQ(records(), 0) << level;
   }
   EXPECT_EQ(plays("track1.mp3"), 2);
   EXPECT_EQ(plays("track1.mp3.mp3"), 0);
 
-  WlPAudio::enableMusic(false);
-  vantorAudio().playMusic(menu);
+  shell::WlPAudio::enableMusic(false);
+  shell::vantorAudio().playMusic(menu);
   EXPECT_EQ(records(), 0);
-  vantorAudio().stopMusic(menu);  // nothing playing: no error
+  shell::vantorAudio().stopMusic(menu);  // nothing playing: no error
 }
 
 TEST_F(VantorAudioTest, PauseAndResumeMusicByTrackName) {
   backend->setClipLength("audio/track2.mp3", 100);
-  vantorAudio().resumeMusic(track("track2", false));  // not loaded: starts faded in
-  auto node = WlPAudio::getSoundNode("track2.mp3");
+  shell::vantorAudio().resumeMusic(track("track2", false));  // not loaded: starts faded in
+  auto node = shell::WlPAudio::getSoundNode("track2.mp3");
   ASSERT_TRUE(node);
-  vantorAudio().pauseMusic(track("track2", false));
+  shell::vantorAudio().pauseMusic(track("track2", false));
   EXPECT_TRUE(node->sound->isPaused());
-  vantorAudio().resumeMusic(track("track2", false));
+  shell::vantorAudio().resumeMusic(track("track2", false));
   EXPECT_TRUE(node->sound->isPlaying());
   EXPECT_EQ(records(), 1);
 }
@@ -177,8 +179,8 @@ class VantorAudioAndroidTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     boot("Android");
-    WlPAudio::init();
-    vantorAudio().loadSoundForAndroids();
+    shell::WlPAudio::init();
+    shell::vantorAudio().loadSoundForAndroids();
   }
 };
 
@@ -187,29 +189,29 @@ TEST_F(VantorAudioAndroidTest, EffectsLoadOnceAndPlayFromTheirHandles) {
   EXPECT_EQ(calls()[1], "audio.loadSound audio/board-blast.ogg true");
   EXPECT_EQ(calls()[25], "audio.loadSound audio/stone-destroy.ogg true");
   bridges.log->clear();
-  WlPAudio::setMasterSoundVolume(0.5);
-  vantorAudio().playLevelClearSound();    // handle 5, at the effect master alone
-  vantorAudio().playCountdownSound(0.2);  // handle 2, once a call
-  vantorAudio().playCountdownSound(0.9);
-  vantorAudio().stopCountdownSound();
-  vantorAudio().playComboSound();  // no handle on Android
-  vantorAudio().playTimeUpSound();
+  shell::WlPAudio::setMasterSoundVolume(0.5);
+  shell::vantorAudio().playLevelClearSound();    // handle 5, at the effect master alone
+  shell::vantorAudio().playCountdownSound(0.2);  // handle 2, once a call
+  shell::vantorAudio().playCountdownSound(0.9);
+  shell::vantorAudio().stopCountdownSound();
+  shell::vantorAudio().playComboSound();  // no handle on Android
+  shell::vantorAudio().playTimeUpSound();
   EXPECT_EQ(calls(), (std::vector<std::string>{"audio.playSound 5 0 0.5", "audio.playSound 2 0 0.5",
                                                "audio.playSound 2 0 0.5"}));
-  EXPECT_EQ(shellGlobals().audio.sounds.length(), 0);
+  EXPECT_EQ(shell::shellGlobals().audio.sounds.length(), 0);
 }
 
 TEST_F(VantorAudioAndroidTest, MusicPlaysFromRawResourcesWithoutExtension) {
   bridges.log->clear();
-  SoundParams p;
+  shell::SoundParams p;
   p.soundFile = "track2";
   p.soundExt = ".ogg";
-  p.channelType = CHANNEL_MUSIC;
+  p.channelType = shell::CHANNEL_MUSIC;
   p.loop = true;
-  vantorAudio().playMusic(p);
-  vantorAudio().pauseMusic(p);
-  vantorAudio().resumeMusic(p);
-  vantorAudio().stopMusic(p);
+  shell::vantorAudio().playMusic(p);
+  shell::vantorAudio().pauseMusic(p);
+  shell::vantorAudio().resumeMusic(p);
+  shell::vantorAudio().stopMusic(p);
   const std::string raw = "android.resource://com.willowleap.tilmora/raw/track2";
   EXPECT_EQ(calls(), (std::vector<std::string>{"audio.loadMusic 0 " + raw + " true 1 1",
                                                "audio.pauseMusic " + raw, "audio.playMusic " + raw,
@@ -217,10 +219,10 @@ TEST_F(VantorAudioAndroidTest, MusicPlaysFromRawResourcesWithoutExtension) {
 }
 
 TEST_F(VantorAudioAndroidTest, EachGameHasItsOwnApplicationId) {
-  EXPECT_EQ(ANDROID_RES_RAW_PATH(), "android.resource://com.willowleap.tilmora/raw/");
-  resetShellGlobals();
-  buildSettings().ENGINE_TYPE = "slider";
-  EXPECT_EQ(ANDROID_RES_RAW_PATH(), "android.resource://com.willowleap.drivona/raw/");
+  EXPECT_EQ(shell::ANDROID_RES_RAW_PATH(), "android.resource://com.willowleap.tilmora/raw/");
+  shell::resetShellGlobals();
+  base::buildSettings().ENGINE_TYPE = "slider";
+  EXPECT_EQ(shell::ANDROID_RES_RAW_PATH(), "android.resource://com.willowleap.drivona/raw/");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "shell/ShellFixture.hpp"
 #include "shell/audio/WlPAudio.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 const std::string kTrack = "android.resource://com.willowleap.tilmora/raw/track1";
@@ -15,11 +17,11 @@ class WlPAudioAndroidTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     boot("Android");
-    WlPAudio::init();
+    shell::WlPAudio::init();
   }
-  static SoundParams fade(bool in, std::optional<double> time) {
-    SoundParams p;
-    p.channelType = CHANNEL_MUSIC;
+  static shell::SoundParams fade(bool in, std::optional<double> time) {
+    shell::SoundParams p;
+    p.channelType = shell::CHANNEL_MUSIC;
     p.fadeIn = in;
     p.fadeOut = !in;
     p.time = time;
@@ -44,9 +46,9 @@ TEST_F(WlPAudioAndroidTest, InitStartsTheNativePlayer) {
 }
 
 TEST_F(WlPAudioAndroidTest, FadeInClimbsInWholeTenthsAndStopsAtTheMaster) {
-  WlPAudio::setMasterMusicVolume(0.8);
+  shell::WlPAudio::setMasterMusicVolume(0.8);
   newCalls();
-  WlPAudio::playMusicForAndroid(CHANNEL_MUSIC, kTrack, true, fade(true, 6));
+  shell::WlPAudio::playMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, true, fade(true, 6));
   EXPECT_EQ(newCalls(), (std::vector<std::string>{"audio.loadMusic 0 " + kTrack + " true 0.8 0.8",
                                                   volume(kTrack, "0.1")}));
   for (int tenth = 2; tenth <= 8; ++tenth) {
@@ -60,9 +62,9 @@ TEST_F(WlPAudioAndroidTest, FadeInClimbsInWholeTenthsAndStopsAtTheMaster) {
 }
 
 TEST_F(WlPAudioAndroidTest, FadeOutLowersEveryTenthOfItsTimeThenStops) {
-  WlPAudio::setMasterMusicVolume(0.8);
+  shell::WlPAudio::setMasterMusicVolume(0.8);
   newCalls();
-  WlPAudio::stopMusicForAndroid(CHANNEL_MUSIC, kTrack, fade(false, 2));
+  shell::WlPAudio::stopMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, fade(false, 2));
   EXPECT_EQ(newCalls(), std::vector<std::string>{volume(kTrack, "0.7")});
   for (const char* v : {"0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"}) {
     runFor(0.2);
@@ -75,10 +77,11 @@ TEST_F(WlPAudioAndroidTest, FadeOutLowersEveryTenthOfItsTimeThenStops) {
 }
 
 TEST_F(WlPAudioAndroidTest, FadeOutDuringFadeInLeavesItsStepsAndEndsWithAStop) {
-  WlPAudio::playMusicForAndroid(CHANNEL_MUSIC, kTrack, true, fade(true, std::nullopt));
+  shell::WlPAudio::playMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, true,
+                                       fade(true, std::nullopt));
   runFor(0.4);  // default time 2: steps every 0.2 s, now at 0.3
   newCalls();
-  WlPAudio::stopMusicForAndroid(CHANNEL_MUSIC, kTrack, fade(false, 1));
+  shell::WlPAudio::stopMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, fade(false, 1));
   runFor(3);
   auto made = newCalls();
   EXPECT_NE(std::find(made.begin(), made.end(), volume(kTrack, "1")), made.end());
@@ -86,47 +89,47 @@ TEST_F(WlPAudioAndroidTest, FadeOutDuringFadeInLeavesItsStepsAndEndsWithAStop) {
 }
 
 TEST_F(WlPAudioAndroidTest, PlayersAreMadeOnceAndFollowTheSwitchAndChannel) {
-  WlPAudio::setMasterAmbientVolume(0.3);
-  WlPAudio::setMasterMusicVolume(0.6);
+  shell::WlPAudio::setMasterAmbientVolume(0.3);
+  shell::WlPAudio::setMasterMusicVolume(0.6);
   EXPECT_EQ(newCalls(),
             (std::vector<std::string>{"audio.init 30", "audio.updateMusicVolume 1 0.3 0.3",
                                       "audio.updateMusicVolume 0 0.6 0.6"}));
-  SoundParams plain;
-  WlPAudio::playMusicForAndroid(CHANNEL_MUSIC, kTrack, false, plain);
-  WlPAudio::playMusicForAndroid(CHANNEL_MUSIC, kTrack, false, plain);
-  WlPAudio::playMusicForAndroid(CHANNEL_AMBIENT, "wind", true, plain);
+  shell::SoundParams plain;
+  shell::WlPAudio::playMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, false, plain);
+  shell::WlPAudio::playMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, false, plain);
+  shell::WlPAudio::playMusicForAndroid(shell::CHANNEL_AMBIENT, "wind", true, plain);
   EXPECT_EQ(newCalls(), (std::vector<std::string>{"audio.loadMusic 0 " + kTrack + " false 0.6 0.6",
                                                   "audio.playMusic " + kTrack,
                                                   "audio.loadMusic 1 wind true 0.3 0.3"}));
-  WlPAudio::stopMusicForAndroid(CHANNEL_MUSIC, kTrack, plain);
-  WlPAudio::pauseAllMusicsForAndroid();
-  WlPAudio::resumeAllMusicsForAndroid();
-  WlPAudio::enableMusic(false);
-  WlPAudio::resumeAllMusicsForAndroid();
-  WlPAudio::playMusicForAndroid(CHANNEL_MUSIC, "other", true, plain);
+  shell::WlPAudio::stopMusicForAndroid(shell::CHANNEL_MUSIC, kTrack, plain);
+  shell::WlPAudio::pauseAllMusicsForAndroid();
+  shell::WlPAudio::resumeAllMusicsForAndroid();
+  shell::WlPAudio::enableMusic(false);
+  shell::WlPAudio::resumeAllMusicsForAndroid();
+  shell::WlPAudio::playMusicForAndroid(shell::CHANNEL_MUSIC, "other", true, plain);
   EXPECT_EQ(newCalls(),
             (std::vector<std::string>{"audio.stopMusic " + kTrack, "audio.pauseAllMusics",
                                       "audio.resumeAllMusics"}));
 }
 
 TEST_F(WlPAudioAndroidTest, EffectsPlayFromHandlesAtTheEffectMaster) {
-  auto handle = WlPAudio::loadSoundForAndroid("zap.ogg");
+  auto handle = shell::WlPAudio::loadSoundForAndroid("zap.ogg");
   ASSERT_TRUE(handle);
-  WlPAudio::setMasterSoundVolume(0.5);
-  EXPECT_TRUE(WlPAudio::playSoundForAndroid(*handle, 0));
-  WlPAudio::enableSFX(false);
-  EXPECT_FALSE(WlPAudio::playSoundForAndroid(*handle, 0));
+  shell::WlPAudio::setMasterSoundVolume(0.5);
+  EXPECT_TRUE(shell::WlPAudio::playSoundForAndroid(*handle, 0));
+  shell::WlPAudio::enableSFX(false);
+  EXPECT_FALSE(shell::WlPAudio::playSoundForAndroid(*handle, 0));
   EXPECT_EQ(newCalls(),
             (std::vector<std::string>{"audio.init 30", "audio.loadSound audio/zap.ogg true",
                                       "audio.playSound 1 0 0.5"}));
 }
 
 TEST_F(WlPAudioAndroidTest, OffAndroidTheLoadersDoNothing) {
-  resetBaseGlobals();
+  base::resetBaseGlobals();
   boot("iOS");
   newCalls();
-  EXPECT_FALSE(WlPAudio::loadSoundForAndroid("zap.ogg"));
-  EXPECT_FALSE(WlPAudio::playSoundForAndroid(1, 0));
+  EXPECT_FALSE(shell::WlPAudio::loadSoundForAndroid("zap.ogg"));
+  EXPECT_FALSE(shell::WlPAudio::playSoundForAndroid(1, 0));
   EXPECT_TRUE(newCalls().empty());
 }
 

@@ -9,6 +9,8 @@
 #include "eng/core/Action.hpp"
 #include "shell/ShellFixture.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 using Kind = eng::SoundEvent::Kind;
@@ -39,19 +41,19 @@ class WlPAudioTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     boot("Linux");
-    WlPAudio::init();
+    shell::WlPAudio::init();
     backend->clearEvents();
   }
-  static SoundParams sound(const std::string& file, int channel = CHANNEL_SFX) {
-    SoundParams p;
+  static shell::SoundParams sound(const std::string& file, int channel = shell::CHANNEL_SFX) {
+    shell::SoundParams p;
     p.soundFile = file;
     p.soundId = file;
     p.channelType = channel;
     return p;
   }
-  int records() const { return shellGlobals().audio.sounds.length(); }
+  int records() const { return shell::shellGlobals().audio.sounds.length(); }
   double volumeOf(const std::string& id) {
-    auto node = WlPAudio::getSoundNode(id);
+    auto node = shell::WlPAudio::getSoundNode(id);
     return node ? node->sound->volume() : -1;
   }
 };
@@ -66,7 +68,7 @@ TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   const std::string kept = previous ? previous : "";
   setenv("SDL_AUDIODRIVER", "no-such-device", 1);
-  WlPAudio::init();
+  shell::WlPAudio::init();
   if (previous) {
     setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
   } else {
@@ -78,20 +80,20 @@ TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
   engine().env().resourceDir = docs.string();
   std::filesystem::create_directories(docs / "audio");
   writeWav(docs / "audio" / "blip.wav", 0.1);
-  EXPECT_TRUE(WlPAudio::play(sound("blip.wav")));
-  EXPECT_FALSE(WlPAudio::play(sound("missing.wav")));  // not recorded
+  EXPECT_TRUE(shell::WlPAudio::play(sound("blip.wav")));
+  EXPECT_FALSE(shell::WlPAudio::play(sound("missing.wav")));  // not recorded
   EXPECT_EQ(records(), 1);
   runFor(0.2);
-  WlPAudio::play(sound("blip.wav"));
+  shell::WlPAudio::play(sound("blip.wav"));
   EXPECT_EQ(records(), 1);  // the first one ended after its length
 }
 
 TEST_F(WlPAudioTest, VolumeIsClampedBaseTimesEffectMaster) {
-  WlPAudio::setMasterSoundVolume(0.8);
+  shell::WlPAudio::setMasterSoundVolume(0.8);
   auto p = sound("zap.wav");
   p.volume = 1.5;
-  ASSERT_TRUE(WlPAudio::play(p));
-  auto node = WlPAudio::getSoundNode("zap.wav");
+  ASSERT_TRUE(shell::WlPAudio::play(p));
+  auto node = shell::WlPAudio::getSoundNode("zap.wav");
   ASSERT_TRUE(node);
   EXPECT_EQ(node->baseVolume, 1);
   EXPECT_DOUBLE_EQ(node->sound->volume(), 0.8);
@@ -100,72 +102,72 @@ TEST_F(WlPAudioTest, VolumeIsClampedBaseTimesEffectMaster) {
   EXPECT_EQ(backend->events().back().path, "audio/zap.wav");
   EXPECT_EQ(p.volume, 1.5);  // the caller's record is untouched
 
-  WlPAudio::setMasterSoundVolume(1.7);
-  EXPECT_EQ(WlPAudio::getMasterSoundVolume(), 1);
+  shell::WlPAudio::setMasterSoundVolume(1.7);
+  EXPECT_EQ(shell::WlPAudio::getMasterSoundVolume(), 1);
 }
 
 TEST_F(WlPAudioTest, SwitchedOffChannelStartsNothing) {
-  WlPAudio::enableMusic(false);
-  EXPECT_FALSE(WlPAudio::isMusicConfigured());
-  EXPECT_FALSE(WlPAudio::play(sound("menu.mp3", CHANNEL_MUSIC)));
-  EXPECT_FALSE(WlPAudio::fadeIn(sound("menu.mp3", CHANNEL_MUSIC)));
+  shell::WlPAudio::enableMusic(false);
+  EXPECT_FALSE(shell::WlPAudio::isMusicConfigured());
+  EXPECT_FALSE(shell::WlPAudio::play(sound("menu.mp3", shell::CHANNEL_MUSIC)));
+  EXPECT_FALSE(shell::WlPAudio::fadeIn(sound("menu.mp3", shell::CHANNEL_MUSIC)));
   EXPECT_EQ(records(), 0);
-  EXPECT_TRUE(WlPAudio::play(sound("zap.wav")));
-  WlPAudio::enableSFX(false);
-  EXPECT_FALSE(WlPAudio::play(sound("zap.wav")));
+  EXPECT_TRUE(shell::WlPAudio::play(sound("zap.wav")));
+  shell::WlPAudio::enableSFX(false);
+  EXPECT_FALSE(shell::WlPAudio::play(sound("zap.wav")));
   EXPECT_EQ(records(), 1);
 }
 
 TEST_F(WlPAudioTest, NextPlayRemovesEveryFinishedRecord) {
   for (const char* f : {"a.wav", "b.wav", "c.wav"}) {
     backend->setClipLength(std::string("audio/") + f, 0.1);
-    WlPAudio::play(sound(f));
+    shell::WlPAudio::play(sound(f));
   }
   auto looping = sound("loop.wav");
   looping.loop = true;
-  WlPAudio::play(looping);
-  WlPAudio::preloadMusic("menu.mp3");
+  shell::WlPAudio::play(looping);
+  shell::WlPAudio::preloadMusic("menu.mp3");
   EXPECT_EQ(records(), 5);
   runFor(0.5);
   EXPECT_EQ(records(), 5);  // nothing is removed between starts
-  WlPAudio::play(sound("d.wav"));
+  shell::WlPAudio::play(sound("d.wav"));
   ASSERT_EQ(records(), 3);
-  EXPECT_EQ(shellGlobals().audio.sounds.l[0]->soundId, "loop.wav");
-  EXPECT_EQ(shellGlobals().audio.sounds.l[1]->soundId, "menu.mp3");
-  EXPECT_EQ(shellGlobals().audio.sounds.l[2]->soundId, "d.wav");
+  EXPECT_EQ(shell::shellGlobals().audio.sounds.l[0]->soundId, "loop.wav");
+  EXPECT_EQ(shell::shellGlobals().audio.sounds.l[1]->soundId, "menu.mp3");
+  EXPECT_EQ(shell::shellGlobals().audio.sounds.l[2]->soundId, "d.wav");
 }
 
 TEST_F(WlPAudioTest, StopWithoutFadeRemovesOrKeepsTheRecord) {
   auto tick = sound("tick.wav");
   tick.loop = true;
-  WlPAudio::play(tick);
-  EXPECT_TRUE(WlPAudio::isPlaying(tick));
-  WlPAudio::stopSound(tick);
-  EXPECT_FALSE(WlPAudio::isPlaying(tick));
+  shell::WlPAudio::play(tick);
+  EXPECT_TRUE(shell::WlPAudio::isPlaying(tick));
+  shell::WlPAudio::stopSound(tick);
+  EXPECT_FALSE(shell::WlPAudio::isPlaying(tick));
   EXPECT_EQ(records(), 0);
 
-  WlPAudio::play(tick);
+  shell::WlPAudio::play(tick);
   tick.keepSound = true;
-  WlPAudio::stopSound(tick);
-  EXPECT_FALSE(WlPAudio::isPlaying(tick));
+  shell::WlPAudio::stopSound(tick);
+  EXPECT_FALSE(shell::WlPAudio::isPlaying(tick));
   EXPECT_EQ(records(), 1);
 
   // Unknown ids are no error.
-  WlPAudio::stopSound(sound("game-over.wav"));
-  WlPAudio::setVolume(sound("game-over.wav"));
-  WlPAudio::pauseSound(sound("game-over.wav"));
-  WlPAudio::deleteSound("game-over.wav");
-  EXPECT_FALSE(WlPAudio::isPlaying(sound("game-over.wav")));
+  shell::WlPAudio::stopSound(sound("game-over.wav"));
+  shell::WlPAudio::setVolume(sound("game-over.wav"));
+  shell::WlPAudio::pauseSound(sound("game-over.wav"));
+  shell::WlPAudio::deleteSound("game-over.wav");
+  EXPECT_FALSE(shell::WlPAudio::isPlaying(sound("game-over.wav")));
 }
 
 TEST_F(WlPAudioTest, FadeOutRampsAndRemovesItsRecordASecondAfter) {
   backend->setClipLength("audio/track1.mp3", 100);
-  auto track = sound("track1.mp3", CHANNEL_MUSIC);
+  auto track = sound("track1.mp3", shell::CHANNEL_MUSIC);
   track.loop = true;
-  WlPAudio::play(track);
-  auto node = WlPAudio::getSoundNode("track1.mp3");
+  shell::WlPAudio::play(track);
+  auto node = shell::WlPAudio::getSoundNode("track1.mp3");
   track.fadeOut = true;
-  WlPAudio::stopSound(track);
+  shell::WlPAudio::stopSound(track);
   EXPECT_FALSE(node->sound->isLooping());
   runFor(5);
   EXPECT_NEAR(node->sound->volume(), 0, 1e-9);
@@ -178,27 +180,27 @@ TEST_F(WlPAudioTest, FadeOutRampsAndRemovesItsRecordASecondAfter) {
 TEST_F(WlPAudioTest, DelayedRemovalSparesALaterPlayOfTheSameFile) {
   backend->setClipLength("audio/level-clear.wav", 3);
   auto clear = sound("level-clear.wav");
-  WlPAudio::play(clear);
+  shell::WlPAudio::play(clear);
   clear.fadeOut = true;
-  WlPAudio::stopSound(clear);  // removal armed for 6 s from now
-  runFor(4);                   // the sound has ended by itself
+  shell::WlPAudio::stopSound(clear);  // removal armed for 6 s from now
+  runFor(4);                          // the sound has ended by itself
   clear.fadeOut = false;
-  WlPAudio::play(clear);  // the finished record goes, a new one comes
+  shell::WlPAudio::play(clear);  // the finished record goes, a new one comes
   ASSERT_EQ(records(), 1);
-  auto later = WlPAudio::getSoundNode("level-clear.wav");
+  auto later = shell::WlPAudio::getSoundNode("level-clear.wav");
   runFor(2.5);
-  EXPECT_EQ(WlPAudio::getSoundNode("level-clear.wav"), later);
+  EXPECT_EQ(shell::WlPAudio::getSoundNode("level-clear.wav"), later);
   EXPECT_TRUE(later->sound->isPlaying());
 }
 
 TEST_F(WlPAudioTest, MusicFadeInReachesMasterAndFollowsTheSlider) {
   backend->setClipLength("audio/track2.mp3", 100);
-  WlPAudio::setMasterMusicVolume(0.8);
-  auto track = sound("track2.mp3", CHANNEL_MUSIC);
+  shell::WlPAudio::setMasterMusicVolume(0.8);
+  auto track = sound("track2.mp3", shell::CHANNEL_MUSIC);
   track.fadeIn = true;
   track.time = 6;
   track.loop = true;
-  ASSERT_TRUE(WlPAudio::fadeIn(track));
+  ASSERT_TRUE(shell::WlPAudio::fadeIn(track));
   EXPECT_FALSE(track.volume);  // the caller's record is untouched
   EXPECT_EQ(volumeOf("track2.mp3"), 0);
   runFor(3);
@@ -208,25 +210,25 @@ TEST_F(WlPAudioTest, MusicFadeInReachesMasterAndFollowsTheSlider) {
   runFor(3);
   EXPECT_DOUBLE_EQ(volumeOf("track2.mp3"), 0.8);
 
-  WlPAudio::setMasterMusicVolume(0.5);
+  shell::WlPAudio::setMasterMusicVolume(0.5);
   EXPECT_DOUBLE_EQ(volumeOf("track2.mp3"), 0.5);
   auto fx = sound("zap.wav");
-  WlPAudio::play(fx);
+  shell::WlPAudio::play(fx);
   EXPECT_DOUBLE_EQ(volumeOf("zap.wav"), 1);  // the music master leaves effects alone
 
   // The same record fades in again to its full volume, not to silence.
-  WlPAudio::deleteSound("track2.mp3");
-  WlPAudio::fadeIn(track);
+  shell::WlPAudio::deleteSound("track2.mp3");
+  shell::WlPAudio::fadeIn(track);
   runFor(6);
   EXPECT_DOUBLE_EQ(volumeOf("track2.mp3"), 0.5);
 }
 
 TEST_F(WlPAudioTest, FadesFreezeDuringTheWholeGamePause) {
   backend->setClipLength("audio/track3.mp3", 100);
-  auto track = sound("track3.mp3", CHANNEL_MUSIC);
+  auto track = sound("track3.mp3", shell::CHANNEL_MUSIC);
   track.time = 6;
   track.loop = true;
-  WlPAudio::fadeIn(track);
+  shell::WlPAudio::fadeIn(track);
   runFor(3);
   const double before = volumeOf("track3.mp3");
 
@@ -241,7 +243,7 @@ TEST_F(WlPAudioTest, FadesFreezeDuringTheWholeGamePause) {
   EXPECT_DOUBLE_EQ(volumeOf("track3.mp3"), 1);
 
   // The delayed removal freezes too.
-  WlPAudio::stopSound(track);
+  shell::WlPAudio::stopSound(track);
   runFor(2);
   frozen = engine().root();
   engine().setRoot(eng::ActionGroup::make());
@@ -253,41 +255,41 @@ TEST_F(WlPAudioTest, FadesFreezeDuringTheWholeGamePause) {
 }
 
 TEST_F(WlPAudioTest, SetVolumeUsesTheRecordsChannelMaster) {
-  WlPAudio::setMasterSoundVolume(0.5);
-  WlPAudio::setMasterMusicVolume(0.25);
-  auto track = sound("menu.mp3", CHANNEL_MUSIC);
+  shell::WlPAudio::setMasterSoundVolume(0.5);
+  shell::WlPAudio::setMasterMusicVolume(0.25);
+  auto track = sound("menu.mp3", shell::CHANNEL_MUSIC);
   track.loop = true;
-  WlPAudio::play(track);
+  shell::WlPAudio::play(track);
   auto p = sound("menu.mp3");  // the channel given here does not matter
   p.volume = 0.8;
-  WlPAudio::setVolume(p);
+  shell::WlPAudio::setVolume(p);
   EXPECT_DOUBLE_EQ(volumeOf("menu.mp3"), 0.2);
-  EXPECT_DOUBLE_EQ(WlPAudio::getSoundNode("menu.mp3")->baseVolume, 0.8);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getSoundNode("menu.mp3")->baseVolume, 0.8);
 }
 
 TEST_F(WlPAudioTest, PauseResumeAndCachedStarts) {
   backend->setClipLength("audio/menu.mp3", 100);
-  WlPAudio::preloadMusic("menu.mp3");
-  auto node = WlPAudio::getSoundNode("menu.mp3");
-  WlPAudio::setMasterMusicVolume(0.5);
+  shell::WlPAudio::preloadMusic("menu.mp3");
+  auto node = shell::WlPAudio::getSoundNode("menu.mp3");
+  shell::WlPAudio::setMasterMusicVolume(0.5);
   EXPECT_EQ(node->sound->volume(), 1);  // not played yet: the master waits
-  auto p = sound("menu.mp3", CHANNEL_MUSIC);
+  auto p = sound("menu.mp3", shell::CHANNEL_MUSIC);
   p.checkCache = true;
   p.volume = 0.6;
-  WlPAudio::play(p);
+  shell::WlPAudio::play(p);
   EXPECT_EQ(records(), 1);
   EXPECT_TRUE(node->isPlayed);
   EXPECT_DOUBLE_EQ(node->sound->volume(), 0.3);
 
-  WlPAudio::pauseSound(p);
-  WlPAudio::play(sound("zap.wav"));  // a paused sound is not finished
+  shell::WlPAudio::pauseSound(p);
+  shell::WlPAudio::play(sound("zap.wav"));  // a paused sound is not finished
   EXPECT_EQ(records(), 2);
-  WlPAudio::resumeSound(p);
+  shell::WlPAudio::resumeSound(p);
   EXPECT_TRUE(node->sound->isPlaying());
 
   // Without a record, resume starts the file faded in.
   backend->setClipLength("audio/track1.mp3", 100);
-  WlPAudio::resumeSound(sound("track1.mp3", CHANNEL_MUSIC));
+  shell::WlPAudio::resumeSound(sound("track1.mp3", shell::CHANNEL_MUSIC));
   EXPECT_EQ(volumeOf("track1.mp3"), 0);
   runFor(5);
   EXPECT_DOUBLE_EQ(volumeOf("track1.mp3"), 0.5);

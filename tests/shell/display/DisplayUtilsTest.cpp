@@ -8,6 +8,8 @@
 #include "base/DeviceFixture.hpp"
 #include "eng/gfx/Layer.hpp"
 
+using vantor::testing::DeviceTest;
+
 namespace {
 
 class DisplayUtilsTest : public DeviceTest {
@@ -32,11 +34,11 @@ TEST_F(DisplayUtilsTest, MoveToTakesDistanceOverAdjustedSpeed) {
   for (const auto& c : cases) {
     SetUp();
     boot(c.os, c.w, c.h);
-    EXPECT_DOUBLE_EQ(moveDuration(200, 0.3), c.seconds) << c.os;
+    EXPECT_DOUBLE_EQ(shell::moveDuration(200, 0.3), c.seconds) << c.os;
     auto piece = eng::Prop::make();
     piece->setLoc(10, 20);
     int arrived = -1;
-    auto anim = moveTo(
+    auto anim = shell::moveTo(
         piece, 10, 220, 0.3, c.delay, [&] { arrived = static_cast<int>(engine().steps()); },
         eng::Ease::Linear);
     ASSERT_TRUE(anim);
@@ -50,15 +52,15 @@ TEST_F(DisplayUtilsTest, MoveToTakesDistanceOverAdjustedSpeed) {
 
 TEST_F(DisplayUtilsTest, MoveToEdgeCases) {
   boot("Android", 720, 1280);
-  EXPECT_DOUBLE_EQ(moveDuration(1, 0.3), 0);      // 0.00075 s rounds to nothing
-  EXPECT_DOUBLE_EQ(moveDuration(10, 0.5), 0.01);  // 0.0125 rounds down to 0.01
-  EXPECT_DOUBLE_EQ(moveDuration(6, 1), 0.02);     // 0.015 rounds up
-  EXPECT_EQ(moveTo(nullptr, 1, 1, 0.3, 0), nullptr);
+  EXPECT_DOUBLE_EQ(shell::moveDuration(1, 0.3), 0);      // 0.00075 s rounds to nothing
+  EXPECT_DOUBLE_EQ(shell::moveDuration(10, 0.5), 0.01);  // 0.0125 rounds down to 0.01
+  EXPECT_DOUBLE_EQ(shell::moveDuration(6, 1), 0.02);     // 0.015 rounds up
+  EXPECT_EQ(shell::moveTo(nullptr, 1, 1, 0.3, 0), nullptr);
 
   auto still = eng::Prop::make();
   still->setLoc(5, 5);
   bool called = false;
-  moveTo(still, 5, 5, 0.3, 0, [&] { called = true; });
+  shell::moveTo(still, 5, 5, 0.3, 0, [&] { called = true; });
   engine().step(2);
   EXPECT_TRUE(called);
   EXPECT_EQ(still->loc().x, 5);
@@ -81,10 +83,10 @@ TEST_F(DisplayUtilsTest, ConvertTouchPosIntoLayerUnits) {
     boot(c.os, c.w, c.h);
     auto layer = eng::Layer::make();
     layer->setScl(c.layerScale, c.layerScale);
-    EXPECT_NEAR(convertTouchPosX(c.x, layer), c.expectX, 1e-9) << c.os << " " << c.x;
-    EXPECT_NEAR(convertTouchPosY(c.y, layer), c.expectY, 1e-9) << c.os << " " << c.y;
+    EXPECT_NEAR(shell::convertTouchPosX(c.x, layer), c.expectX, 1e-9) << c.os << " " << c.x;
+    EXPECT_NEAR(shell::convertTouchPosY(c.y, layer), c.expectY, 1e-9) << c.os << " " << c.y;
   }
-  EXPECT_NEAR(convertTouchPosX(0), -360, 1e-9);  // no layer: scale 1
+  EXPECT_NEAR(shell::convertTouchPosX(0), -360, 1e-9);  // no layer: scale 1
 }
 
 // A display class with its own dispose.
@@ -94,18 +96,18 @@ struct Disposable : eng::Prop {
 };
 
 TEST_F(DisplayUtilsTest, SafeDestroyDisposesOrTakesOutOfTheLayer) {
-  safeDestroy(std::shared_ptr<eng::Prop>());
+  shell::safeDestroy(std::shared_ptr<eng::Prop>());
   auto layer = eng::Layer::make();
   auto plain = eng::Prop::make();
   layer->insertProp(plain);
-  safeDestroy(plain);
+  shell::safeDestroy(plain);
   EXPECT_EQ(plain->layer(), nullptr);
   EXPECT_EQ(layer->propCount(), 0u);
-  safeDestroy(plain);  // not in a layer: nothing
+  shell::safeDestroy(plain);  // not in a layer: nothing
 
   auto own = std::make_shared<Disposable>();
   layer->insertProp(own);
-  safeDestroy(own);
+  shell::safeDestroy(own);
   EXPECT_EQ(own->disposed, 1);
   EXPECT_EQ(layer->propCount(), 1u);  // its dispose decides
 }
@@ -128,7 +130,7 @@ TEST_F(DisplayUtilsTest, BackgroundCoversTheView) {
     auto bg = eng::Prop::make();
     bg->setBoundsOverride(eng::Rect{-c.bgW / 2, -c.bgH / 2, c.bgW / 2, c.bgH / 2});
     bg->setScl(c.scale, c.scale);
-    scaleBackgroundToViewSize(bg);
+    shell::scaleBackgroundToViewSize(bg);
     EXPECT_NEAR(bg->scl().x, c.expected, 1e-9) << c.os << " " << c.bgW << "x" << c.bgH;
     EXPECT_NEAR(bg->scl().y, c.expected, 1e-9);
   }

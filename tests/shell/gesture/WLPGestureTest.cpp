@@ -9,15 +9,17 @@
 #include "base/DeviceFixture.hpp"
 #include "base/Scalers.hpp"
 
+using vantor::testing::DeviceTest;
+
 namespace {
 
 class WLPGestureTest : public DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
-    WLPGesture::reset();
+    shell::WLPGesture::reset();
   }
-  void TearDown() override { WLPGesture::reset(); }
+  void TearDown() override { shell::WLPGesture::reset(); }
 };
 
 TEST_F(WLPGestureTest, ThresholdsFollowTheViewFamily) {
@@ -40,16 +42,16 @@ TEST_F(WLPGestureTest, ThresholdsFollowTheViewFamily) {
   for (const auto& v : views) {
     SetUp();
     boot(v.os, v.w, v.h);
-    ASSERT_DOUBLE_EQ(adjust(1), v.k) << v.w;
+    ASSERT_DOUBLE_EQ(base::adjust(1), v.k) << v.w;
     for (const auto& s : swipes) {
-      WLPGesture::reset();
-      WLPGesture::startSwipeGestureTracker(7, 100, 100);
+      shell::WLPGesture::reset();
+      shell::WLPGesture::startSwipeGestureTracker(7, 100, 100);
       double x = 100 + s.dx * v.k, y = 100 + s.dy * v.k;
-      EXPECT_EQ(WLPGesture::isVerticalSwipeGesture(7, x, y), s.vertical)
+      EXPECT_EQ(shell::WLPGesture::isVerticalSwipeGesture(7, x, y), s.vertical)
           << v.w << " " << s.dx << "," << s.dy;
-      EXPECT_EQ(WLPGesture::isHorizontalSwipeGesture(7, x, y), s.horizontal)
+      EXPECT_EQ(shell::WLPGesture::isHorizontalSwipeGesture(7, x, y), s.horizontal)
           << v.w << " " << s.dx << "," << s.dy;
-      const auto* t = WLPGesture::getSwipeGesture(7);
+      const auto* t = shell::WLPGesture::getSwipeGesture(7);
       ASSERT_NE(t, nullptr);
       EXPECT_EQ(t->endPoint.has_value(), s.vertical || s.horizontal);
       EXPECT_EQ(t->swipeUp, s.vertical && s.dy < 0);
@@ -60,21 +62,21 @@ TEST_F(WLPGestureTest, ThresholdsFollowTheViewFamily) {
 
 TEST_F(WLPGestureTest, OneTrackerAtATimeAndMissingTrackersAnswerNothing) {
   boot("iOS", 750, 1334);
-  EXPECT_EQ(WLPGesture::isVerticalSwipeGesture(1, 0, 100), std::nullopt);
-  EXPECT_EQ(WLPGesture::isHorizontalSwipeGesture(1, 100, 0), std::nullopt);
-  WLPGesture::trackSwipeGesturePoint(1, 5, 5);  // no tracker: nothing
-  EXPECT_EQ(WLPGesture::getSwipeGesture(1), nullptr);
+  EXPECT_EQ(shell::WLPGesture::isVerticalSwipeGesture(1, 0, 100), std::nullopt);
+  EXPECT_EQ(shell::WLPGesture::isHorizontalSwipeGesture(1, 100, 0), std::nullopt);
+  shell::WLPGesture::trackSwipeGesturePoint(1, 5, 5);  // no tracker: nothing
+  EXPECT_EQ(shell::WLPGesture::getSwipeGesture(1), nullptr);
 
-  WLPGesture::startSwipeGestureTracker(1, 10, 20);
-  WLPGesture::startSwipeGestureTracker(2, 0, 0);  // over the maximum of 1
-  EXPECT_EQ(WLPGesture::trackerCount(), WLPGesture::SWIPE_GESTURE_MAX_TOUCHES);
-  EXPECT_EQ(WLPGesture::getSwipeGesture(2), nullptr);
-  EXPECT_EQ(WLPGesture::isVerticalSwipeGesture(2, 0, 100), std::nullopt);
+  shell::WLPGesture::startSwipeGestureTracker(1, 10, 20);
+  shell::WLPGesture::startSwipeGestureTracker(2, 0, 0);  // over the maximum of 1
+  EXPECT_EQ(shell::WLPGesture::trackerCount(), shell::WLPGesture::SWIPE_GESTURE_MAX_TOUCHES);
+  EXPECT_EQ(shell::WLPGesture::getSwipeGesture(2), nullptr);
+  EXPECT_EQ(shell::WLPGesture::isVerticalSwipeGesture(2, 0, 100), std::nullopt);
 
-  WLPGesture::trackSwipeGesturePoint(1, 11, 21);
-  WLPGesture::trackSwipeGesturePoint(1, 12, 22);
-  WLPGesture::trackSwipeGesturePoint(2, 99, 99);
-  const auto* t = WLPGesture::getSwipeGesture(1);
+  shell::WLPGesture::trackSwipeGesturePoint(1, 11, 21);
+  shell::WLPGesture::trackSwipeGesturePoint(1, 12, 22);
+  shell::WLPGesture::trackSwipeGesturePoint(2, 99, 99);
+  const auto* t = shell::WLPGesture::getSwipeGesture(1);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->fingerId, 1);
   EXPECT_EQ(t->startPoint.x, 10);
@@ -84,19 +86,19 @@ TEST_F(WLPGestureTest, OneTrackerAtATimeAndMissingTrackersAnswerNothing) {
   EXPECT_EQ(t->swipePoints[0].x, 11);
   EXPECT_EQ(t->swipePoints[1].y, 22);
 
-  WLPGesture::cancelSwipeGesture(2);  // no tracker: the count stays
-  EXPECT_EQ(WLPGesture::trackerCount(), 1);
-  WLPGesture::cancelSwipeGesture(1);
-  EXPECT_EQ(WLPGesture::trackerCount(), 0);
-  EXPECT_EQ(WLPGesture::getSwipeGesture(1), nullptr);
-  WLPGesture::cancelSwipeGesture(1);
-  EXPECT_EQ(WLPGesture::trackerCount(), 0);
+  shell::WLPGesture::cancelSwipeGesture(2);  // no tracker: the count stays
+  EXPECT_EQ(shell::WLPGesture::trackerCount(), 1);
+  shell::WLPGesture::cancelSwipeGesture(1);
+  EXPECT_EQ(shell::WLPGesture::trackerCount(), 0);
+  EXPECT_EQ(shell::WLPGesture::getSwipeGesture(1), nullptr);
+  shell::WLPGesture::cancelSwipeGesture(1);
+  EXPECT_EQ(shell::WLPGesture::trackerCount(), 0);
 
-  WLPGesture::startSwipeGestureTracker(2, 0, 0);  // room again
-  EXPECT_NE(WLPGesture::getSwipeGesture(2), nullptr);
-  WLPGesture::reset();
-  EXPECT_EQ(WLPGesture::trackerCount(), 0);
-  EXPECT_EQ(WLPGesture::getSwipeGesture(2), nullptr);
+  shell::WLPGesture::startSwipeGestureTracker(2, 0, 0);  // room again
+  EXPECT_NE(shell::WLPGesture::getSwipeGesture(2), nullptr);
+  shell::WLPGesture::reset();
+  EXPECT_EQ(shell::WLPGesture::trackerCount(), 0);
+  EXPECT_EQ(shell::WLPGesture::getSwipeGesture(2), nullptr);
 }
 
 }  // namespace

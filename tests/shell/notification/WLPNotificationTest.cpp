@@ -11,16 +11,18 @@
 #include "shell/SpareFixture.hpp"
 #include "shell/display/DisplayUtils.hpp"
 
+using vantor::testing::SpareFixture;
+
 namespace {
 
-using WLPNotification::Notification;
+using shell::WLPNotification::Notification;
 
 class WLPNotificationTest : public SpareFixture {
  protected:
   std::shared_ptr<Notification> note(const std::string& msg, int position, bool withIcons) {
     auto n = std::make_shared<Notification>();
     n->msg = msg;
-    n->textFont = vt::kTestFontPath;
+    n->textFont = vantor::testing::kTestFontPath;
     n->textSize = 12;
     n->color = {1, 0, 0, 1};
     n->position = position;
@@ -28,8 +30,8 @@ class WLPNotificationTest : public SpareFixture {
     n->delay = 0.5;
     n->bg = {"BG.png", "ui"};
     if (withIcons) {
-      n->icon = WLPNotification::Frame{"ICON.png", "ui"};
-      n->iconTick = WLPNotification::Frame{"TICK.png", "ui"};
+      n->icon = shell::WLPNotification::Frame{"ICON.png", "ui"};
+      n->iconTick = shell::WLPNotification::Frame{"TICK.png", "ui"};
     }
     return n;
   }
@@ -50,35 +52,41 @@ TEST_F(WLPNotificationTest, StartAndDestinationPerPosition) {
   for (const auto& c : cases) {
     SetUp();
     boot(c.os, c.w, c.h);
-    EXPECT_DOUBLE_EQ(WLPNotification::width(), c.width) << c.w;
-    EXPECT_DOUBLE_EQ(WLPNotification::height(), c.height) << c.w;
-    EXPECT_DOUBLE_EQ(*WLPNotification::startY(WLPNotification::POSITION_TOP), c.topFrom) << c.w;
-    EXPECT_DOUBLE_EQ(*WLPNotification::destinationY(WLPNotification::POSITION_TOP), c.topTo);
-    EXPECT_DOUBLE_EQ(*WLPNotification::startY(WLPNotification::POSITION_BOTTOM), c.bottomFrom);
-    EXPECT_DOUBLE_EQ(*WLPNotification::destinationY(WLPNotification::POSITION_BOTTOM), c.bottomTo);
-    for (int p = WLPNotification::CUSTOM_LEFT; p <= WLPNotification::CUSTOM_FADE_OUT; ++p) {
-      EXPECT_EQ(WLPNotification::startY(p), std::nullopt) << p;
+    EXPECT_DOUBLE_EQ(shell::WLPNotification::width(), c.width) << c.w;
+    EXPECT_DOUBLE_EQ(shell::WLPNotification::height(), c.height) << c.w;
+    EXPECT_DOUBLE_EQ(*shell::WLPNotification::startY(shell::WLPNotification::POSITION_TOP),
+                     c.topFrom)
+        << c.w;
+    EXPECT_DOUBLE_EQ(*shell::WLPNotification::destinationY(shell::WLPNotification::POSITION_TOP),
+                     c.topTo);
+    EXPECT_DOUBLE_EQ(*shell::WLPNotification::startY(shell::WLPNotification::POSITION_BOTTOM),
+                     c.bottomFrom);
+    EXPECT_DOUBLE_EQ(*shell::WLPNotification::destinationY(shell::WLPNotification::POSITION_BOTTOM),
+                     c.bottomTo);
+    for (int p = shell::WLPNotification::CUSTOM_LEFT; p <= shell::WLPNotification::CUSTOM_FADE_OUT;
+         ++p) {
+      EXPECT_EQ(shell::WLPNotification::startY(p), std::nullopt) << p;
     }
   }
 }
 
 TEST_F(WLPNotificationTest, SizesStayAsFirstComputed) {
   boot("iOS", 768, 1024);
-  EXPECT_DOUBLE_EQ(WLPNotification::width(), 320);
+  EXPECT_DOUBLE_EQ(shell::WLPNotification::width(), 320);
   boot("iOS", 750, 1334);  // a later profile change leaves the loaded sizes
-  EXPECT_DOUBLE_EQ(WLPNotification::width(), 320);
-  EXPECT_DOUBLE_EQ(WLPNotification::height(), 100);
+  EXPECT_DOUBLE_EQ(shell::WLPNotification::width(), 320);
+  EXPECT_DOUBLE_EQ(shell::WLPNotification::height(), 100);
 }
 
 TEST_F(WLPNotificationTest, TwoQueuedRunTheFullCycleOneAfterTheOther) {
   start("iOS", 768, 1024);
   auto layer = fl::make<fl::Layer>({});
-  WLPNotification::setLayer(layer);
-  WLPNotification::show(note("first", WLPNotification::POSITION_TOP, true));
-  WLPNotification::show(note("second", WLPNotification::POSITION_BOTTOM, false));
-  auto first = WLPNotification::current();
+  shell::WLPNotification::setLayer(layer);
+  shell::WLPNotification::show(note("first", shell::WLPNotification::POSITION_TOP, true));
+  shell::WLPNotification::show(note("second", shell::WLPNotification::POSITION_BOTTOM, false));
+  auto first = shell::WLPNotification::current();
   ASSERT_TRUE(first);
-  EXPECT_EQ(WLPNotification::queued(), 1);
+  EXPECT_EQ(shell::WLPNotification::queued(), 1);
   EXPECT_DOUBLE_EQ(first->loc().x, 0);
   EXPECT_DOUBLE_EQ(first->loc().y, -652);
   EXPECT_DOUBLE_EQ(first->getWidth(), 320);
@@ -100,26 +108,26 @@ TEST_F(WLPNotificationTest, TwoQueuedRunTheFullCycleOneAfterTheOther) {
   EXPECT_EQ(label->color().r, 1);
   EXPECT_EQ(label->color().g, 0);
 
-  const double slide = moveDuration(180, 0.3);  // -652 to -472
+  const double slide = shell::moveDuration(180, 0.3);  // -652 to -472
   runFor(slide + 0.1);
   EXPECT_NEAR(first->loc().y, -472, 1e-9);
   runFor(0.3);  // within the delay
   EXPECT_NEAR(first->loc().y, -472, 1e-9);
-  EXPECT_EQ(WLPNotification::current(), first);
+  EXPECT_EQ(shell::WLPNotification::current(), first);
   runFor(0.1 + slide / 2);  // the delay over: halfway back
-  EXPECT_EQ(WLPNotification::current(), first);
+  EXPECT_EQ(shell::WLPNotification::current(), first);
   EXPECT_GT(first->loc().y, -652);
   EXPECT_LT(first->loc().y, -472);
-  for (int i = 0; i < 30 && WLPNotification::current() == first; ++i)
+  for (int i = 0; i < 30 && shell::WLPNotification::current() == first; ++i)
     engine().step(1);
   // Back at the start, disposed, and the next one in at its own start.
   EXPECT_NEAR(first->loc().y, -652, 1e-9);
   EXPECT_EQ(first->getNumChildren(), 0u);
   EXPECT_EQ(icon->getLayer(), nullptr);
-  auto second = WLPNotification::current();
+  auto second = shell::WLPNotification::current();
   ASSERT_TRUE(second);
   ASSERT_NE(second, first);
-  EXPECT_EQ(WLPNotification::queued(), 0);
+  EXPECT_EQ(shell::WLPNotification::queued(), 0);
   EXPECT_DOUBLE_EQ(second->loc().y, 572);
   ASSERT_EQ(second->getNumChildren(), 2u);  // background and label
   auto plain = std::dynamic_pointer_cast<fl::TextLabel>(second->getChildAt(2));
@@ -127,24 +135,24 @@ TEST_F(WLPNotificationTest, TwoQueuedRunTheFullCycleOneAfterTheOther) {
   EXPECT_EQ(plain->getText(), "second");
   EXPECT_DOUBLE_EQ(plain->getWidth(), 0.9 * 320 - 10);
 
-  runFor(2 * moveDuration(120, 0.3) + 0.5 + 0.3);
-  EXPECT_EQ(WLPNotification::current(), nullptr);
+  runFor(2 * shell::moveDuration(120, 0.3) + 0.5 + 0.3);
+  EXPECT_EQ(shell::WLPNotification::current(), nullptr);
   EXPECT_EQ(second->getNumChildren(), 0u);
 }
 
 TEST_F(WLPNotificationTest, WaitsForALayerAndDropsUnplacedPositions) {
   start("iOS", 768, 1024);
-  WLPNotification::show(note("kept", WLPNotification::POSITION_TOP, false));
-  EXPECT_EQ(WLPNotification::current(), nullptr);  // no layer: kept in the queue
-  EXPECT_EQ(WLPNotification::queued(), 1);
+  shell::WLPNotification::show(note("kept", shell::WLPNotification::POSITION_TOP, false));
+  EXPECT_EQ(shell::WLPNotification::current(), nullptr);  // no layer: kept in the queue
+  EXPECT_EQ(shell::WLPNotification::queued(), 1);
 
   auto layer = fl::make<fl::Layer>({});
-  WLPNotification::setLayer(layer);
-  WLPNotification::show(note("nowhere", WLPNotification::CUSTOM_LEFT, false));
-  ASSERT_TRUE(WLPNotification::current());
+  shell::WLPNotification::setLayer(layer);
+  shell::WLPNotification::show(note("nowhere", shell::WLPNotification::CUSTOM_LEFT, false));
+  ASSERT_TRUE(shell::WLPNotification::current());
   runFor(5);
-  EXPECT_EQ(WLPNotification::current(), nullptr);  // the custom one was dropped, not shown
-  EXPECT_EQ(WLPNotification::queued(), 0);
+  EXPECT_EQ(shell::WLPNotification::current(), nullptr);  // the custom one was dropped, not shown
+  EXPECT_EQ(shell::WLPNotification::queued(), 0);
 }
 
 }  // namespace

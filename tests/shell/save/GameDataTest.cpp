@@ -15,6 +15,8 @@
 #include "eng/io/TableText.hpp"
 #include "shell/ShellFixture.hpp"
 
+using vantor::testing::ShellTest;
+
 namespace {
 
 using eng::TValue;
@@ -65,17 +67,17 @@ TEST_F(GameDataTest, SavedGameRoundTripsNestedTablesZeroKeysAndEscapedStrings) {
   TValue level = levelData(7);
   level.set("nested", savedGame(3));
 
-  GameData::saveGame(2, points, level, board());
+  shell::GameData::saveGame(2, points, level, board());
 
   EXPECT_TRUE(std::filesystem::exists(docs / "2game-data.sav"));
-  auto loaded = GameData::loadGame(2);
+  auto loaded = shell::GameData::loadGame(2);
   ASSERT_TRUE(loaded);
   EXPECT_EQ((*loaded)["pointData"], points);
   EXPECT_EQ((*loaded)["levelData"], level);
   EXPECT_EQ((*loaded)["boardData"], board());
   EXPECT_EQ((*loaded)["boardData"][0][0]["val"].number(), 0);
-  EXPECT_FALSE(GameData::loadGame(1));
-  EXPECT_FALSE(GameData::loadGame(0));
+  EXPECT_FALSE(shell::GameData::loadGame(1));
+  EXPECT_FALSE(shell::GameData::loadGame(0));
 }
 
 TEST_F(GameDataTest, StateAndSettingsHaveTheirOwnFiles) {
@@ -89,11 +91,11 @@ TEST_F(GameDataTest, StateAndSettingsHaveTheirOwnFiles) {
   config.set("music", true);
   config.set("musicVolume", 0.8);
 
-  GameData::saveState(state);
-  GameData::saveConfig(config);
+  shell::GameData::saveState(state);
+  shell::GameData::saveConfig(config);
 
-  EXPECT_EQ(GameData::loadState(), state);
-  EXPECT_EQ(GameData::loadConfig(), config);
+  EXPECT_EQ(shell::GameData::loadState(), state);
+  EXPECT_EQ(shell::GameData::loadConfig(), config);
   EXPECT_TRUE(std::filesystem::exists(docs / "state-data.sav"));
   EXPECT_TRUE(std::filesystem::exists(docs / "config-data.sav"));
 }
@@ -104,14 +106,14 @@ TEST_F(GameDataTest, WithoutDocumentsDirectoryFilesGoToTheWorkingDirectory) {
   std::filesystem::current_path(docs);
   TValue state = TValue::table();
   state.set("autoHint", false);
-  GameData::saveState(state);
+  shell::GameData::saveState(state);
   EXPECT_TRUE(std::filesystem::exists(docs / "state-data.sav"));
-  EXPECT_EQ(GameData::loadState(), state);
+  EXPECT_EQ(shell::GameData::loadState(), state);
   std::filesystem::current_path(previous);
 }
 
 TEST_F(GameDataTest, HostileAndTruncatedFilesReadAsAbsent) {
-  GameData::saveGame(1, TValue::table(), levelData(4), board());
+  shell::GameData::saveGame(1, TValue::table(), levelData(4), board());
   const std::string good = *eng::readFile((docs / "1game-data.sav").string());
   std::string deep = "return ";
   for (int i = 0; i < 40; ++i)
@@ -135,28 +137,28 @@ TEST_F(GameDataTest, HostileAndTruncatedFilesReadAsAbsent) {
   for (const auto& text : cases) {
     writeText(docs / "1game-data.sav", text);
     std::filesystem::remove(docs / "1game-data.sav.bak");
-    EXPECT_FALSE(GameData::loadGame(1)) << text;
+    EXPECT_FALSE(shell::GameData::loadGame(1)) << text;
   }
 }
 
 TEST_F(GameDataTest, InterruptedSaveLeavesThePreviousCopyReadable) {
   TValue oldState = TValue::table();
   oldState.set("firstRun", true);
-  GameData::saveState(oldState);
+  shell::GameData::saveState(oldState);
   const auto main = docs / "state-data.sav";
 
   // Stopped after the temporary write: the old file stands.
   writeText(eng::tempPathFor(main.string()), "return { firstRun = fal");
-  EXPECT_EQ(GameData::loadState(), oldState);
+  EXPECT_EQ(shell::GameData::loadState(), oldState);
 
   // Stopped between setting the old file aside and renaming the new one over it.
   std::filesystem::rename(main, eng::backupPathFor(main.string()));
-  EXPECT_EQ(GameData::loadState(), oldState);
+  EXPECT_EQ(shell::GameData::loadState(), oldState);
 
   TValue newState = TValue::table();
   newState.set("firstRun", false);
-  GameData::saveState(newState);
-  EXPECT_EQ(GameData::loadState(), newState);
+  shell::GameData::saveState(newState);
+  EXPECT_EQ(shell::GameData::loadState(), newState);
 }
 
 TEST_F(GameDataTest, UnreadableFileFallsBackToBackupAndNeverReplacesIt) {
@@ -167,18 +169,18 @@ TEST_F(GameDataTest, UnreadableFileFallsBackToBackupAndNeverReplacesIt) {
   TValue c = TValue::table();
   c.set("v", 3);
   const auto main = docs / "config-data.sav";
-  GameData::saveConfig(a);
-  GameData::saveConfig(b);  // a is the backup now
+  shell::GameData::saveConfig(a);
+  shell::GameData::saveConfig(b);  // a is the backup now
   writeText(main, "return {");
-  EXPECT_EQ(GameData::loadConfig(), a);
+  EXPECT_EQ(shell::GameData::loadConfig(), a);
 
-  GameData::saveConfig(c);  // the unreadable file must not become the backup
+  shell::GameData::saveConfig(c);  // the unreadable file must not become the backup
   writeText(main, "garbage");
-  EXPECT_EQ(GameData::loadConfig(), a);
+  EXPECT_EQ(shell::GameData::loadConfig(), a);
 
   std::filesystem::remove(main);
   std::filesystem::remove(eng::backupPathFor(main.string()));
-  EXPECT_FALSE(GameData::loadConfig());
+  EXPECT_FALSE(shell::GameData::loadConfig());
 }
 
 TEST_F(GameDataTest, FailedWriteIsLoggedAndNothingBreaks) {
@@ -187,9 +189,9 @@ TEST_F(GameDataTest, FailedWriteIsLoggedAndNothingBreaks) {
   eng::LogCapture capture;
   TValue state = TValue::table();
   state.set("firstRun", false);
-  GameData::saveState(state);
+  shell::GameData::saveState(state);
   EXPECT_TRUE(capture.contains("could not save"));
-  EXPECT_FALSE(GameData::loadState());
+  EXPECT_FALSE(shell::GameData::loadState());
 }
 
 TEST_F(GameDataTest, AFileThatNoLongerReadsIsKeptAsideWithALineWhenNoBackupHelps) {
@@ -207,27 +209,27 @@ TEST_F(GameDataTest, AFileThatNoLongerReadsIsKeptAsideWithALineWhenNoBackupHelps
     std::filesystem::create_directories(docs);
     writeText(main, c.text);
     eng::LogCapture capture;
-    EXPECT_FALSE(GameData::loadGame(2)) << c.name;
+    EXPECT_FALSE(shell::GameData::loadGame(2)) << c.name;
     EXPECT_TRUE(capture.contains("saved file unreadable (" + std::string(c.why)));
     EXPECT_TRUE(capture.contains("no usable backup, defaults used: " + main.string())) << c.name;
     EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), c.text) << c.name;
-    GameData::saveGame(2, TValue::table(), levelData(3), board());
+    shell::GameData::saveGame(2, TValue::table(), levelData(3), board());
     EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), c.text) << c.name << " survives";
   }
 }
 
 TEST_F(GameDataTest, ASaveNeverDeletesACurrentFileThatMayBeGood) {
-  GameData::saveGame(0, TValue::table(), levelData(1), board());
-  GameData::saveGame(0, TValue::table(), levelData(2), board());
+  shell::GameData::saveGame(0, TValue::table(), levelData(1), board());
+  shell::GameData::saveGame(0, TValue::table(), levelData(2), board());
   const auto main = docs / "0game-data.sav";
   // A current copy the reader refuses only for its size: moved aside, the backup kept.
   const std::string big =
       "return { levelData = { level = 9 }, pad = \"" + std::string(2u << 20, 'x') + "\" }";
   writeText(main, big);
-  GameData::saveGame(0, TValue::table(), levelData(3), board());
+  shell::GameData::saveGame(0, TValue::table(), levelData(3), board());
   EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), big);
-  EXPECT_EQ((*GameData::loadGame(0))["levelData"]["level"].number(), 3);
-  auto backup = GameData::loadFile(eng::backupPathFor(main.string()));
+  EXPECT_EQ((*shell::GameData::loadGame(0))["levelData"]["level"].number(), 3);
+  auto backup = shell::GameData::loadFile(eng::backupPathFor(main.string()));
   ASSERT_TRUE(backup);
   EXPECT_EQ((*backup)["levelData"]["level"].number(), 1) << "the last good copy stays the backup";
 }
@@ -235,26 +237,26 @@ TEST_F(GameDataTest, ASaveNeverDeletesACurrentFileThatMayBeGood) {
 TEST_F(GameDataTest, TheLogTellsAMissingFileFromAnUnreadableOne) {
   TValue state = TValue::table();
   state.set("firstRun", false);
-  GameData::saveState(state);
-  GameData::saveState(state);
+  shell::GameData::saveState(state);
+  shell::GameData::saveState(state);
   const auto main = docs / "state-data.sav";
   std::filesystem::rename(main, eng::backupPathFor(main.string()));  // between the two renames
   {
     eng::LogCapture capture;
-    EXPECT_EQ(GameData::loadState(), state);
+    EXPECT_EQ(shell::GameData::loadState(), state);
     EXPECT_TRUE(capture.contains("saved file missing, using its backup: " + main.string()));
   }
   writeText(main, "garbage");
   {
     eng::LogCapture capture;
-    EXPECT_EQ(GameData::loadState(), state);
+    EXPECT_EQ(shell::GameData::loadState(), state);
     EXPECT_TRUE(capture.contains("saved file unreadable (not a saved table), using its backup: " +
                                  main.string()));
   }
   std::filesystem::remove_all(docs);
   std::filesystem::create_directories(docs);
   eng::LogCapture firstRun;
-  EXPECT_FALSE(GameData::loadState());
+  EXPECT_FALSE(shell::GameData::loadState());
   EXPECT_TRUE(firstRun.lines().empty()) << "nothing saved yet is no news";
 }
 
@@ -262,9 +264,9 @@ TEST_F(GameDataTest, AFifoAtASavePathIsRefusedAndNeverBlocks) {
   const auto main = docs / "config-data.sav";
   ASSERT_EQ(mkfifo(main.c_str(), 0600), 0);
   eng::LogCapture capture;
-  EXPECT_FALSE(GameData::loadConfig());
+  EXPECT_FALSE(shell::GameData::loadConfig());
   EXPECT_TRUE(capture.contains("saved file unreadable (not a regular file)"));
-  GameData::saveConfig(TValue::table());
+  shell::GameData::saveConfig(TValue::table());
   EXPECT_TRUE(capture.contains(main.string() + " is in the way"));
   EXPECT_EQ(std::filesystem::status(main).type(), std::filesystem::file_type::fifo);
 }
@@ -275,25 +277,25 @@ TEST_F(GameDataTest, AFolderInTheWayOfASaveIsLoggedOnceAndLeavesNoTemporaryFile)
   for (const std::string& blocker : {main, eng::tempPathFor(main), eng::backupPathFor(main)}) {
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
-    resetShellGlobals();
+    shell::resetShellGlobals();
     TValue state = TValue::table();
     state.set("firstRun", true);
     if (blocker != main) {
-      GameData::saveState(state);
-      GameData::saveState(state);
+      shell::GameData::saveState(state);
+      shell::GameData::saveState(state);
       std::filesystem::remove(blocker);
     }
     std::filesystem::create_directories(blocker);
     eng::LogCapture capture;
-    GameData::saveState(state);
-    GameData::saveState(state);
+    shell::GameData::saveState(state);
+    shell::GameData::saveState(state);
     auto lines = std::count_if(capture.lines().begin(), capture.lines().end(),
                                [&](const std::string& l) { return l.find(blocker) != l.npos; });
     EXPECT_EQ(lines, 1) << blocker;
     if (blocker != eng::tempPathFor(main)) {
       EXPECT_FALSE(std::filesystem::exists(eng::tempPathFor(main))) << blocker;
     }
-    if (blocker != main) EXPECT_EQ(GameData::loadState(), state) << blocker;
+    if (blocker != main) EXPECT_EQ(shell::GameData::loadState(), state) << blocker;
   }
 }
 
@@ -308,8 +310,8 @@ class GameDataConflictTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    GameData::setResolveWhispersyncConflict(
-        [this](const WhispersyncMap& map, const std::string& key, bool useLocal) {
+    shell::GameData::setResolveWhispersyncConflict(
+        [this](const shell::WhispersyncMap& map, const std::string& key, bool useLocal) {
           answers.push_back({std::any_cast<int>(map), key, useLocal});
         });
   }
@@ -333,11 +335,11 @@ TEST_F(GameDataConflictTest, HigherLevelWinsTieKeepsLocalUnreadableLoses) {
       {"both unreadable", std::nullopt, std::nullopt, false},
   };
   for (const char* os : {"Android", "iOS"}) {
-    resetBaseGlobals();
+    base::resetBaseGlobals();
     boot(os);
     for (const auto& c : cases) {
       answers.clear();
-      GameData::handleGameDataConflicts(std::any(42), "game2", text(c.local), text(c.cloud));
+      shell::GameData::handleGameDataConflicts(std::any(42), "game2", text(c.local), text(c.cloud));
       ASSERT_EQ(answers.size(), 1u) << os << " " << c.name;
       EXPECT_EQ(answers[0].map, 42);
       EXPECT_EQ(answers[0].key, "game2");
@@ -352,7 +354,7 @@ TEST_F(GameDataConflictTest, ValueWithoutNumericLevelCountsAsUnreadable) {
   for (const char* local : {"return { levelData = { level = \"9\" } }", "return { levelData = 9 }",
                             "return { pointData = {} }", "return {}"}) {
     answers.clear();
-    GameData::handleGameDataConflicts(std::any(1), "game0", local, cloud);
+    shell::GameData::handleGameDataConflicts(std::any(1), "game0", local, cloud);
     ASSERT_EQ(answers.size(), 1u) << local;
     EXPECT_FALSE(answers[0].useLocal) << local;
   }
@@ -361,28 +363,28 @@ TEST_F(GameDataConflictTest, ValueWithoutNumericLevelCountsAsUnreadable) {
 TEST_F(GameDataConflictTest, OnlySavedGameKeysOnMobileGetAnAnswer) {
   boot("Android");
   for (const char* key : {"game", "game12", "save1", "Game1", "", "agame"}) {
-    GameData::handleGameDataConflicts(std::any(1), key, text(3), text(2));
+    shell::GameData::handleGameDataConflicts(std::any(1), key, text(3), text(2));
   }
   EXPECT_TRUE(answers.empty());
-  GameData::handleGameDataConflicts(std::any(1), "gamex", text(3), text(2));
+  shell::GameData::handleGameDataConflicts(std::any(1), "gamex", text(3), text(2));
   EXPECT_EQ(answers.size(), 1u);
 
-  resetBaseGlobals();
+  base::resetBaseGlobals();
   boot("Linux");
   answers.clear();
-  GameData::handleGameDataConflicts(std::any(1), "game1", text(3), text(2));
+  shell::GameData::handleGameDataConflicts(std::any(1), "game1", text(3), text(2));
   EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(GameDataTest, ConflictWithoutInstalledResolverDoesNothing) {
   boot("iOS");
   int answers = 0;
-  GameData::setResolveWhispersyncConflict(
-      [&](const WhispersyncMap&, const std::string&, bool) { ++answers; });
-  GameData::handleGameDataConflicts(std::any(), "game1", "return {}", "");
+  shell::GameData::setResolveWhispersyncConflict(
+      [&](const shell::WhispersyncMap&, const std::string&, bool) { ++answers; });
+  shell::GameData::handleGameDataConflicts(std::any(), "game1", "return {}", "");
   ASSERT_EQ(answers, 1);
-  GameData::setResolveWhispersyncConflict({});  // the service went away
-  EXPECT_NO_THROW(GameData::handleGameDataConflicts(std::any(), "game1", "return {}", ""));
+  shell::GameData::setResolveWhispersyncConflict({});  // the service went away
+  EXPECT_NO_THROW(shell::GameData::handleGameDataConflicts(std::any(), "game1", "return {}", ""));
   EXPECT_EQ(answers, 1) << "an uninstalled resolver hears nothing";
 }
 

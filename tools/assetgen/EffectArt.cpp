@@ -267,11 +267,15 @@ void drawPicture(Canvas& c, const std::string& f) {
   const Box b = whole(c);
   if (endsWith(f, "background-dark.png")) {
     c.fill(roundRect(W / 2, H / 2, W, H, 0), kWhite, b);
-  } else if (endsWith(f, "background-light-offset.png")) {  // soft-edged light over the board
+  } else if (endsWith(f, "background-light-offset.png")) {
+    // A soft-edged light just over the board, which lies below the layer's origin; the game
+    // stretches the sheet three times, so the rest of the screen stays dark. The height covers
+    // both the tall and the 4:3 board placement.
+    const double unit = W / 512 / 3;  // texture pixels per board unit
     c.fill(
-        roundRect(W / 2, H / 2, W * 0.36, W * 0.36, W * 0.05),
+        roundRect(W / 2, H / 2 + 130 * unit, 322 * unit, 340 * unit, 24 * unit),
         [=](double, double, double d) {
-          return withAlpha(kWhite, std::clamp(-d / (W * 0.04), 0.0, 1.0));
+          return withAlpha(kWhite, std::clamp(-d / (18 * unit), 0.0, 1.0));
         },
         b);
   } else if (endsWith(f, "piece-point-light")) {

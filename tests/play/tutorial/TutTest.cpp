@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "../support/HudWorld.hpp"
+#include "eng/gfx/QuadDeck.hpp"
+#include "eng/gfx/Texture.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "puzzle/rules/PieceValues.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -108,6 +113,37 @@ TEST_F(TutTest, TheLastStepTakesThePowerupAndEndsWithoutOne) {
   EXPECT_FALSE(tut->start()) << "nothing after the last step";
   tut->destroy();
   EXPECT_EQ(world.tutorial->propCount(), 0u);
+}
+
+// The offset sheet halves the board's brightness and nothing else: the screen round the board
+// stays black under the dark sheet.
+TEST_F(TutTest, TheOffsetSheetLightsTheWholeBoardAndNoMore) {
+  ASSERT_TRUE(tut->start());
+  const auto& sheet = tut->darkOffsetBg;
+  auto deck = std::dynamic_pointer_cast<eng::QuadDeck>(sheet->deck());
+  ASSERT_TRUE(deck && deck->texture());
+  const eng::Texture& tex = *deck->texture();
+  const eng::Rect rect = deck->rect();
+  auto alphaAt = [&](double x, double y) {
+    const auto m = sheet->worldToModel(x, y);
+    if (!m) return -1;
+    const int tx = static_cast<int>((m->x - rect.xMin) / (rect.xMax - rect.xMin) * tex.width());
+    const int ty = static_cast<int>((m->y - rect.yMin) / (rect.yMax - rect.yMin) * tex.height());
+    if (tx < 0 || ty < 0 || tx >= tex.width() || ty >= tex.height()) return 0;
+    return static_cast<int>(tex.pixels()[(static_cast<size_t>(ty) * tex.width() + tx) * 4 + 3]);
+  };
+  const double w = geometry.BOARD_CELL_WIDTH / 2, h = geometry.BOARD_CELL_HEIGHT / 2;
+  for (auto [r, c, dx, dy] :
+       {std::tuple{0, 0, -w, -h}, {0, 7, w, -h}, {7, 0, -w, h}, {7, 7, w, h}, {3, 4, 0.0, 0.0}}) {
+    const Point p = geometry.getPiecePos(r, c);
+    EXPECT_GE(alphaAt(p.x + dx, p.y + dy), 240) << "cell " << r << "," << c;
+  }
+  const Point first = geometry.getPiecePos(0, 0), last = geometry.getPiecePos(7, 7);
+  for (auto [x, y] : {std::pair{first.x - 3 * w, first.y},
+                      {last.x + 3 * w, last.y},
+                      {first.x, first.y - 4 * h},
+                      {last.x, last.y + 4 * h}})
+    EXPECT_EQ(alphaAt(x, y), 0) << "at " << x << "," << y;
 }
 
 }  // namespace

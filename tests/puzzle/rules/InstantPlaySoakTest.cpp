@@ -53,7 +53,7 @@ class Bot {
 
  private:
   void settle() {
-    LockBudget budget{allowed_, lockedCount()};
+    LockBudget budget{.allowed = allowed_, .lockedCount = lockedCount(), .allow = {}};
     SettleResult r = settleBoard(board_, queue_, ctx_, rng_,
                                  ctx_.engine == EngineType::Slider ? &budget : nullptr);
     EXPECT_TRUE(r.settled);

@@ -7,8 +7,6 @@
 #include "base/WLP.hpp"
 #include "base/WLPTimer.hpp"
 #include "base/WindowConfig.hpp"
-#include "eng/core/Log.hpp"
-#include "eng/io/Files.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/manager/SceneManager.hpp"
@@ -32,12 +30,10 @@ bool expansionLoaderInUse() {
          !build.ANDROID_BUILD_TARGET_AMAZON;
 }
 
-// A saved file that is there but gives nothing was unreadable: say so, then take the defaults.
-eng::TValue loadedOrDefault(std::optional<eng::TValue> loaded, const char* name,
-                            eng::TValue defaults) {
+// The saved record, or the defaults when the file is absent or unreadable (the persistence
+// logs an unreadable one and keeps it aside).
+eng::TValue loadedOrDefault(std::optional<eng::TValue> loaded, eng::TValue defaults) {
   if (loaded && loaded->isTable()) return std::move(*loaded);
-  const std::string path = shell::GameData::pathOf(name);
-  if (eng::fileExists(path)) eng::log("unreadable saved file, taking the defaults: ", path);
   return defaults;
 }
 
@@ -92,7 +88,7 @@ void start() {
   fl::application().start(base::config());
 
   eng::TValue& state = shell::savedState();
-  state = loadedOrDefault(shell::GameData::loadState(), "state-data", defaultState());
+  state = loadedOrDefault(shell::GameData::loadState(), defaultState());
   if (state["autoHint"].isNil()) state.set("autoHint", true);
   if (state["animatedComets"].isNil()) state.set("animatedComets", true);
   shell::appDelegate().isFirstRun = state["firstRun"].boolean();
@@ -106,7 +102,7 @@ void start() {
   base::WLPTimer::startTimer(1, onDoneSplash);
 
   eng::TValue& settings = shell::gameConfig();
-  settings = loadedOrDefault(shell::GameData::loadConfig(), "config-data", defaultSettings());
+  settings = loadedOrDefault(shell::GameData::loadConfig(), defaultSettings());
   shell::WlPAudio::enableSFX(settings["sfx"].boolean());
   shell::WlPAudio::enableMusic(settings["music"].boolean());
   shell::WlPAudio::setMasterMusicVolume(settings["musicVolume"].number(1));

@@ -40,7 +40,7 @@ std::shared_ptr<fl::Scroller> makeVerticalList(const std::shared_ptr<fl::View>& 
   auto layout = fl::make<fl::VBoxLayout>(
       fl::Params{{"align", fl::List{std::string("center"), std::string("top")}},
                  {"padding", fl::List{0.0, look.paddingTop, 0.0, look.paddingBottom}},
-                 {"gap", fl::List{look.gap, look.gap}},
+                 {"gap", fl::List{look.horizontalGap.value_or(look.gap), look.gap}},
                  {"w", look.width},
                  {"h", look.height}});
   auto list = fl::make<fl::Scroller>(fl::Params{

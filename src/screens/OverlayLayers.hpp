@@ -4,6 +4,7 @@
 // through a window and a close button sits on the board's corner.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
@@ -28,6 +29,7 @@ struct ListLook {
   double width, height;
   double paddingTop, paddingBottom;
   double gap;
+  std::optional<double> horizontalGap = {};  // `gap` when absent
 };
 std::shared_ptr<fl::Scroller> makeVerticalList(const std::shared_ptr<fl::View>& view,
                                                const fl::List& children, const ListLook& look);

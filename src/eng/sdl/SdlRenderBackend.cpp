@@ -52,10 +52,10 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
   if (mode == BlendMode::normal()) return SDL_BLENDMODE_BLEND;
-  // Alpha accumulates like straight alpha over, so the target's alpha stays meaningful.
+  // The factors apply to alpha as to colour (one blend function for every channel), so a pass
+  // can lower the target's alpha for a later one that reads it (the tutorial's spotlights).
   return SDL_ComposeCustomBlendMode(factor(mode.src), factor(mode.dst), SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                    SDL_BLENDOPERATION_ADD);
+                                    factor(mode.src), factor(mode.dst), SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {

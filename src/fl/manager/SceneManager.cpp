@@ -1,6 +1,7 @@
 #include "fl/manager/SceneManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "eng/core/Coroutine.hpp"
 #include "eng/core/Engine.hpp"
@@ -104,6 +105,13 @@ void SceneManager::hookFrames() {
 }
 
 void SceneManager::onFrame() {
+  if (transitioning_ && closeWatch_.watch.expired()) {
+    // The transition went with a frozen root that was left behind (the menu from the pause
+    // dialog): nothing will end it, so the close completes here rather than refuse every later
+    // open and close.
+    auto [watch, closing, next] = std::exchange(closeWatch_, {});
+    finishClose(closing, next);
+  }
   if (dirty_) {
     dirty_ = false;
     forceUpdateRender();
@@ -222,6 +230,7 @@ std::shared_ptr<Scene> SceneManager::closeScene(SceneCloseParams params) {
       if (auto a = alive.lock(); a && *a) finishClose(closing, next);
     });
     watch->start();
+    closeWatch_ = {watch, closing, next};
   } else {
     closing->setVisible(false);
     if (next) {
@@ -242,6 +251,7 @@ void SceneManager::finishClose(const std::shared_ptr<Scene>& closing,
                  ? next
                  : (scenes_.empty() ? nullptr : scenes_.back());
   transitioning_ = false;
+  closeWatch_ = {};
   if (current_) current_->onResume();
   updateRender();
 }

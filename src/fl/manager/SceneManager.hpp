@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "eng/core/Action.hpp"
+#include "eng/core/Coroutine.hpp"
 #include "eng/gfx/Layer.hpp"
 #include "fl/display/Scene.hpp"
 #include "fl/display/SceneParams.hpp"
@@ -105,6 +106,12 @@ class SceneManager : public EventDispatcher {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   InputManager* input_ = nullptr;  // valid while inputAlive_ has not expired
   std::weak_ptr<void> inputAlive_;
+  // The running close transition: its watch (held by the action tree only) and its scenes.
+  struct CloseWatch {
+    std::weak_ptr<eng::Coroutine> watch;
+    std::shared_ptr<Scene> closing, next;
+  };
+  CloseWatch closeWatch_;
   int frameHook_ = 0;  // 0: never hooked
   bool transitioning_ = false;
   bool dirty_ = false;

@@ -212,6 +212,9 @@ void Match3::specialPieceAppearedAtIndex(CellIndex index, int value) {
     auto m3 = self.lock();
     if (!m3) return;
     Vantor& core = *m3->coreEngine;
+    // A board being cleared or dealt meanwhile is out of play: a match destroyed now would take
+    // pieces from under the clear (which then never ends) or from the new deal.
+    if (core.isStateLevelUp() || core.isStateSetupBoard() || core.isStateInit()) return;
     if (auto m = core.checkMatch(index)) {
       MatchedObject record = *m;
       core.destroyPieces(&*m);
@@ -237,6 +240,7 @@ bool Match3::calcPiecesGroup() {
 
 void Match3::startTutorial() {
   if (!showingFirstTutorial || !context_->tutHandler) return;
+  if (context_->sprites) context_->sprites->loadTutorialAssets();
   coreEngine->scope().after(0.2, [self = weak_from_this()] {
     if (auto m = self.lock()) m->context_->levelManager().pauseLevel();
   });
@@ -267,6 +271,7 @@ void Match3::doneTutorial() {
   context_->tutHandler = nullptr;
   context_->levelManager().resumeLevel();
   context_->gameHandler().setShowedTutorial();
+  if (context_->sprites) context_->sprites->unloadTutorialAssets();
 }
 
 void Match3::addInfoIndice(const std::vector<CellIndex>& cells) {

@@ -1,5 +1,8 @@
 #include "puzzle/core/Vantor.hpp"
 
+#include <array>
+#include <utility>
+
 #include "eng/core/Log.hpp"
 #include "eng/gfx/AttrTween.hpp"
 
@@ -196,10 +199,10 @@ void Vantor::startFill(bool animated, int animatedType, DealCorner corner) {
   auto self = weak_from_this();
   dealTimer_ = scope().after(1.5, [self, animatedType, corner] {
     if (auto core = self.lock()) {
-      if (animatedType == FILL_BOARD_TYPE_DEAL)
-        core->dealPiecesToFillBoard(corner);
+      if (animatedType == FILL_BOARD_TYPE_DROP)
+        core->dropPiecesToFillBoard();
       else
-        core->dealPiecesToFillBoard(DealCorner{});  // the drop animation is not used
+        core->dealPiecesToFillBoard(corner);
     }
   });
 }
@@ -295,6 +298,36 @@ void Vantor::dealPiecesToFillBoard(DealCorner corner) {
   for (const PiecePtr& p : atOnce)
     pieceDropped(p);
   if (fillingPiecesCount <= 0 && state == VANTOR_STATE_SETUP_BOARD) dealFinished();
+}
+
+void Vantor::dropPiecesToFillBoard() {
+  state = VANTOR_STATE_SETUP_BOARD;
+  fillingPiecesCount = BoardView::kCells;
+  dealOp_ = newOp(MoveOp::Kind::Deal);  // landings of an earlier fill are never counted here
+  std::array<int, BOARD_COLS> cols;
+  for (int c = 0; c < BOARD_COLS; ++c)
+    cols[c] = c;
+  for (int i = BOARD_COLS - 1; i > 0; --i)
+    std::swap(cols[i], cols[random().range(0, i)]);
+  double delay = 1;
+  for (int i = 0; i < BOARD_COLS; ++i) {
+    if (i > 0) delay += random().range(3, 5) / 10.0;
+    dropColumn(cols[i], delay);
+  }
+  if (fillingPiecesCount <= 0 && state == VANTOR_STATE_SETUP_BOARD) dealFinished();
+}
+
+void Vantor::dropColumn(int col, double delay) {
+  double wait = delay + 0.02;
+  for (int r = BOARD_ROWS - 1; r >= 0; --r, wait += 0.05) {
+    const PiecePtr p = cell(r, col).piece;
+    if (!p) {  // nothing to send: counted as landed
+      --fillingPiecesCount;
+      continue;
+    }
+    p->dropToIndex(CellIndex(r, col), weak_from_this(), 0.05 + 0.03 * r + 0.03 * col, wait,
+                   dealOp_);
+  }
 }
 
 void Vantor::dealFinished() {

@@ -46,6 +46,11 @@ class Vantor : public PieceMoveListener,
   bool loadGame(const SaveBoardData* data, bool animated, int animatedType);
   SaveBoardData getSaveBoardData() const;
   void dealPiecesToFillBoard(DealCorner corner);
+  // The drop fill: the columns in a random order, the first after 1 s and each next 0.3, 0.4 or
+  // 0.5 s after the one before, each piece falling from its off-screen cell.
+  void dropPiecesToFillBoard();
+  // One column of the drop fill, starting `delay` seconds from now: rows 7 up to 0.
+  void dropColumn(int col, double delay);
   void postProcessAfterBoardFilled();
   void clearBoard(bool animated);
   bool isBoardReady(bool checkEngineState) const;

@@ -113,6 +113,16 @@ std::shared_ptr<eng::Prop> AtlasPieceSpriteFactory::createHintSprite(
   return sprite;
 }
 
+void AtlasPieceSpriteFactory::loadTutorialAssets() {
+  PieceSpriteFactory::loadTutorialAssets();
+  shell::loadtutorialAssets();
+}
+
+void AtlasPieceSpriteFactory::unloadTutorialAssets() {
+  PieceSpriteFactory::unloadTutorialAssets();
+  shell::unloadtutorialAssets();
+}
+
 void AtlasPieceSpriteFactory::bounce(const std::shared_ptr<eng::Prop>& sprite, bool on) {
   auto s = std::dynamic_pointer_cast<fl::Sprite>(sprite);
   if (!s) return;

@@ -31,6 +31,8 @@ class AtlasPieceSpriteFactory : public PieceSpriteFactory {
   // Loads the tutorial atlas first (nothing when it is loaded).
   std::shared_ptr<eng::Prop> createHintSprite(const std::shared_ptr<eng::Layer>& layer,
                                               const std::string& frame) override;
+  void loadTutorialAssets() override;
+  void unloadTutorialAssets() override;
 
   const std::shared_ptr<eng::ScissorRect>& boardScissor() const { return scissor_; }
 

@@ -38,6 +38,13 @@ class PieceSpriteFactory {
   // A hint-arrow part: a frame of the tutorial atlas on the layer, over the pieces.
   virtual std::shared_ptr<eng::Prop> createHintSprite(const std::shared_ptr<eng::Layer>& layer,
                                                       const std::string& frame);
+  // The tutorial atlas, held while the first-game tutorial shows (loading twice does nothing).
+  virtual void loadTutorialAssets() { tutorialAssetsLoaded_ = true; }
+  virtual void unloadTutorialAssets() { tutorialAssetsLoaded_ = false; }
+  bool tutorialAssetsLoaded() const { return tutorialAssetsLoaded_; }
+
+ private:
+  bool tutorialAssetsLoaded_ = false;
 };
 
 // A prop that remembers the frame it shows.

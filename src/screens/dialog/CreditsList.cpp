@@ -5,7 +5,7 @@
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/Sprite.hpp"
-#include "fl/layout/VBoxLayout.hpp"
+#include "screens/OverlayLayers.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
 #include "shell/app/AppDelegate.hpp"
@@ -37,7 +37,6 @@ CreditsWindow creditsWindowDesign() {
   if (base::isGfx_3_2_320()) return {240, 207, 40, 152, 0};
   if (base::isGfx_3_2_640()) return {240, 207, 40, 152, 140};
   if (base::isGfx_16_9_640()) return {240, 207, 40, 195, 140};
-  if (&dialogLayout() == &kPhoneDialogLayout) return {240, 207, 40, 152, 0};
   return {600, 520, 90, 290, 50};
 }
 
@@ -122,23 +121,10 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
            5, ENGINE_URL),
   };
 
-  auto layout = fl::make<fl::VBoxLayout>(fl::Params{
-      {"align", fl::List{std::string("center"), std::string("top")}},
-      {"padding", fl::List{0.0, design.padding, 0.0, design.padding}},
-      {"gap", fl::List{base::iPhoneAdjust(20), 0.0}},
-      {"w", listW},
-      {"h", listH},
-  });
-  list.scroller = fl::make<fl::Scroller>(fl::Params{
-      {"parent", Obj(list.view)},
-      {"layout", std::shared_ptr<fl::BaseLayout>(layout)},
-      {"vScrollEnabled", true},
-      {"hScrollEnabled", false},
-      {"children", children},
-  });
+  list.scroller = makeVerticalList(
+      list.view, children, {listW, listH, design.padding, design.padding, 0, base::iPhoneAdjust(20)});
   for (const auto& button : links)
     button->setContainer(list.scroller);
-  list.scroller->updateComponent();
   return list;
 }
 

@@ -19,8 +19,8 @@ struct CreditsWindow {
   bool operator==(const CreditsWindow&) const = default;
 };
 
-// The current view's row; a view of no known class takes the 768 x 1024 row, or the 320 x 480 row
-// where the dialogs use the phone set.
+// The current view's row; a view of no known class takes the 768 x 1024 row, as the dialogs take
+// the tablet set there.
 CreditsWindow creditsWindowDesign();
 
 // The engine credit's caption and link. Link buttons are named after their captions.

@@ -1,5 +1,6 @@
 #include "screens/dialog/DialogScene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/DeviceClass.hpp"
@@ -14,6 +15,7 @@
 #include "play/PlayContext.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "puzzle/rules/PieceValues.hpp"
+#include "screens/OverlayLayers.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -67,9 +69,7 @@ void DialogScene::onCreate(fl::SceneOpenParams& open) {
   layer_ = fl::make<fl::Layer>(fl::Params{{"scene", own}, {"touchEnabled", true}});
   backLayer_->fixScale();
   layer_->fixScale();
-  auto& sm = fl::SceneManager::get();
-  sm.addFrontLayer(backLayer_);
-  sm.addFrontLayer(layer_);
+  addFrontLayers({backLayer_, layer_});
   if (isTabletOrWideView()) {
     const double w = layer_->getWidth(), h = layer_->getHeight();
     layer_->setScale(1.25, 1.25);
@@ -105,10 +105,8 @@ void DialogScene::onDestroy() {
     destroyDialog(dialogs_.back());
     dialogs_.pop_back();
   }
-  auto& sm = fl::SceneManager::get();
-  sm.removeFrontLayer(backLayer_);
-  sm.removeFrontLayer(layer_);
-  if (credits_.view) sm.removeFrontLayer(credits_.view->layer());
+  removeFrontLayers({backLayer_, layer_});
+  if (credits_.view) removeFrontLayers({credits_.view->layer()});
   credits_ = {};
   if (shell::gameScenes().dialog.lock() == scene()) shell::gameScenes().dialog.reset();
   shell::unloadDialogAssets();
@@ -240,7 +238,7 @@ DialogRecord DialogScene::createCreditsDialog(const std::shared_ptr<shell::Dialo
   params->title = "About Us";
   DialogRecord r = beginDialog(params, false);
   credits_ = createCreditsList(scene(), r.basicDialog.textWidth);
-  fl::SceneManager::get().addFrontLayer(credits_.view->layer());
+  addFrontLayers({credits_.view->layer()});
   return r;
 }
 

@@ -49,7 +49,9 @@ TEST_F(SliderEngineTest, TheFirstMovementChoosesTheLine) {
     drag(3, 3, c.dx, c.dy, 1);
     EXPECT_EQ(engine_->isSliding, c.sliding);
     EXPECT_EQ(engine_->isStateSliding(), c.sliding);
-    if (c.sliding) EXPECT_EQ(engine_->isHorizontalSliding, c.horizontal);
+    if (c.sliding) {
+      EXPECT_EQ(engine_->isHorizontalSliding, c.horizontal);
+    }
     if (c.sliding) release();
     ASSERT_TRUE(runUntilRest());
   }

@@ -55,7 +55,9 @@ TEST_F(SwapEngineTest, TapsDragsAndRetapsSelectAndExchange) {
     cases[i].act(*this);
     EXPECT_EQ(engine_->pairSwappingList().size(), cases[i].exchanged ? 1u : 0u);
     EXPECT_EQ(engine_->touch().selectedIndex, cases[i].selected);
-    if (cases[i].selected) EXPECT_TRUE(core().cell(*cases[i].selected).piece->isBouncing());
+    if (cases[i].selected) {
+      EXPECT_TRUE(core().cell(*cases[i].selected).piece->isBouncing());
+    }
     ASSERT_TRUE(runUntilRest());
     EXPECT_EQ(points_awarded() > 0, cases[i].exchanged);
     level->points.clear();

@@ -7,6 +7,9 @@ namespace {
 
 class Match3Test : public CoreFixture {};
 
+// Rows without a line.
+const std::string A = "12341234", B = "34123412";
+
 TEST_F(Match3Test, MatchCountsAwardPointsAndComboSteps) {
   combo->steps = 2;
   match3->piecesDestroyed(true, 3, 2, 0, 0, nullptr);
@@ -47,6 +50,26 @@ TEST_F(Match3Test, EndGameCancelsEverythingOfTheBoard) {
   run(5);
   EXPECT_EQ(level->calls.size(), calls);  // nothing of that game fires later
   EXPECT_TRUE(core->cell(0, 0).isEmpty());
+}
+
+// A special piece's delayed test acts only on a board in play: a rock placed in a line as the
+// level's last stones went must not be destroyed from under the level clear, whose count would
+// then never come down.
+TEST_F(Match3Test, TheDelayedTestOfANewSpecialPieceLeavesABoardBeingClearedAlone) {
+  setBoard({"GGG", A, B, A, B, A, B, A});
+  match3->specialPieceAppearedAtIndex(CellIndex(0, 2), STONE_GREY_PIECE);
+  core->state = VANTOR_STATE_LEVEL_UP;
+  core->clearBoard(true);
+  run(5);
+  EXPECT_TRUE(level->points.empty());
+  EXPECT_EQ(level->count("boardCleared"), 1);
+  EXPECT_EQ(core->clearBoardPiecesCount, 0);
+  // In play the same test destroys the line.
+  setBoard({"GGG", A, B, A, B, A, B, A});
+  match3->specialPieceAppearedAtIndex(CellIndex(0, 2), STONE_GREY_PIECE);
+  run(0.45);
+  ASSERT_EQ(level->points.size(), 1u);
+  EXPECT_EQ(level->points[0], std::make_pair(30, 3));
 }
 
 TEST_F(Match3Test, LevelUpAskedDuringTheDealTakesEffectWhenTheDealEnds) {

@@ -128,6 +128,47 @@ TEST_F(VantorCoreTest, EarnedPiecesPerCountAndMode) {
   }
 }
 
+// The drop fill: pieces wait on their off-screen cells; 1.5 s after the fill the drop starts,
+// its first column 1 s later, the others 0.3-0.5 s apart, rows 7 up to 0.
+TEST_F(VantorCoreTest, TheDropFillLetsTheColumnsFallFromAboveTheBoardInARandomOrder) {
+  core->fillBoard(true, FILL_BOARD_TYPE_DROP);
+  const BoardGeometry& g = ctx->geometry;
+  auto onOffScreenCell = [&](int r, int c) {
+    const Point off = g.getOffScreenPiecePos(r, c);
+    const eng::Vec2 at = core->cell(r, c).piece->getPosition();
+    return at.x == off.x && at.y == off.y;
+  };
+  run(2.5);
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      ASSERT_TRUE(onOffScreenCell(r, c)) << r << "," << c << " waits for its column";
+  EXPECT_TRUE(core->isStateSetupBoard());
+  EXPECT_EQ(core->fillingPiecesCount, 64);
+  run(0.1);
+  std::vector<int> moving;
+  for (int c = 0; c < BOARD_COLS; ++c)
+    if (!onOffScreenCell(7, c)) moving.push_back(c);
+  ASSERT_EQ(moving.size(), 1u) << "one column starts first";
+  EXPECT_TRUE(onOffScreenCell(0, moving[0])) << "its top piece goes last";
+  const double start = 2.6;
+  double filledAt = 0;
+  for (int i = 0; i < 600 && level->count("boardFilled") == 0; ++i) {
+    run(1.0 / 60);
+    filledAt = start + (i + 1) / 60.0;
+  }
+  ASSERT_EQ(level->count("boardFilled"), 1);
+  EXPECT_GT(filledAt, 1.5 + 1 + 7 * 0.3);
+  EXPECT_LT(filledAt, 1.5 + 1 + 7 * 0.5 + 0.37 + 0.9);
+  EXPECT_TRUE(core->isStateReady());
+  EXPECT_EQ(core->fillingPiecesCount, 0);
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c) {
+      const Point home = g.getPiecePos(r, c);
+      EXPECT_EQ(core->cell(r, c).piece->getPosition().x, home.x);
+      EXPECT_EQ(core->cell(r, c).piece->getPosition().y, home.y);
+    }
+}
+
 TEST_F(VantorCoreTest, QueuedSpecialsEnterTheLeftmostTopCellsLastEarnedFirst) {
   setBoard({"........", "12345671", "23456712", "34567123", "45671234", "56712345", "67123456",
             "71234567"});

@@ -101,6 +101,7 @@ TEST(VantorTutorial, MatchesPauseTheStepAndSettledRefillsShowTheNextUpToTheLast)
   EXPECT_EQ(t.tut->layers.second, t.match3->tutLayer);
   EXPECT_EQ(t.tut->step, 1);
   EXPECT_EQ(t.level->count("pauseLevel"), 1) << "0.2 s after the tutorial started";
+  EXPECT_TRUE(t.ctx->sprites->tutorialAssetsLoaded());
   EXPECT_EQ(t.handler->saves, 1);
   // Step 1: column 3 two cells down lines up four reds in row 3.
   for (int n = 0; n < 2; ++n)
@@ -139,6 +140,7 @@ TEST(VantorTutorial, MatchesPauseTheStepAndSettledRefillsShowTheNextUpToTheLast)
   EXPECT_FALSE(t.ctx->tutHandler);
   EXPECT_TRUE(t.handler->tutorialShown);
   EXPECT_EQ(t.level->count("resumeLevel"), 1);
+  EXPECT_FALSE(t.ctx->sprites->tutorialAssetsLoaded());
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ class Bot {
 
  private:
   void settle() {
-    LockBudget budget{allowed_, lockedCount()};
+    LockBudget budget;
+    budget.allowed = allowed_;
+    budget.lockedCount = lockedCount();
     SettleResult r = settleBoard(board_, queue_, ctx_, rng_,
                                  ctx_.engine == EngineType::Slider ? &budget : nullptr);
     EXPECT_TRUE(r.settled);

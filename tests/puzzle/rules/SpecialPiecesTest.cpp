@@ -157,7 +157,8 @@ BoardView emptyTopRow() {
 TEST(Refill, SliderLocksWithinTheBudget) {
   BoardView b = emptyTopRow();
   SpecialQueue queue;
-  LockBudget locks{1, 0};
+  LockBudget locks;
+  locks.allowed = 1;
   ScriptedRandom r({3, 20, 4, 5, 6, 7, 1, 2, 3});
   RefillPlan plan = planRefill(b, EngineType::Slider, queue, r, &locks);
   ASSERT_EQ(plan.spawns.size(), 8u);

@@ -296,6 +296,16 @@ TEST_F(AtlasEffectSprites, HintSpritesLoadTheTutorialAtlasOnFirstUse) {
   EXPECT_EQ(head->priority(), vantor::PIECE_EFFECT_LAYER_LEVEL);
 }
 
+TEST_F(AtlasEffectSprites, TheTutorialAtlasIsLoadedAndUnloadedForTheTutorial) {
+  AtlasPieceSpriteFactory factory(geometry);
+  factory.loadTutorialAssets();
+  EXPECT_TRUE(shell::getTextureDeckFromTP("arrow-3.png", shell::gettutorialAssetId()));
+  EXPECT_TRUE(factory.tutorialAssetsLoaded());
+  factory.unloadTutorialAssets();
+  EXPECT_FALSE(shell::getTextureDeckFromTP("arrow-3.png", shell::gettutorialAssetId()));
+  EXPECT_FALSE(factory.tutorialAssetsLoaded());
+}
+
 TEST_F(AtlasEffectSprites, SlideHintBodySpansTheGapBetweenTailAndHeadFromItsFrameLength) {
   namespace sl = vantor::slider;
   struct Case {

@@ -176,6 +176,14 @@ class EnginePauseScenesTest : public EnginePauseTest {
       layers.push_back(module(name).layer);
     EXPECT_EQ(eng::Display::get().renderList(), layers) << when;
   }
+  // Help over play closes with popOut, and the game pauses 6 of its 24 steps in.
+  void pauseDuringHelpsPopOut() {
+    open("play");
+    open("help");
+    close(std::string("popOut"));
+    engine().step(6);
+    shell::pauseEngine();
+  }
   CountingModule& module(const std::string& name) {
     return static_cast<CountingModule&>(*sm->findSceneByName(name)->sceneHandler());
   }
@@ -211,17 +219,23 @@ TEST_F(EnginePauseScenesTest, OpenScenesKeepTheirFramesAndTheScreenThroughPauseA
 }
 
 TEST_F(EnginePauseScenesTest, ATransitionStartedBeforeThePauseFreezesWithTheGame) {
-  open("play");
-  open("help");
-  close(std::string("popOut"));
-  engine().step(6);
-  shell::pauseEngine();
+  pauseDuringHelpsPopOut();
   engine().step(60);
   EXPECT_TRUE(sm->isTransitioning());
   shell::resumeEngine();
   engine().step(18);
   EXPECT_FALSE(sm->isTransitioning());
   expectFrameAndScreen({"play"}, "after the resumed transition");
+}
+
+TEST_F(EnginePauseScenesTest, ATransitionLeftBehindInAFrozenRootStillEndsTheClose) {
+  pauseDuringHelpsPopOut();
+  shell::abandonEnginePause();  // the frozen root goes, and the transition with it
+  engine().step();
+  EXPECT_FALSE(sm->isTransitioning()) << "opens and closes are taken again";
+  EXPECT_EQ(sm->findSceneByName("help"), nullptr);
+  expectFrameAndScreen({"play"}, "after the abandoned transition");
+  EXPECT_TRUE(open("menu"));
 }
 
 }  // namespace

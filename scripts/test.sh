@@ -10,12 +10,15 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON "${launcher[@]}" >/dev/null
+# Warnings are errors here, so a change that brings one fails.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_WERROR=ON \
+  "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$(nproc)"
 
 # Fuzz targets (clang only): a separate build of just the targets, each run briefly on its corpus.
 if command -v clang++ >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTOR_WERROR=ON >/dev/null
   cmake --build build-fuzz -j "$(nproc)"
   for corpus in fuzz/corpus/*/; do
     target="build-fuzz/fuzz_$(basename "$corpus")"

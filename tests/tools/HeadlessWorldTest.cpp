@@ -21,7 +21,12 @@ TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
   const auto before = host::bridges().helper;
   std::filesystem::path docs;
   {
-    vantor::testing::Harness world({"slider", "Android", 1440, 2560, 9});
+    vantor::testing::Harness world({.engineType = "slider",
+                                    .osBrand = "Android",
+                                    .screenWidth = 1440,
+                                    .screenHeight = 2560,
+                                    .seed = 9,
+                                    .resourceDir = {}});
     docs = world.documentsDir();
     EXPECT_TRUE(std::filesystem::is_directory(docs));
     EXPECT_EQ(eng::Engine::get().env().documentsDir, docs.string());
@@ -39,10 +44,20 @@ TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
 TEST(HeadlessWorld, SameSeedSameDraws) {
   int first = 0;
   {
-    vantor::testing::Harness world({"swap", "iOS", 768, 1024, 42});
+    vantor::testing::Harness world({.engineType = "swap",
+                                    .osBrand = "iOS",
+                                    .screenWidth = 768,
+                                    .screenHeight = 1024,
+                                    .seed = 42,
+                                    .resourceDir = {}});
     first = eng::Engine::get().rulesRandom().range(0, 1 << 30);
   }
-  vantor::testing::Harness world({"swap", "iOS", 768, 1024, 42});
+  vantor::testing::Harness world({.engineType = "swap",
+                                  .osBrand = "iOS",
+                                  .screenWidth = 768,
+                                  .screenHeight = 1024,
+                                  .seed = 42,
+                                  .resourceDir = {}});
   EXPECT_EQ(eng::Engine::get().rulesRandom().range(0, 1 << 30), first);
 }
 
@@ -68,7 +83,11 @@ TEST(HeadlessWorld, ClockStepsAndTouchesArrive) {
 }
 
 TEST(HeadlessWorld, ScreenshotHasTheScreenSize) {
-  vantor::testing::Harness world({"swap", "iOS", 320, 480});
+  vantor::testing::Harness world({.engineType = "swap",
+                                  .osBrand = "iOS",
+                                  .screenWidth = 320,
+                                  .screenHeight = 480,
+                                  .resourceDir = {}});
   const auto path = world.screenshot("empty.png");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(std::filesystem::exists(path));

@@ -128,7 +128,9 @@ class Reader {
       ++pos_;
       if ((peek() == '\r' || peek() == '\n') && peek() != first) ++pos_;
     }
-    std::string closing = "]" + std::string(static_cast<size_t>(level), '=') + "]";
+    // Built in place: GCC's -Wrestrict misreads the "]" + ... + "]" chain at -O2 and above.
+    std::string closing(static_cast<size_t>(level) + 2, '=');
+    closing.front() = closing.back() = ']';
     size_t end = s_.find(closing, pos_);
     if (end == std::string_view::npos) return fail();
     out.assign(s_.substr(pos_, end - pos_));

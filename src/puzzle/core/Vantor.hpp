@@ -27,7 +27,7 @@ class Vantor : public PieceMoveListener,
   explicit Vantor(std::shared_ptr<PuzzleContext> context);
   ~Vantor() override;
 
-  // ---- hooks of the variants ----
+  // ---- hooks of the variants (variants/VantorSwap.cpp, variants/VantorSlider.cpp) ----
   // At least one move for the player; the base answers true.
   virtual bool checkAvailableMoves() { return true; }
   // Lays the variant's tutorial board over the new pieces.
@@ -35,7 +35,7 @@ class Vantor : public PieceMoveListener,
   // Slider game: may lock a new colour piece.
   virtual void lockPiece(const PiecePtr& /*piece*/) {}
 
-  // ---- life cycle ----
+  // ---- life cycle (core/Vantor.cpp) ----
   void init(std::shared_ptr<eng::Layer> layer, int matchMin,
             std::weak_ptr<VantorDelegate> delegate);
   void enableGenStones(bool enable) { allowGenStones = enable; }
@@ -73,7 +73,7 @@ class Vantor : public PieceMoveListener,
   bool isStateShuffleBoard() const { return state == VANTOR_STATE_SHUFFLE_BOARD; }
   bool isStateActivatingPowerup() const { return state == VANTOR_STATE_ACTIVATING_POWERUP; }
 
-  // ---- matches ----
+  // ---- matches (core/VantorCycle.cpp) ----
   std::optional<MatchedObject> checkMatch(CellIndex index, IgnoreRays ignore = {}) const;
   std::optional<FindMatchResult> findMatch(CellIndex index, int matchMin,
                                            IgnoreRays ignore = {}) const;
@@ -84,7 +84,7 @@ class Vantor : public PieceMoveListener,
   // destroyPieces, the delegate's report, then the record is dropped.
   void consumeMatch(MatchedObject& m);
 
-  // ---- destruction, special pieces, refill ----
+  // ---- destruction, special pieces, refill (core/VantorCycle.cpp) ----
   void destroyPieces(MatchedObject* m);
   void genNewPiece(int value, bool isSpecialPiece, CellIndex index, int colorValue);
   void pieceDestroyed(int value) override;
@@ -94,7 +94,7 @@ class Vantor : public PieceMoveListener,
   void pieceSpawned(const CellPtr& cell);
   bool swapPiecesOfCells(Cell& a, Cell& b);
 
-  // ---- rotation and shuffle ----
+  // ---- rotation and shuffle (core/VantorShuffle.cpp) ----
   bool rotateBoard(CellIndex index, int length = ROTATE_BLOCK_LENGTH, bool clockwise = true,
                    bool animated = true);
   void movePiece(Cell& cell, int desRow, int desCol, MoveOp op);
@@ -105,7 +105,8 @@ class Vantor : public PieceMoveListener,
   void boardShuffled();
   void boardShuffledPart2();
 
-  // ---- power-ups ----
+  // ---- power-ups (powerups/VantorPowerups.cpp; lines and waves in powerups/VantorLasers.cpp;
+  // seekers, bombers and blasters in powerups/VantorProjectiles.cpp) ----
   // Sets off the power-up of a ready cell (slider game: only on a wholly ready board). Its count
   // goes to the delegate as piecesDestroyed(false, count, 0, 0, 0): once per activation, once per
   // bomb for bombs (a chained bomb and each bomber report their own).
@@ -142,7 +143,7 @@ class Vantor : public PieceMoveListener,
   // The effect sprites power-ups have on screen.
   const PowerupSprites& powerupSprites() const { return *powerupSprites_; }
 
-  // ---- board access ----
+  // ---- board access (core/Vantor.cpp) ----
   Cell& cell(CellIndex i) const { return *board[i.row][i.col]; }
   Cell& cell(int r, int c) const { return *board[r][c]; }
   const CellPtr& cellPtr(CellIndex i) const { return board[i.row][i.col]; }
@@ -161,7 +162,7 @@ class Vantor : public PieceMoveListener,
   std::weak_ptr<VantorDelegate> engineCallback;
   bool didInit = false;
   std::vector<std::vector<CellPtr>> board;
-  int state = VANTOR_STATE_INIT;
+  VantorState state = VANTOR_STATE_INIT;
   bool isSpawningPieces = false;
   int spawnPiecesCount = 0;
   int noMovesCount = 0;
@@ -208,7 +209,7 @@ class Vantor : public PieceMoveListener,
   std::vector<PiecePtr> movingPieces_;
 
   // The pending level-up or game over asked for while a deal or shuffle ran.
-  int deferredState_ = VANTOR_STATE_INIT;
+  VantorState deferredState_ = VANTOR_STATE_INIT;
   uint64_t opSerial_ = 0;
   MoveOp dealOp_, clearOp_, rotationOp_, shuffleOp_;
   std::shared_ptr<eng::Timer> dealTimer_;

@@ -11,21 +11,25 @@ constexpr int BOARD_ROWS = 8;
 constexpr int BOARD_COLS = 8;
 
 enum class EngineType { Swap, Slider };
-// Game mode numbers, which also name the saved-game files.
+// Game mode numbers, which also name the saved-game files (plain ints: they are stored and passed
+// as table values, where an enum would take another overload).
 constexpr int GAME_MODE_ARCADE = 0;
 constexpr int GAME_MODE_ENDLESS = 1;
 constexpr int GAME_MODE_SCORE_PANIC = 2;
 
-constexpr int VANTOR_STATE_INIT = 0;
-constexpr int VANTOR_STATE_SETUP_BOARD = 1;
-constexpr int VANTOR_STATE_READY = 2;
-constexpr int VANTOR_STATE_PRE_LEVEL_UP = 3;
-constexpr int VANTOR_STATE_PRE_GAME_OVER = 4;
-constexpr int VANTOR_STATE_SLIDING = 5;
-constexpr int VANTOR_STATE_PRE_SHUFFLE_BOARD = 10;
-constexpr int VANTOR_STATE_SHUFFLE_BOARD = 11;
-constexpr int VANTOR_STATE_ACTIVATING_POWERUP = 12;
-constexpr int VANTOR_STATE_LEVEL_UP = 13;
+// The board core's state; a switch over it warns on a state it misses.
+enum VantorState : int {
+  VANTOR_STATE_INIT = 0,
+  VANTOR_STATE_SETUP_BOARD = 1,
+  VANTOR_STATE_READY = 2,
+  VANTOR_STATE_PRE_LEVEL_UP = 3,
+  VANTOR_STATE_PRE_GAME_OVER = 4,
+  VANTOR_STATE_SLIDING = 5,
+  VANTOR_STATE_PRE_SHUFFLE_BOARD = 10,
+  VANTOR_STATE_SHUFFLE_BOARD = 11,
+  VANTOR_STATE_ACTIVATING_POWERUP = 12,
+  VANTOR_STATE_LEVEL_UP = 13,
+};
 
 constexpr int YELLOW_PIECE = 1;
 constexpr int LIGHT_BLUE_PIECE = 2;

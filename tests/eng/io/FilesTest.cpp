@@ -83,7 +83,9 @@ TEST_F(Files, ASaveWithSomethingInTheWayFailsCleanly) {
        {file, eng::tempPathFor(file), eng::backupPathFor(file), std::string("fifo")}) {
     SetUp();
     std::string blocker = blocked == "fifo" ? eng::tempPathFor(file) : blocked;
-    if (blocker != file) ASSERT_TRUE(eng::writeFileAtomic(file, "old"));
+    if (blocker != file) {
+      ASSERT_TRUE(eng::writeFileAtomic(file, "old"));
+    }
     if (blocked == "fifo") {
       ASSERT_EQ(mkfifo(blocker.c_str(), 0600), 0);
     } else {
@@ -93,7 +95,9 @@ TEST_F(Files, ASaveWithSomethingInTheWayFailsCleanly) {
     eng::LogCapture capture;
     EXPECT_FALSE(eng::writeFileAtomic(file, "new")) << blocked;
     EXPECT_TRUE(capture.contains(blocker + " is in the way")) << blocked;
-    if (blocker != file) EXPECT_EQ(eng::readFile(file), "old") << blocked;
+    if (blocker != file) {
+      EXPECT_EQ(eng::readFile(file), "old") << blocked;
+    }
     if (blocker != eng::tempPathFor(file)) {
       EXPECT_FALSE(fs::exists(eng::tempPathFor(file))) << blocked << ": no stray temporary file";
     }

@@ -81,8 +81,9 @@ TEST_P(SheetEnd, CallbackComesAfterTheWholePlayOnceAnimation) {
   while (calls == 0 && step < 200) {
     engine().step();
     ++step;
-    if (c.mode == Mode::PlayOnce && !c.stopEarly && step == 45)
+    if (c.mode == Mode::PlayOnce && !c.stopEarly && step == 45) {
       EXPECT_EQ(s->index(), 16);  // last frame from 0.75 s
+    }
   }
   if (c.stepsToCallback) {
     EXPECT_EQ(step, c.stepsToCallback);

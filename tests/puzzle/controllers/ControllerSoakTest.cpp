@@ -1,8 +1,11 @@
 // Seeded bots play each game headless, moves and double taps on special pieces: every settle
 // ends, no line stands at rest, no state sticks and the counters return to 0; the same seed and
-// moves end on the same board.
+// moves end on the same board, and that board is pinned per game.
 #include "../core/SoakLength.hpp"
 #include "ControllerFixture.hpp"
+
+#include <cinttypes>
+#include <cstdio>
 
 namespace vantor::testing {
 namespace {
@@ -182,6 +185,43 @@ TEST(ControllerSoak, TheSameSeedAndMovesEndOnTheSameBoard) {
   EXPECT_FALSE(slider1.first.empty());
   EXPECT_GT(slider1.second, 0) << "the replay covers power-ups";
   EXPECT_EQ(slider1, finalBoard<SliderBot>(21, 60));
+}
+
+// FNV-1a over the final board and the power-up count. Replaying a seed twice cannot see a change
+// that shifts every run alike (a range mapping, a reordered draw, another standard library); a
+// pinned value can.
+uint64_t boardHash(const std::pair<std::vector<int>, int>& board) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](int v) {
+    for (int i = 0; i < 4; ++i) {
+      h ^= static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+      h *= 1099511628211ull;
+    }
+  };
+  for (int v : board.first)
+    mix(v);
+  mix(board.second);
+  return h;
+}
+
+std::string howToUpdate(const char* game, const char* constant, uint64_t hash) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "The seeded %s game (seed 21, 60 moves) ended on another board. If a rules change "
+                "meant to change what a seed plays, set %s in %s to 0x%016" PRIx64
+                "; if not, something now shifts every seeded game alike.",
+                game, constant, __FILE__, hash);
+  return text;
+}
+
+constexpr uint64_t kSwapBoardHash = 0x87a2bcab42fbc015;
+constexpr uint64_t kSliderBoardHash = 0x2e7bcb7de5516a31;
+
+TEST(ControllerSoak, TheSeededGamesEndOnThePinnedBoards) {
+  const uint64_t swap = boardHash(finalBoard<SwapBot>(21, 60));
+  EXPECT_EQ(swap, kSwapBoardHash) << howToUpdate("swap", "kSwapBoardHash", swap);
+  const uint64_t slider = boardHash(finalBoard<SliderBot>(21, 60));
+  EXPECT_EQ(slider, kSliderBoardHash) << howToUpdate("slider", "kSliderBoardHash", slider);
 }
 
 }  // namespace

@@ -213,8 +213,9 @@ TEST_F(VantorCoreTest, ASecondRefillLeavesThePiecesOnTheirWay) {
   const int spawns = core->spawnPiecesCount;
   core->dropPieces();
   EXPECT_EQ(core->spawnPiecesCount, 0) << "nothing new: every hole has its piece coming";
-  for (int r = 2; r < BOARD_ROWS; ++r)
+  for (int r = 2; r < BOARD_ROWS; ++r) {
     EXPECT_EQ(core->cell(r, 0).piece.get(), falling[r - 2].get()) << r;
+  }
   ASSERT_TRUE(runUntilRest());
   for (int r = 2; r < BOARD_ROWS; ++r) {
     EXPECT_EQ(core->cell(r, 0).piece.get(), falling[r - 2].get()) << r << " landed";

@@ -136,9 +136,10 @@ TEST_F(PowerupLinesTest, ThreeRowWaveGoesCellByCellOnItsSchedule) {
     eng::Engine::get().step();
     const double elapsed = now() - t0;
     for (const Event& e : events)
-      if (std::abs(elapsed - e.at) > 1.5 / 60)
+      if (std::abs(elapsed - e.at) > 1.5 / 60) {
         EXPECT_EQ(core->cell(e.cell).isEmpty(), elapsed > e.at)
             << int(e.cell.row) << "," << int(e.cell.col) << " at " << elapsed;
+      }
   }
 }
 

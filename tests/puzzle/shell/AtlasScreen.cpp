@@ -22,7 +22,11 @@ bool generatedAssetsPresent() {
 }
 
 void startAtlasScreen(const std::string& engineType) {
-  world().emplace(WorldOptions{engineType, "iOS", 768, 1024});
+  world().emplace(WorldOptions{.engineType = engineType,
+                               .osBrand = "iOS",
+                               .screenWidth = 768,
+                               .screenHeight = 1024,
+                               .resourceDir = {}});
   shell::loadGameAssets();
 }
 

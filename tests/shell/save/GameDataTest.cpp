@@ -295,7 +295,9 @@ TEST_F(GameDataTest, AFolderInTheWayOfASaveIsLoggedOnceAndLeavesNoTemporaryFile)
     if (blocker != eng::tempPathFor(main)) {
       EXPECT_FALSE(std::filesystem::exists(eng::tempPathFor(main))) << blocker;
     }
-    if (blocker != main) EXPECT_EQ(shell::GameData::loadState(), state) << blocker;
+    if (blocker != main) {
+      EXPECT_EQ(shell::GameData::loadState(), state) << blocker;
+    }
   }
 }
 

@@ -55,7 +55,7 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   options.resourceDir = assetDir();
   vantor::HeadlessWorld world(options);
   play::resetPlayContext();
-  savedState().set("showedTutorial", true);
+  shell::savedState().set("showedTutorial", true);
   play::registerPlayScenes(fl::SceneManager::get().sceneFactory().modules());
   play::gameHandler().openGameScene(vantor::GAME_MODE_SCORE_PANIC, true);
   world.runUntil([] { return play::vantorEngine().isStateReady(); }, 30);

@@ -4,6 +4,7 @@
 #include "play/hud/EffectCatalogue.hpp"
 #include "play/hud/GameBoard.hpp"
 #include "play/hud/HudLayout.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
 
 namespace play {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kPanelScaleX = 1.8, kPanelScaleY = 1.2;
 
 void GameBoard::showMessage(const std::string& text) {
   if (!layer) return;
-  const vantor::Point mid = profileBoardGeometry().BOARD_MIDDLE_POS;
+  const vantor::Point mid = vantor::boardGeometryForProfile().BOARD_MIDDLE_POS;
   auto panel = frame("message-bar.png", layer);
   panel->setLoc(mid.x, mid.y);
   panel->setScale(kPanelScaleX, kPanelScaleY);
@@ -50,7 +51,7 @@ void GameBoard::showMessage(const std::string& text) {
 
 void GameBoard::showNoMovesText() {
   if (panelNoMoves || !layer) return;
-  const vantor::Point mid = profileBoardGeometry().BOARD_MIDDLE_POS;
+  const vantor::Point mid = vantor::boardGeometryForProfile().BOARD_MIDDLE_POS;
   panelNoMoves = frame("message-bar.png", layer);
   panelNoMoves->setLoc(mid.x, mid.y);
   panelNoMoves->setScale(kPanelScaleX, kPanelScaleY);

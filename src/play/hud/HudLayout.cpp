@@ -139,13 +139,4 @@ HudLayout currentHudLayout() {
   return hudLayoutFor(base::isSliderEngine(), hudFamily());
 }
 
-vantor::BoardGeometry profileBoardGeometry() {
-  const HudFamily f = hudFamily();
-  const vantor::LayoutFamily family = f == HudFamily::Tablet ? vantor::LayoutFamily::Tablet4x3
-                                      : f == HudFamily::Wide ? vantor::LayoutFamily::Wide
-                                                             : vantor::LayoutFamily::Phone;
-  return vantor::geometryFor({family, base::GLOBAL_SCALE_X(), base::GLOBAL_SCALE_Y(),
-                              static_cast<double>(base::WLP::getViewHeight())});
-}
-
 }  // namespace play

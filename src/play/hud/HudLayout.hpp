@@ -4,7 +4,9 @@
 // design space (a world 320 wide), tablet and wide-screen values in the 2x space; positions are
 // centres in the world units of the layer that carries the element, y down.
 #include "eng/gfx/Color.hpp"
+#include "puzzle/rules/BoardColors.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
+#include "puzzle/rules/PlayScreenConfig.hpp"
 
 namespace play {
 
@@ -26,15 +28,16 @@ inline constexpr eng::Color TEXT_SCORE_COLOR{1, 0.8, 0.2, 1};
 inline constexpr eng::Color TEXT_LEVEL_COLOR{0.08, 0.07, 0.22, 1};
 inline constexpr eng::Color TEXT_LEVEL_MATCH_COLOR{0, 1, 0, 1};
 inline constexpr eng::Color TEXT_TIMER_COLOR{1, 1, 1, 1};
-inline constexpr eng::Color GOLD_COLOR{1, 0.84, 0, 1};
 
 inline constexpr double CLOCK_SCALE_X = 1, CLOCK_SCALE_Y = 1;
 inline constexpr double CLOCK_HAND_SCALE_X = 1, CLOCK_HAND_SCALE_Y = 1;
 inline constexpr double METER_GFX_SCALE_X = 1, METER_GFX_SCALE_Y = 1;
 inline constexpr const char* COMBO_FONT = "Vertigo-2-BRK";
-inline constexpr const char* SCORE_TEXT_FONT = "Vertigo-2-BRK";
-inline constexpr const char* LEVEL_TEXT_FONT = "Vertigo-2-BRK";
-inline constexpr const char* GAME_BOARD_MESSAGE_TEXT_FONT = "Vertigo-2-BRK";
+// The board's own colours and fonts, shared with the puzzle engine.
+using vantor::GAME_BOARD_MESSAGE_TEXT_FONT;
+using vantor::GOLD_COLOR;
+using vantor::LEVEL_TEXT_FONT;
+using vantor::SCORE_TEXT_FONT;
 
 // The device families of the HUD's tables; phones split by the tall 640x1136 view.
 enum class HudFamily { Tablet, Phone, TallPhone, Wide };
@@ -68,7 +71,5 @@ HudLayout hudLayoutFor(bool slider, HudFamily family);
 HudFamily hudFamily();
 // The running game's table for the device profile.
 HudLayout currentHudLayout();
-// The board's geometry for the device profile (its middle is where board messages stand).
-vantor::BoardGeometry profileBoardGeometry();
 
 }  // namespace play

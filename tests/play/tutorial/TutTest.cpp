@@ -12,6 +12,7 @@
 #include "eng/gfx/Texture.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "puzzle/rules/PieceValues.hpp"
+#include "puzzle/shell/DeviceBoard.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 
 namespace vantor::testing {
@@ -39,7 +40,7 @@ class TutTest : public ::testing::Test {
   TutTest() {
     world.makeLayers();
     shell::loadtutorialAssets();
-    geometry = play::profileBoardGeometry();
+    geometry = vantor::boardGeometryForProfile();
     tut = std::make_shared<play::Tut>(geometry, [this] { return board; });
     TutorialInfo info;
     info.index1 = {1, 3};

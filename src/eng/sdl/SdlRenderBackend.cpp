@@ -109,8 +109,16 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
 
   SDL_BlendMode blend = sdlBlend(cmd.blend);
   int rc = tex ? SDL_SetTextureBlendMode(tex, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+  float opacity = 1;
   if (rc != 0) {
-    // Software renderers know only the fixed modes: take the nearest one.
+    // Software renderers know only the fixed modes: take the nearest one. A pass that only lowers
+    // the target's alpha for a later pass (zero source, colour kept) has none and is left out; a
+    // pass weighted by the target's alpha cannot read it, so it is laid at half opacity, which
+    // dims what lies below and keeps it visible rather than covering it.
+    if (cmd.blend.src == BlendFactor::Zero && cmd.blend.dst == BlendFactor::OneMinusSrcColor)
+      return;
+    if (cmd.blend.dst == BlendFactor::OneMinusDstAlpha || cmd.blend.dst == BlendFactor::DstAlpha)
+      opacity = 0.5f;
     SDL_BlendMode fallback = SDL_BLENDMODE_BLEND;
     if (cmd.blend.dst == BlendFactor::One) fallback = SDL_BLENDMODE_ADD;
     if (cmd.blend.src == BlendFactor::DstColor && cmd.blend.dst == BlendFactor::Zero)
@@ -129,7 +137,8 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   for (size_t i = 0; i < cmd.vertices.size(); ++i) {
     const Vertex& v = cmd.vertices[i];
     scratch_[i].position = {static_cast<float>(v.x), static_cast<float>(v.y)};
-    scratch_[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)};
+    scratch_[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b),
+                         byte(v.color.a * opacity)};
     scratch_[i].tex_coord = {uv(v.u), uv(v.v)};
   }
   if (SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),

@@ -101,4 +101,30 @@ TEST_F(SoftwareRender, SpritesTextAndAScissoredQuadLandInThePng) {
   SDL_FreeSurface(img);
 }
 
+// The software renderer has no custom blends: the overlay passes that shape and read the frame's
+// alpha fall back so the scene below stays visible, evenly dimmed.
+TEST_F(SoftwareRender, AlphaShapingPassesFallBackToAnEvenDim) {
+  display().setSize(120, 40);
+  display().setClearColor({1, 1, 1, 1});
+  auto layer = addLayer();
+  auto white = eng::Texture::fromPixels(1, 1, {255, 255, 255, 255});
+  const eng::BlendMode lowersAlpha{eng::BlendFactor::Zero, eng::BlendFactor::OneMinusSrcColor};
+  const eng::BlendMode readsAlpha{eng::BlendFactor::One, eng::BlendFactor::OneMinusDstAlpha};
+  auto light = sprite(white, -40, 0);  // window (0..40, 10..30)
+  light->setBlendMode(lowersAlpha);
+  light->setColor(0, 0, 0, 1);
+  auto dark = sprite(white, 0, 0);  // window (40..80, 10..30)
+  dark->setBlendMode(readsAlpha);
+  dark->setColor(0, 0, 0, 1);
+  for (auto& p : {light, dark})
+    layer->insertProp(p);
+
+  eng::headless::SoftwareRenderer r(120, 40);
+  ASSERT_TRUE(r.ok());
+  r.render(display());
+  EXPECT_EQ(r.pixel(20, 20), rgba(255, 255, 255)) << "a pass that only lowers alpha draws nothing";
+  EXPECT_NEAR(static_cast<int>(r.pixel(60, 20) >> 24), 128, 2) << "half dimmed, not black";
+  EXPECT_EQ(r.pixel(100, 20), rgba(255, 255, 255));
+}
+
 }  // namespace

@@ -54,7 +54,6 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   vantor::WorldOptions options;
   options.resourceDir = assetDir();
   vantor::HeadlessWorld world(options);
-  play::resetPlayContext();
   shell::savedState().set("showedTutorial", true);
   play::registerPlayScenes(fl::SceneManager::get().sceneFactory().modules());
   play::gameHandler().openGameScene(vantor::GAME_MODE_SCORE_PANIC, true);
@@ -86,8 +85,6 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   }
   state.counters["draws"] = static_cast<double>(recorder.draws().size());
   state.counters["moves"] = moves;
-  fl::SceneManager::reset();
-  play::resetPlayContext();
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -29,17 +29,8 @@ using Rgba = std::array<uint8_t, 4>;
 class FlFixture : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
-    vantor::testing::GfxFixture::SetUp();
-    eng::Input::reset();
-    base::resetBaseGlobals();
-    fl::resetFlContext();
-    fl::SceneManager::reset();
-    fl::EventDispatcher::clearEventCache();
+    vantor::testing::GfxFixture::SetUp();  // every layer fresh
     engine().env().resourceDir = tempDir().string();
-  }
-  void TearDown() override {
-    fl::resetFlContext();
-    vantor::testing::GfxFixture::TearDown();
   }
 
   // Simulates a device, runs the profile and starts the application on it.

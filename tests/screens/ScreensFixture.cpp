@@ -1,6 +1,5 @@
 #include "ScreensFixture.hpp"
 
-#include "effects/EffectsContext.hpp"
 #include "eng/core/Engine.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
@@ -8,7 +7,6 @@
 #include "screens/help/HelpScene.hpp"
 #include "screens/menu/MenuScene.hpp"
 #include "screens/reward/RewardScene.hpp"
-#include "services/ServicesGlobals.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
@@ -42,22 +40,14 @@ void ScreensFixture::SetUp() {
 }
 
 void ScreensFixture::TearDown() {
-  if (world) fl::SceneManager::reset();
-  play::resetPlayContext();
-  services::resetServicesGlobals();
-  vantor::resetEffectsContext();
   openedDialogs().clear();
   world.reset();
 }
 
 void ScreensFixture::boot(const WorldOptions& options) {
-  if (world) fl::SceneManager::reset();
   world.reset();
   openedDialogs().clear();
   world = std::make_unique<vantor::testing::Harness>(options);
-  play::resetPlayContext();
-  services::resetServicesGlobals();
-  vantor::resetEffectsContext();
   shell::appDelegate().setup();  // the game's name and links, as the start-up sets them
   handler = std::make_shared<RecordingGameHandler>();
   handler->onOpenGameScene = [] {

@@ -15,11 +15,6 @@ class ServicesTest : public ShellTest {
   static constexpr const char* kAppId = "123456789012345";
   static constexpr const char* kSecret = "Zq7x!k2";
 
-  void TearDown() override {
-    services::resetServicesGlobals();
-    ShellTest::TearDown();
-  }
-
   // os: "iOS", "Android", "Linux"; maker "Amazon" makes an Amazon device. Starts afresh, so a
   // table of cases may load once per case.
   void load(const std::string& os, bool slider = false, const std::string& maker = "") {

@@ -1,12 +1,14 @@
 #pragma once
-// A fresh engine, base and shell context per test: a temporary documents folder, the recording
-// sound backend as the sound system and recording host bridges, on a chosen OS.
+// Every layer fresh per test (the one reset the headless world makes): a temporary documents
+// folder, the recording sound backend as the sound system and recording host bridges, on a chosen
+// OS.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "ResetAllContexts.hpp"
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
@@ -21,9 +23,7 @@ namespace vantor::testing {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::reset();
-    base::resetBaseGlobals();
-    shell::resetShellGlobals();
+    vantor::resetAllContexts();
     eng::SoundSystem::shutdown();
     backend = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, backend);
@@ -36,7 +36,7 @@ class ShellTest : public ::testing::Test {
     engine().env().documentsDir = docs.string();
   }
   void TearDown() override {
-    shell::resetShellGlobals();
+    vantor::resetAllContexts();
     eng::SoundSystem::shutdown();
     host::setBridges(host::makeDesktopBridges({}));
     std::filesystem::remove_all(docs);

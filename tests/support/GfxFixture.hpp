@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine and display per test, with helpers to record the draws of a frame or render it to
-// a PNG file in a temporary folder.
+// Every layer's state fresh per test (the one reset the headless world makes), with helpers to
+// record the draws of a frame or render it to a PNG file in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>

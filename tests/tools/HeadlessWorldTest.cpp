@@ -12,6 +12,10 @@
 #include "eng/input/Input.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
+#include "fl/display/SceneAnimation.hpp"
+#include "fl/gui/ButtonSound.hpp"
+#include "fl/manager/FocusManager.hpp"
+#include "fl/util/Logger.hpp"
 #include "host/Bridges.hpp"
 #include "support/Harness.hpp"
 
@@ -39,6 +43,36 @@ TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
   }
   EXPECT_FALSE(std::filesystem::exists(docs));
   EXPECT_EQ(host::bridges().helper, before);
+}
+
+void noFocusListener(fl::Event&) {}
+
+// State that no world sets: a debug level turned off, a focus listener, a slower transition, a
+// click player.
+void dirtyEveryLayer(int& clicks) {
+  fl::Logger::selector()[fl::Logger::LEVEL_DEBUG] = false;
+  fl::FocusManager::get().addEventListener(fl::FocusManager::FOCUS_IN, &noFocusListener);
+  fl::SceneAnimation::setDefaultSecond(3);
+  fl::ButtonSound::setPlayer([&clicks] { ++clicks; });
+}
+
+void expectFresh() {
+  EXPECT_TRUE(fl::Logger::selector()[fl::Logger::LEVEL_DEBUG]);
+  EXPECT_FALSE(fl::FocusManager::get().hasEventListener(fl::FocusManager::FOCUS_IN));
+  EXPECT_DOUBLE_EQ(fl::SceneAnimation::defaultSecond(), fl::SceneAnimation::DEFAULT_SECOND);
+}
+
+TEST(HeadlessWorld, StartsAndLeavesEveryLayerFresh) {
+  int clicks = 0;
+  dirtyEveryLayer(clicks);
+  {
+    vantor::testing::Harness world;
+    expectFresh();
+    dirtyEveryLayer(clicks);
+  }
+  expectFresh();
+  fl::ButtonSound::play();
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST(HeadlessWorld, SameSeedSameDraws) {

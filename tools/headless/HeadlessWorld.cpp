@@ -1,8 +1,9 @@
 #include "HeadlessWorld.hpp"
 
+#include "ResetAllContexts.hpp"
+
 #include <random>
 
-#include "base/BaseGlobals.hpp"
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
 #include "base/WindowConfig.hpp"
@@ -13,13 +14,6 @@
 #include "eng/io/Paths.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
-#include "fl/event/EventDispatcher.hpp"
-#include "fl/manager/LayoutManager.hpp"
-#include "fl/manager/SceneManager.hpp"
-#include "fl/manager/ThemeManager.hpp"
-#include "shell/ShellGlobals.hpp"
-#include "shell/assets/AssetCatalogue.hpp"
-#include "shell/atlas/AtlasRegistry.hpp"
 
 namespace vantor {
 namespace {
@@ -40,10 +34,8 @@ void queueTouch(eng::TouchPhase phase, double x, double y, int finger) {
 
 HeadlessWorld::HeadlessWorld(const WorldOptions& options)
     : options_(options), documentsDir_(makeTempDir()), previousBridges_(host::bridges()) {
-  eng::Engine::reset();
+  resetAllContexts();
   eng::seedRandom(options.seed);
-  eng::Input::reset();
-  eng::Display::reset();
   auto& env = eng::Engine::get().env();
   env = eng::Environment{};
   env.osBrand = options.osBrand;
@@ -55,7 +47,6 @@ HeadlessWorld::HeadlessWorld(const WorldOptions& options)
 
   // The entry's order: build settings, the device profile, then the Android overrides (which an
   // Android package carries for its own game).
-  base::resetBaseGlobals();
   base::buildSettings().ENGINE_TYPE = options.engineType;
   if (options.osBrand == "Android")
     base::buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = options.engineType;
@@ -63,26 +54,13 @@ HeadlessWorld::HeadlessWorld(const WorldOptions& options)
   base::takeAndroidOverrides();
 
   bridges_.install();
-  shell::resetShellGlobals();
-  shell::resetAtlasRegistry();
-  shell::resetAssetCatalogue();
-  fl::resetFlContext();
-  fl::EventDispatcher::clearEventCache();
-  fl::LayoutManager::reset();
-  fl::ThemeManager::reset();
-  fl::SceneManager::reset();
   fl::application().start(base::config());
 }
 
 HeadlessWorld::~HeadlessWorld() {
-  // Textures and atlases go before the display that draws them; the bridges in force before
-  // come back.
-  fl::SceneManager::reset();
-  eng::Display::reset();
-  shell::resetAtlasRegistry();
-  shell::resetAssetCatalogue();
-  fl::resetFlContext();
-  shell::resetShellGlobals();
+  // Every layer's state goes (scenes before the display that draws them); the bridges in force
+  // before come back.
+  resetAllContexts();
   host::setBridges(previousBridges_);
   std::error_code ec;
   std::filesystem::remove_all(documentsDir_, ec);

@@ -2,7 +2,8 @@
 // A fresh game world without a window: engine, display, input, the base, framework and shell
 // contexts, recording host bridges, a temporary documents folder and seeded random numbers, all
 // booted in one place for an injected device. Steps the clock, sends touches and renders PNGs.
-// Tests and the screenshot tool share it; one world at a time (the contexts are global).
+// Tests and the screenshot tool share it; one world at a time (the contexts are global, and the
+// world resets them all when it is made and when it goes).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -1,12 +1,8 @@
 #include "GameBoot.hpp"
 
 #include "app/StartUp.hpp"
-#include "effects/EffectsContext.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
-#include "play/PlayContext.hpp"
-#include "screens/ScreensContext.hpp"
-#include "services/ServicesGlobals.hpp"
 #include "shell/app/AppDelegate.hpp"
 
 namespace vantor {
@@ -21,15 +17,6 @@ void copyFiles(const std::filesystem::path& from, const std::filesystem::path& t
                                  std::filesystem::copy_options::overwrite_existing, ec);
 }
 
-// The layers above the shell keep their run-wide objects in contexts of their own: a boot starts
-// them afresh, and they go before the world that their layers and textures belong to.
-void resetGameContexts() {
-  play::resetPlayContext();
-  screens::resetScreensContext();
-  resetEffectsContext();
-  services::resetServicesGlobals();
-}
-
 }  // namespace
 
 BootedGame::BootedGame(const BootOptions& options) {
@@ -38,14 +25,12 @@ BootedGame::BootedGame(const BootOptions& options) {
     sound_ = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, sound_);
   }
-  resetGameContexts();
   world_ = std::make_unique<HeadlessWorld>(options.world);
   if (options.savedFiles) copyFiles(*options.savedFiles, world_->documentsDir());
   app::runEntry(options.world.engineType);
 }
 
 BootedGame::~BootedGame() {
-  resetGameContexts();
   world_.reset();
   eng::SoundSystem::shutdown();
 }

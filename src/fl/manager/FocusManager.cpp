@@ -4,9 +4,22 @@
 
 namespace fl {
 
-FocusManager& FocusManager::get() {
-  static FocusManager manager;
+namespace {
+std::unique_ptr<FocusManager>& instance() {
+  static std::unique_ptr<FocusManager> manager;
   return manager;
+}
+}  // namespace
+
+FocusManager& FocusManager::get() {
+  auto& m = instance();
+  if (!m) m = std::make_unique<FocusManager>();
+  return *m;
+}
+
+FocusManager& FocusManager::reset() {
+  instance() = std::make_unique<FocusManager>();
+  return *instance();
 }
 
 void FocusManager::setFocus(const std::shared_ptr<Component>& component) {

@@ -14,6 +14,8 @@ class FocusManager : public EventDispatcher {
   static constexpr const char* FOCUS_OUT = "focusOut";
 
   static FocusManager& get();
+  // Replaces the manager with a fresh one: nothing focused, no listeners.
+  static FocusManager& reset();
   // The same component again does nothing; a component whose focus is not enabled is refused.
   // The former one gets "focusOut", the new one "focusIn".
   void setFocus(const std::shared_ptr<Component>& component);

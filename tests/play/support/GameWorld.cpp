@@ -64,7 +64,6 @@ void GameWorld::SetUp() {
   options.screenWidth = screenWidth;
   options.screenHeight = screenHeight;
   world = std::make_unique<vantor::testing::Harness>(options);
-  play::resetPlayContext();
   if (!firstGameTutorial) shell::savedState().set("showedTutorial", true);
   sceneRecord() = SceneRecord{};
   auto& modules = fl::SceneManager::get().sceneFactory().modules();
@@ -75,13 +74,9 @@ void GameWorld::SetUp() {
   modules.add<RecordingReward>(shell::REWARD_SCENE);
 }
 
-GameWorld::~GameWorld() {
-  if (!world) return;
-  // Scenes first (the play scene's teardown ends its game), then the play layer, then the world.
-  fl::SceneManager::reset();
-  play::resetPlayContext();
-  world.reset();
-}
+// The world resets every layer as it goes, the scenes first (the play scene's teardown ends its
+// game).
+GameWorld::~GameWorld() = default;
 
 void GameWorld::startGame(int mode, bool newGame) {
   play::gameHandler().openGameScene(mode, newGame);

@@ -2,7 +2,6 @@
 
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
-#include "effects/EffectsContext.hpp"
 #include "eng/gfx/Display.hpp"
 #include "fl/core/Make.hpp"
 #include "play/PlayContext.hpp"
@@ -21,15 +20,10 @@ double playBoardScale() {
 }
 
 HudWorld::HudWorld(const HudDevice& d)
-    : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {
-  play::resetPlayContext();
-  resetEffectsContext();
-}
+    : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {}
 
-HudWorld::~HudWorld() {
-  play::resetPlayContext();
-  resetEffectsContext();
-}
+// The world resets the play and effects contexts (and every other) as it goes.
+HudWorld::~HudWorld() = default;
 
 void HudWorld::makeLayers() {
   background = fl::make<fl::Layer>();

@@ -26,16 +26,13 @@ void PrintTo(const Device& d, std::ostream* os) {
 
 DialogWorld::DialogWorld(const Device& device, std::string engineType)
     : world(WorldOptions{std::move(engineType), device.os, device.w, device.h, 1, ""}) {
-  play::resetPlayContext();
   play::setGameHandler(game);
   shell::appDelegate().setup();
   screens::registerDialogScene();
 }
 
-DialogWorld::~DialogWorld() {
-  fl::SceneManager::reset();
-  play::resetPlayContext();
-}
+// The world resets every layer as it goes.
+DialogWorld::~DialogWorld() = default;
 
 std::shared_ptr<fl::Scene> DialogWorld::open(std::shared_ptr<shell::DialogParams> params) {
   fl::SceneOpenParams open;

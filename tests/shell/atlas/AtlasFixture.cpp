@@ -6,28 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
-#include "fl/core/FlContext.hpp"
-#include "shell/assets/AssetCatalogue.hpp"
-#include "shell/atlas/AtlasRegistry.hpp"
 
 namespace vantor::testing {
 
 void AtlasFixture::SetUp() {
-  vantor::testing::GfxFixture::SetUp();
-  base::resetBaseGlobals();
-  shell::resetAtlasRegistry();
-  shell::resetAssetCatalogue();
-  fl::resetFlContext();
+  vantor::testing::GfxFixture::SetUp();  // every layer fresh
   engine().env().resourceDir = tempDir().string();
-}
-
-void AtlasFixture::TearDown() {
-  shell::resetAtlasRegistry();
-  shell::resetAssetCatalogue();
-  fl::resetFlContext();
-  vantor::testing::GfxFixture::TearDown();
 }
 
 void AtlasFixture::boot(const std::string& os, int w, int h) {

@@ -13,7 +13,6 @@ namespace vantor::testing {
 class AtlasFixture : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
   // Simulates a device and runs the profile.
   void boot(const std::string& os, int w, int h);
   // Writes a file under the resource folder (folders made as needed).

@@ -1,0 +1,59 @@
+#include "ResetAllContexts.hpp"
+
+#include "base/BaseGlobals.hpp"
+#include "effects/EffectsContext.hpp"
+#include "eng/core/Engine.hpp"
+#include "eng/gfx/Display.hpp"
+#include "eng/input/Input.hpp"
+#include "fl/core/FlContext.hpp"
+#include "fl/display/SceneAnimation.hpp"
+#include "fl/event/EventDispatcher.hpp"
+#include "fl/gui/ButtonSound.hpp"
+#include "fl/manager/FocusManager.hpp"
+#include "fl/manager/LayoutManager.hpp"
+#include "fl/manager/SceneManager.hpp"
+#include "fl/manager/ThemeManager.hpp"
+#include "fl/util/Logger.hpp"
+#include "play/PlayContext.hpp"
+#include "screens/ScreensContext.hpp"
+#include "services/ServicesGlobals.hpp"
+#include "shell/ShellGlobals.hpp"
+#include "shell/assets/AssetCatalogue.hpp"
+#include "shell/atlas/AtlasRegistry.hpp"
+
+namespace vantor {
+
+void resetAllContexts() {
+  // The scenes first: closing the play scene ends its game through the play objects, and what it
+  // makes on the way goes with the game layers below.
+  fl::SceneManager::reset();
+  fl::FocusManager::reset();
+  fl::SceneAnimation::setDefaultSecond(fl::SceneAnimation::DEFAULT_SECOND);
+  fl::ButtonSound::setPlayer(nullptr);
+
+  // The game layers, top first: screens use the play objects, play uses effects and services.
+  screens::resetScreensContext();
+  play::resetPlayContext();
+  services::resetServicesGlobals();
+  resetEffectsContext();
+
+  // The engine once nothing above holds its layers or actions; the input hooks into the fresh
+  // engine's steps, and the framework's input manager listens to that input.
+  eng::Display::reset();
+  eng::Engine::reset();
+  eng::Input::reset();
+
+  // Then the textures and atlases, the framework, the shell and the base.
+  shell::resetAtlasRegistry();
+  shell::resetAssetCatalogue();
+  fl::resetFlContext();
+  fl::EventDispatcher::clearEventCache();
+  fl::LayoutManager::reset();
+  fl::ThemeManager::reset();
+  fl::Logger::reset();
+
+  shell::resetShellGlobals();
+  base::resetBaseGlobals();
+}
+
+}  // namespace vantor

@@ -51,7 +51,7 @@ class ShellTest : public ::testing::Test {
   }
   eng::Engine& engine() { return eng::Engine::get(); }
   // Steps the engine for about `seconds` (whole steps, rounded to the nearest).
-  void runFor(double seconds) { engine().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void runFor(double seconds) { engine().step(eng::Engine::stepsFor(seconds)); }
   const std::vector<std::string>& calls() const { return bridges.log->calls(); }
 
   std::shared_ptr<eng::RecordingSoundBackend> backend;

@@ -13,7 +13,7 @@ class SpareFixture : public AtlasFixture {
   // Boots the device, starts the application and loads the "ui" atlas.
   void start(const std::string& os, int w, int h);
   // Steps the engine for about `seconds` (whole steps, rounded to the nearest).
-  void runFor(double seconds) { engine().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void runFor(double seconds) { engine().step(eng::Engine::stepsFor(seconds)); }
 
   host::RecordingBridges bridges;
 };

@@ -44,6 +44,8 @@ class Engine {
 
   // Runs n fixed steps: each delivers queued input, then updates the root.
   void step(int n = 1);
+  // The number of whole steps nearest to `seconds` of engine time (non-negative `seconds`).
+  static constexpr int stepsFor(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
   // Runs as many steps as `seconds` of real time owe (with the long-delay rule); returns how many.
   int advance(double seconds);
   uint64_t steps() const { return steps_; }

@@ -188,7 +188,7 @@ TEST_F(SceneManagerTest, PopOutHoldsTheCloseForExactlyItsSeconds) {
     SceneCloseParams p = popOut();
     if (sec != fl::SceneAnimation::DEFAULT_SECOND) p.sec = sec;
     sm->closeScene(p);
-    const int steps = static_cast<int>(std::lround(sec * 60));  // 0.4 s: 24 steps
+    const int steps = eng::Engine::stepsFor(sec);  // 0.4 s: 24 steps
     eng::Engine::get().step(1);
     EXPECT_LT(a->prop()->scl().x, 1) << sec << " s: the tween starts with the close";
     eng::Engine::get().step(steps - 2);

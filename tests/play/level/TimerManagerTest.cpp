@@ -33,7 +33,7 @@ class TimerManagerTest : public ::testing::Test {
     observer->timer = &play::timerManager();
   }
   ~TimerManagerTest() override { play::resetPlayContext(); }
-  void run(double s) { eng::Engine::get().step(static_cast<int>(s * 60 + 0.5)); }
+  void run(double s) { eng::Engine::get().step(eng::Engine::stepsFor(s)); }
   play::TimerManager& timer() { return play::timerManager(); }
   std::shared_ptr<Observer> observer = std::make_shared<Observer>();
 };

@@ -25,7 +25,7 @@ class RuleKeepers : public ::testing::Test {
     play::resetPlayContext();
   }
   ~RuleKeepers() override { play::resetPlayContext(); }
-  void run(double s) { eng::Engine::get().step(static_cast<int>(s * 60 + 0.5)); }
+  void run(double s) { eng::Engine::get().step(eng::Engine::stepsFor(s)); }
   std::shared_ptr<Observer> observer = std::make_shared<Observer>();
 };
 

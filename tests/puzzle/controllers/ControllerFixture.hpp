@@ -35,7 +35,7 @@ class ControllerFixture : public ::testing::Test, public FlowServices {
     return BoardTouch{idx, at(r, c), tapCount};
   }
   BoardTouch touchAt(Point p, int idx = 1) const { return BoardTouch{idx, p, 1}; }
-  void run(double seconds) { eng::Engine::get().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void run(double seconds) { eng::Engine::get().step(eng::Engine::stepsFor(seconds)); }
   // Steps until the board rests (READY, every cell ready, nothing pending but the hint).
   bool runUntilRest(double limit = 30) {
     for (int i = 0; i < static_cast<int>(limit * 60); ++i) {

@@ -93,7 +93,7 @@ class CoreFixture : public ::testing::Test, public FlowServices {
   void setBoard(const std::vector<std::string>& rows);
   // A settled board without a match that still has a move.
   void setPlayableBoard();
-  void run(double seconds) { eng::Engine::get().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void run(double seconds) { eng::Engine::get().step(eng::Engine::stepsFor(seconds)); }
   // Steps until the board rests (READY, every cell ready, no pending refill); false on timeout.
   bool runUntilRest(double limit = 30);
   bool anyMatchAtRest() const;

@@ -27,7 +27,7 @@ struct TutorialBoard : FlowServices {
     match3 = std::make_shared<Match3>(ctx);
     match3->init(eng::Layer::make(), core, eng::Layer::make());
   }
-  void run(double seconds) { eng::Engine::get().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void run(double seconds) { eng::Engine::get().step(eng::Engine::stepsFor(seconds)); }
   bool runUntilRest() {
     for (int i = 0; i < 30 * 60; ++i) {
       eng::Engine::get().step();

@@ -65,7 +65,7 @@ class PowerupFixture : public ::testing::Test {
   // Puts a piece of `value` at rest in the cell (colour: the multi-destroy piece's colour).
   void put(int row, int col, int value, int colorValue = 0);
   void fire(int row, int col) { core->activateSpecialPieceAtIndex(CellIndex(row, col)); }
-  void run(double seconds) { eng::Engine::get().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void run(double seconds) { eng::Engine::get().step(eng::Engine::stepsFor(seconds)); }
   double now() const { return eng::Engine::get().time(); }
   // Steps until the engine time reaches t.
   void runTo(double t) {

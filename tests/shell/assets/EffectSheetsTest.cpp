@@ -34,7 +34,7 @@ class EffectSheets : public AtlasFixture {
       writeImage(s.file, static_cast<int>(s.frameSize.first * 4),
                  static_cast<int>(s.frameSize.second * 4));
   }
-  void runFor(double seconds) { engine().step(static_cast<int>(seconds * 60 + 0.5)); }
+  void runFor(double seconds) { engine().step(eng::Engine::stepsFor(seconds)); }
 };
 
 TEST_F(EffectSheets, TexturesAreHeldFromLoadToUnload) {

@@ -4,6 +4,8 @@
 
 namespace eng {
 namespace {
+// Lookups return references, so a missing key or a non-table needs a nil and an empty string that
+// outlive the call.
 const TValue& nilValue() {
   static const TValue nil;
   return nil;
@@ -20,6 +22,7 @@ TValue::TValue(const TValue& other) {
   *this = other;
 }
 
+// A table is held by its own pointer, so a copy copies the table rather than sharing it.
 TValue& TValue::operator=(const TValue& other) {
   if (this == &other) return *this;
   if (auto* t = other.asTable()) {
@@ -126,10 +129,13 @@ const TValue& TTable::get(const TKey& key) const {
 
 bool TTable::set(TKey key, TValue value) {
   if (auto* d = std::get_if<double>(&key)) {
+    // NaN never equals itself, so a value stored under it could never be found again.
     if (std::isnan(*d)) return false;
     if (*d == 0) *d = 0;  // -0 and 0 are one key
   }
   auto it = index_.find(key);
+  // Storing nil removes the key. The entry stays as a nil hole until the next read of the entries,
+  // so the positions in the index stay valid and the others keep their insertion order.
   if (value.isNil()) {
     if (it == index_.end()) return true;
     entries_[it->second].value = TValue();
@@ -158,6 +164,7 @@ void TTable::compact() const {
   removed_ = 0;
 }
 
+// The length is the run of keys 1, 2, 3... with no gap; keys past a gap do not count.
 size_t TTable::length() const {
   size_t n = 0;
   while (find(TKey(static_cast<double>(n + 1))))

@@ -9,6 +9,7 @@
 #include "../core/TutDouble.hpp"
 #include "puzzle/controllers/SliderEngine.hpp"
 #include "puzzle/controllers/SwapEngine.hpp"
+#include "support/RunUntilRest.hpp"
 
 namespace vantor::testing {
 
@@ -38,14 +39,7 @@ class ControllerFixture : public ::testing::Test, public FlowServices {
   void run(double seconds) { eng::Engine::get().step(eng::Engine::stepsFor(seconds)); }
   // Steps until the board rests (READY, every cell ready, nothing pending but the hint).
   bool runUntilRest(double limit = 30) {
-    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-      eng::Engine::get().step();
-      const size_t hint = engine_->autoHintPending() ? 1 : 0;
-      if (core().isStateReady() && core().isBoardReady(true) &&
-          core().scope().pendingCount() <= hint)
-        return true;
-    }
-    return false;
+    return testsupport::runUntilRest(core(), limit, engine_->autoHintPending() ? 1 : 0);
   }
   int value(int r, int c) { return core().cell(r, c).value; }
   size_t points_awarded() const { return level->points.size(); }

@@ -4,6 +4,7 @@
 #include "puzzle/rules/BoardTestSupport.hpp"
 #include "puzzle/rules/MatchFinder.hpp"
 #include "puzzle/rules/Shuffle.hpp"
+#include "support/RunUntilRest.hpp"
 
 namespace vantor::testing {
 
@@ -56,12 +57,7 @@ void CoreFixture::setPlayableBoard() {
 }
 
 bool CoreFixture::runUntilRest(double limit) {
-  for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-    eng::Engine::get().step();
-    if (core->isStateReady() && core->isBoardReady(true) && core->scope().pendingCount() == 0)
-      return true;
-  }
-  return false;
+  return testsupport::runUntilRest(*core, limit);
 }
 
 bool CoreFixture::anyMatchAtRest() const {

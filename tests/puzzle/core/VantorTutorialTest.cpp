@@ -6,6 +6,7 @@
 #include "TutDouble.hpp"
 #include "puzzle/variants/VantorSlider.hpp"
 #include "puzzle/variants/VantorSwap.hpp"
+#include "support/RunUntilRest.hpp"
 
 namespace vantor::testing {
 namespace {
@@ -28,14 +29,7 @@ struct TutorialBoard : FlowServices {
     match3->init(eng::Layer::make(), core, eng::Layer::make());
   }
   void run(double seconds) { eng::Engine::get().step(eng::Engine::stepsFor(seconds)); }
-  bool runUntilRest() {
-    for (int i = 0; i < 30 * 60; ++i) {
-      eng::Engine::get().step();
-      if (core->isStateReady() && core->isBoardReady(true) && core->scope().pendingCount() == 0)
-        return true;
-    }
-    return false;
-  }
+  bool runUntilRest() { return testsupport::runUntilRest(*core); }
   // The release of a slid line: its cells tested in line order, each match consumed.
   void consumeLine(bool horizontal, int line) {
     for (int k = 0; k < BOARD_COLS; ++k) {

@@ -121,8 +121,9 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
            5, ENGINE_URL),
   };
 
-  list.scroller = makeVerticalList(
-      list.view, children, {listW, listH, design.padding, design.padding, 0, base::iPhoneAdjust(20)});
+  list.scroller =
+      makeVerticalList(list.view, children,
+                       {listW, listH, design.padding, design.padding, 0, base::iPhoneAdjust(20)});
   for (const auto& button : links)
     button->setContainer(list.scroller);
   return list;

@@ -10,6 +10,7 @@
 #include "fl/core/Make.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
+#include "play/flow/BoardLayerScale.hpp"
 #include "puzzle/core/Match3.hpp"
 #include "puzzle/feedback/RecordingBoardEffects.hpp"
 #include "puzzle/feedback/RecordingPuzzleSounds.hpp"
@@ -36,26 +37,6 @@ bool isWideScreen() {
          base::isGfx_16_9_1440();
 }
 
-// The board layer's scale per device class.
-double boardScale() {
-  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
-  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
-  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
-  return 1;
-}
-
-// Scaled about its centre; a downscaled layer (global scale 2) takes the whole growth.
-void scaleBoardLayer(fl::Layer& layer, double s) {
-  const double x = layer.loc().x, y = layer.loc().y;
-  const double w = layer.getWidth(), h = layer.getHeight();
-  const double dx = w * s - w, dy = h * s - h;
-  layer.setScale(s, s);
-  if (base::GLOBAL_SCALE_X() == 2)
-    layer.setLoc(x - dx, y - dy);
-  else
-    layer.setLoc(x - dx / 2, y - dy / 2);
-}
-
 // The first background of the game's order, over-scaled by the board's scale; off the wide
 // screens it sits a little above the centre.
 std::shared_ptr<fl::Sprite> placeBackground(const std::shared_ptr<fl::Layer>& layer,
@@ -79,7 +60,7 @@ std::shared_ptr<Vantor> makeCore(EngineType engine, std::shared_ptr<PuzzleContex
 std::shared_ptr<void> buildBoardScene(HeadlessWorld&) {
   auto scene = std::make_shared<BoardScene>();
   const EngineType engine = engineTypeOfBuild();
-  const double s = boardScale();
+  const double s = play::boardScale();
   shell::loadGameAssets();
 
   scene->backgroundLayer = fl::make<fl::Layer>();
@@ -87,7 +68,7 @@ std::shared_ptr<void> buildBoardScene(HeadlessWorld&) {
   scene->background = placeBackground(scene->backgroundLayer, engine, s);
   scene->boardLayer = fl::make<fl::Layer>();
   scene->boardLayer->fixScale();
-  scaleBoardLayer(*scene->boardLayer, s);
+  play::scaleBoardLayer(*scene->boardLayer, s);
   eng::Display::get().setRenderList({scene->backgroundLayer, scene->boardLayer});
 
   auto& ctx = scene->context = std::make_shared<PuzzleContext>();

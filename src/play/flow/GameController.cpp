@@ -8,6 +8,7 @@
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
 #include "play/PlayScope.hpp"
+#include "play/flow/BoardLayerScale.hpp"
 #include "play/flow/GameSave.hpp"
 #include "play/flow/GameSceneParams.hpp"
 #include "play/flow/LevelManager.hpp"
@@ -49,26 +50,6 @@ class PuzzleGameHandler : public vantor::GameHandler {
     return v.isNil() || v.boolean();
   }
 };
-
-// The board layer's scale per device class.
-double boardScale() {
-  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
-  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
-  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
-  return 1;
-}
-
-// Scaled about its centre; a downscaled layer (global scale 2) takes the whole growth.
-void scaleBoardLayer(fl::Layer& layer, double s) {
-  const double x = layer.loc().x, y = layer.loc().y;
-  const double w = layer.getWidth(), h = layer.getHeight();
-  const double dx = w * s - w, dy = h * s - h;
-  layer.setScale(s, s);
-  if (base::GLOBAL_SCALE_X() == 2)
-    layer.setLoc(x - dx, y - dy);
-  else
-    layer.setLoc(x - dx / 2, y - dy / 2);
-}
 
 shell::SoundParams menuMusic() {
   shell::SoundParams p;

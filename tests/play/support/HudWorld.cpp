@@ -5,6 +5,7 @@
 #include "eng/gfx/Display.hpp"
 #include "fl/core/Make.hpp"
 #include "play/PlayContext.hpp"
+#include "play/flow/BoardLayerScale.hpp"
 #include "play/hud/GameBoard.hpp"
 #include "play/stage/BackgroundManager.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -13,10 +14,7 @@
 namespace vantor::testing {
 
 double playBoardScale() {
-  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
-  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
-  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
-  return 1;
+  return play::boardScale();
 }
 
 HudWorld::HudWorld(const HudDevice& d)
@@ -31,12 +29,7 @@ void HudWorld::makeLayers() {
   hud = fl::make<fl::Layer>();
   control = fl::make<fl::Layer>();
   tutorial = fl::make<fl::Layer>();
-  const double s = playBoardScale();
-  const double x = board->loc().x, y = board->loc().y;
-  const double dx = board->getWidth() * s - board->getWidth();
-  const double dy = board->getHeight() * s - board->getHeight();
-  board->setScale(s, s);
-  board->setLoc(x - dx / 2, y - dy / 2);
+  play::scaleBoardLayer(*board, playBoardScale());
   eng::Display::get().setRenderList({background, board, hud, control, tutorial});
 }
 

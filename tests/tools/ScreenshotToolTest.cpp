@@ -108,8 +108,9 @@ TEST_F(ScreenshotTool, DealtBoardCoversItsCellsOnEveryDeviceClass) {
 // Every scene of the whole game comes up from a fresh start and shows something of its own: the
 // picture differs from the splash's and from a black screen.
 TEST_F(ScreenshotTool, EverySceneOfBothGamesIsReachedFromAFreshStart) {
-  const char* scenes[] = {"splash",  "menu", "play",   "pause",   "gameover", "options",
-                          "credits", "help", "reward", "newgame", "message"};
+  const char* scenes[] = {"splash", "menu",     "play",    "play-zen", "play-panic",
+                          "pause",  "gameover", "options", "credits",  "help",
+                          "reward", "newgame",  "message"};
   for (const std::string game : {"swap", "slider"}) {
     Picture splash;
     for (const std::string scene : scenes) {

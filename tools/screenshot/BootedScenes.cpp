@@ -13,7 +13,7 @@
 namespace vantor {
 namespace {
 
-constexpr int kArcade = 0, kScorePanic = 2;
+constexpr int kArcade = 0, kZen = 1, kScorePanic = 2;
 
 bool isOpen(const char* name) {
   return fl::SceneManager::get().findSceneByName(name) != nullptr;
@@ -63,11 +63,25 @@ std::string reachMenu(BootedGame& game) {
   return waitFor(game, shell::MENU_SCENE, 3);
 }
 
-std::string reachPlay(BootedGame& game) {
-  if (auto error = startGame(game, kArcade); !error.empty()) return error;
+namespace {
+std::string reachPlayIn(BootedGame& game, int mode) {
+  if (auto error = startGame(game, mode); !error.empty()) return error;
   // The deal and "Get Ready!" take a few seconds.
   game.world().runFor(3);
   return {};
+}
+}  // namespace
+
+std::string reachPlay(BootedGame& game) {
+  return reachPlayIn(game, kArcade);
+}
+
+std::string reachPlayZen(BootedGame& game) {
+  return reachPlayIn(game, kZen);
+}
+
+std::string reachPlayPanic(BootedGame& game) {
+  return reachPlayIn(game, kScorePanic);
 }
 
 std::string reachPause(BootedGame& game) {

@@ -13,6 +13,8 @@ std::string reachSplash(BootedGame& game);
 std::string reachMenu(BootedGame& game);
 // An Arcade game past the first-game tutorial, its board dealt.
 std::string reachPlay(BootedGame& game);
+std::string reachPlayZen(BootedGame& game);
+std::string reachPlayPanic(BootedGame& game);
 std::string reachPause(BootedGame& game);
 // A Score Panic game left alone until its time is up.
 std::string reachGameOver(BootedGame& game);

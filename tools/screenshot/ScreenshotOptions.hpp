@@ -27,7 +27,9 @@ ParsedOptions parseScreenshotOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* SCREENSHOT_USAGE =
     "usage: screenshot [--game swap|slider] [--os iOS|Android|Linux] [--screen WxH] "
-    "[--scene splash|menu|play|pause|gameover|options|credits|help|reward|newgame|message|board] "
+    "[--scene "
+    "splash|menu|play|play-zen|play-panic|pause|gameover|options|credits|help|reward|newgame|"
+    "message|board] "
     "[--seconds S] [--seed N] [--out FILE.png]\n"
     "  the scene is reached from a fresh start as a player reaches it, then the clock runs S "
     "seconds more (default 5; board: a bare dealt board); Linux lays out as the desktop, 768x1024 "

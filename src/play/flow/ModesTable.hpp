@@ -40,7 +40,7 @@ std::string arcadeRockMessage(int phase);
 int scorePanicTarget(int level);
 int scorePanicTimeLimit(int level);
 
-// Zen: the countdown limit (zen never starts the countdown; the save and the clock read it).
+// Zen: the countdown limit (zen never starts the countdown; a saved game is checked against it).
 int zenTimeLimit(int level);
 // True at each whole sector of zen time (300, 600, ...; never 0).
 bool isZenSectorChange(int elapsedSeconds);

@@ -2,6 +2,7 @@
 
 #include "app/StartUp.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
+#include "eng/audio/SdlMixerBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "shell/app/AppDelegate.hpp"
 
@@ -24,6 +25,9 @@ BootedGame::BootedGame(const BootOptions& options) {
   if (options.recordSound) {
     sound_ = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, sound_);
+  } else {
+    // The app's own device, opened when the game starts its sound.
+    eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
   }
   world_ = std::make_unique<HeadlessWorld>(options.world);
   if (options.savedFiles) copyFiles(*options.savedFiles, world_->documentsDir());
@@ -33,6 +37,7 @@ BootedGame::BootedGame(const BootOptions& options) {
 BootedGame::~BootedGame() {
   world_.reset();
   eng::SoundSystem::shutdown();
+  eng::SoundSystem::setDeviceOpener(nullptr);
 }
 
 void BootedGame::closeWindow() {

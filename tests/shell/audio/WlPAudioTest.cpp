@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "AudioFixture.hpp"
 #include "eng/core/Action.hpp"
-#include "shell/ShellFixture.hpp"
 
-using vantor::testing::ShellTest;
+using vantor::testing::AudioTest;
 
 namespace {
 
@@ -36,14 +36,9 @@ void writeWav(const std::filesystem::path& path, double seconds) {
   out << std::string(samples, '\x80');
 }
 
-class WlPAudioTest : public ShellTest {
+class WlPAudioTest : public AudioTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    boot("Linux");
-    shell::WlPAudio::init();
-    backend->clearEvents();
-  }
+  WlPAudioTest() : AudioTest("Linux") {}
   static shell::SoundParams sound(const std::string& file, int channel = shell::CHANNEL_SFX) {
     shell::SoundParams p;
     p.soundFile = file;

@@ -44,4 +44,5 @@ for program in "${programs[@]}"; do
     tail -n 5 "$logs/$name.log"
   fi
 done
+echo "shuffled run: ${SECONDS}s"
 exit "$failed"

@@ -11,7 +11,9 @@ seed="${VANTOR_TEST_SEED:-$((10#$(date -u +%j)))}"
 export VANTOR_ASSET_DIR="$(cd "$build" && pwd)/assets"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-mapfile -t programs < <(find "$build/tests" -maxdepth 2 -type f -name 'test_*' -perm -u+x | sort)
+# The largest first: they link the most layers and run whole games, so they take the longest.
+mapfile -t programs < <(find "$build/tests" -maxdepth 2 -type f -name 'test_*' -perm -u+x \
+  -printf '%s %p\n' | sort -rn | cut -d' ' -f2-)
 if [ "${#programs[@]}" -eq 0 ]; then
   echo "no test programs under $build/tests" >&2
   exit 1

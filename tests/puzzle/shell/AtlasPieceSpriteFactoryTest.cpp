@@ -34,10 +34,6 @@ class AtlasPieceSprites : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
     vantor::testing::GfxFixture::SetUp();
-    base::resetBaseGlobals();
-    shell::resetAtlasRegistry();
-    shell::resetAssetCatalogue();
-    fl::resetFlContext();
     auto& env = engine().env();
     env.resourceDir = tempDir().string();
     env.osBrand = "iOS";
@@ -48,12 +44,6 @@ class AtlasPieceSprites : public vantor::testing::GfxFixture {
     writeGameAtlas();
     shell::loadGameAssets();
     geometry = vantor::geometryFor(vantor::DeviceParams{});
-  }
-  void TearDown() override {
-    shell::resetAtlasRegistry();
-    shell::resetAssetCatalogue();
-    fl::resetFlContext();
-    vantor::testing::GfxFixture::TearDown();
   }
   // A small play-screen atlas of the match game at "@2x".
   void writeGameAtlas() {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <fstream>
 
+#include "AudioFixture.hpp"
 #include "eng/core/Action.hpp"
-#include "shell/ShellFixture.hpp"
 
-using vantor::testing::ShellTest;
+using vantor::testing::AudioTest;
 
 namespace {
 
@@ -35,14 +35,9 @@ void writeWav(const std::filesystem::path& path, double seconds) {
   out << std::string(samples, '\x80');
 }
 
-class WlPAudioTest : public ShellTest {
+class WlPAudioTest : public AudioTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    boot("Linux");
-    shell::WlPAudio::init();
-    backend->clearEvents();
-  }
+  WlPAudioTest() : AudioTest("Linux") {}
   static shell::SoundParams sound(const std::string& file, int channel = shell::CHANNEL_SFX) {
     shell::SoundParams p;
     p.soundFile = file;
@@ -66,7 +61,6 @@ TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
   eng::SoundSystem::shutdown();
   eng::SoundSystem::setDeviceOpener([] { return nullptr; });  // the device is not there
   shell::WlPAudio::init();
-  eng::SoundSystem::setDeviceOpener(nullptr);
   ASSERT_NE(eng::SoundSystem::current(), nullptr);
   EXPECT_TRUE(eng::SoundSystem::current()->isSilent());
 

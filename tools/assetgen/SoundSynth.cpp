@@ -40,8 +40,8 @@ class Buffer {
   std::vector<float>& samples() { return s_; }
 
   // A tone gliding from f0 to f1 (exponentially) with a quick attack and a decay to silence.
-  void tone(double t0, double dur, double f0, double f1, Wave w, double gain, double attack = 0.005,
-            double curve = 3, double vibrato = 0) {
+  void tone(double t0, double dur, double f0, double f1, Wave w, double gain, double attack,
+            double curve, double vibrato = 0) {
     double phase = 0;
     size_t i0 = static_cast<size_t>(t0 * rate_), n = static_cast<size_t>(dur * rate_);
     for (size_t i = 0; i < n && i0 + i < s_.size(); ++i) {
@@ -54,8 +54,8 @@ class Buffer {
   }
 
   // Noise through a one-pole low-pass whose cutoff glides from c0 to c1 Hz.
-  void noise(double t0, double dur, double c0, double c1, double gain, double attack = 0.003,
-             double curve = 2, uint32_t seed = 1, bool highPass = false) {
+  void noise(double t0, double dur, double c0, double c1, double gain, double attack, double curve,
+             uint32_t seed, bool highPass = false) {
     size_t i0 = static_cast<size_t>(t0 * rate_), n = static_cast<size_t>(dur * rate_);
     double lp = 0;
     for (size_t i = 0; i < n && i0 + i < s_.size(); ++i) {
@@ -109,6 +109,7 @@ struct Voice {
   bool highPass = false;
 };
 
+// Tones `every` seconds apart, one from each start pitch in Hz.
 Voice tones(double at, double every, double dur, std::vector<double> fromHz, double bend, Wave w,
             double gain, double attack, double curve, double vibrato = 0, double glide = 1) {
   Voice v;
@@ -117,6 +118,8 @@ Voice tones(double at, double every, double dur, std::vector<double> fromHz, dou
   v.glide = glide;
   return v;
 }
+// One tone from f0 to f1 Hz. The end is kept as an offset from the start, which is exact for the
+// whole numbers of Hz the recipes use.
 Voice tone(double at, double dur, double f0, double f1, Wave w, double gain, double attack = 0.005,
            double curve = 3, double vibrato = 0) {
   return tones(at, 0, dur, {f0}, f1 - f0, w, gain, attack, curve, vibrato);

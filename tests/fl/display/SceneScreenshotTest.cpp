@@ -67,10 +67,6 @@ class SceneScreenshotTest : public vantor::testing::FlFixture {
     fl::SceneManager::get().sceneFactory().modules().add<PanelScene>("scripts/panel-scene");
     fl::SceneManager::get().sceneFactory().modules().add<DimScene>("scripts/dim-scene");
   }
-  void TearDown() override {
-    fl::SceneManager::reset();
-    FlFixture::TearDown();
-  }
   // Writes the picture; copies it to $VANTOR_SCREENSHOT_DIR when that is set.
   void keepPng(const std::string& name) {
     auto png = renderToPng(name);

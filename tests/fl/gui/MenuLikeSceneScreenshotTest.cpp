@@ -80,10 +80,6 @@ class MenuLikeSceneScreenshotTest : public vantor::testing::WidgetFixture {
     writePng(fl::Scroller::BAR_TEXTURE, 10, 60);
     fl::SceneManager::get().sceneFactory().modules().add<MenuLikeScene>("scripts/menu-like");
   }
-  void TearDown() override {
-    fl::SceneManager::reset();
-    WidgetFixture::TearDown();
-  }
 };
 
 TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene) {

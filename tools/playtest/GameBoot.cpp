@@ -35,7 +35,7 @@ BootedGame::BootedGame(const BootOptions& options) {
 }
 
 BootedGame::~BootedGame() {
-  world_.reset();  // its reset stops the sound system too
+  world_.reset();  // its reset stops the sound system and forgets the device opener
 }
 
 void BootedGame::closeWindow() {

@@ -20,9 +20,13 @@ bool replaces(const InputEvent& later, const InputEvent& earlier) {
          l->index == e->index;
 }
 
-// Whether `e` belongs to the same stream as `later` (the same finger, or the pointer).
+// Whether `e` belongs to the same stream as `later` (the same finger, or the pointer). A button
+// event is part of the pointer's stream: a press is read at the pointer's place, so a motion
+// queued before the press must not be carried past it.
 bool sameStream(const InputEvent& later, const InputEvent& e) {
-  if (std::holds_alternative<PointerEvent>(later)) return std::holds_alternative<PointerEvent>(e);
+  if (std::holds_alternative<PointerEvent>(later)) {
+    return std::holds_alternative<PointerEvent>(e) || std::holds_alternative<ButtonEvent>(e);
+  }
   auto* l = std::get_if<TouchEvent>(&later);
   auto* t = std::get_if<TouchEvent>(&e);
   return l && t && l->index == t->index;

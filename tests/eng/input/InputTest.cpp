@@ -72,6 +72,22 @@ TEST_F(InputTest, MotionOfOneFingerIsCoalescedWithinAStep) {
                                             "move1@3,3x1 s0", "up1@3,3x1 s0", "move1@9,9x1 s0"}));
 }
 
+// The desktop reads a press at the pointer's last place: a motion before the press must arrive
+// before it, even when later motions of the same step are folded into one.
+TEST_F(InputTest, PointerMotionIsNotCoalescedAcrossAButton) {
+  auto& input = eng::Input::get();
+  input.queue(eng::PointerEvent{10, 10});
+  input.queue(eng::ButtonEvent{true});
+  input.queue(eng::PointerEvent{20, 20});
+  input.queue(eng::PointerEvent{30, 30});
+  input.queue(eng::ButtonEvent{false});
+  input.queue(eng::PointerEvent{40, 40});
+  input.queue(eng::PointerEvent{50, 50});
+  engine().step();
+  EXPECT_EQ(log_, (std::vector<std::string>{"pointer@10,10", "press", "pointer@30,30", "release",
+                                            "pointer@50,50"}));
+}
+
 SDL_Event mouseButton(bool down, int x, int y) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

@@ -11,7 +11,8 @@ function(vantor_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} vantor_options)
 endfunction()
 
-# One test program per test folder, linked with everything below the top layer it tests.
+# One test program per test folder, linked with everything below the top layer it tests. The
+# support library brings the entry, which resets every layer's state around each test.
 function(vantor_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -19,8 +20,7 @@ function(vantor_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantor_testsupport GTest::gtest GTest::gmock
-                                        GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantor_testsupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VANTOR_ASSET_DIR=${VANTOR_ASSET_DIR}")
   if(TARGET assets)

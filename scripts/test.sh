@@ -28,5 +28,8 @@ if command -v clang++ >/dev/null 2>&1; then
   done
 fi
 
+# Every test program once in one process, shuffled: a test that leaks state into another fails.
+scripts/test-shuffled.sh build-test
+
 # The test runner last, so its summary closes the output.
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"

@@ -1,8 +1,9 @@
 #pragma once
 // The shell's globals in one context object: the audio manager's state, the sound catalogue, the
 // persistence's directory and conflict resolver, the app delegate, the whole-game pause, the game's
-// scenes by role, the game flow's hooks, the saved player state and the settings. Tests start from
-// a fresh one with resetShellGlobals().
+// scenes by role, the game flow's hooks, the saved player state and the settings, the notification
+// queue, the swipe trackers and the expansion-file check. Tests start from a fresh one with
+// resetShellGlobals().
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,11 +11,14 @@
 
 #include "base/WLPList.hpp"
 #include "eng/io/TValue.hpp"
+#include "shell/apk/GPApkExpansionLoader.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/EnginePause.hpp"
 #include "shell/app/GameHooks.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/audio/SoundNode.hpp"
+#include "shell/gesture/WLPGesture.hpp"
+#include "shell/notification/WLPNotification.hpp"
 #include "shell/save/WhispersyncResolver.hpp"
 
 namespace shell {
@@ -44,6 +48,9 @@ struct ShellGlobals {
   GameHooks gameHooks;
   eng::TValue state = eng::TValue::table();       // the saved player state (see SavedState.hpp)
   eng::TValue gameConfig = eng::TValue::table();  // the saved settings (see SavedState.hpp)
+  WLPNotification::State notification;
+  WLPGesture::State gesture;
+  GPApkExpansionLoader::State apkExpansionLoader;
 };
 
 ShellGlobals& shellGlobals();

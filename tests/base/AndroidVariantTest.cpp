@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DeviceFixture.hpp"
+#include "ResetAllContexts.hpp"
 #include "eng/core/Log.hpp"
 
 using vantor::testing::DeviceTest;
@@ -80,7 +81,7 @@ TEST_F(DeviceTest, UnsetOverridesGiveTheDefaultsAndOtherSystemsIgnoreThem) {
   EXPECT_EQ(base::ENGINE_TYPE(), "swap");
   EXPECT_FALSE(base::buildSettings().ANDROID_BUILD_TARGET_AMAZON);
 
-  base::resetBaseGlobals();
+  vantor::resetAllContexts();  // a second device on a fresh world
   base::buildSettings().OVERRIDE_ANDROID_ENGINE_TYPE = "slider";
   base::buildSettings().OVERRIDE_ANDROID_BUILD_TARGET_AMAZON = true;
   eng::Engine::get().env().osBrand = "iOS";

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh engine and base context with an injected device.
+// An injected device on the fresh engine and base context every test starts with.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,10 +13,6 @@ namespace vantor::testing {
 
 class DeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::Engine::reset();
-    base::resetBaseGlobals();
-  }
   // Simulates a device and runs the profile.
   void boot(const std::string& os, int w, int h, std::optional<std::string> apk = std::nullopt) {
     auto& env = eng::Engine::get().env();

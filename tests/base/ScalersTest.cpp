@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceFixture.hpp"
+#include "ResetAllContexts.hpp"
 #include "base/DeviceClass.hpp"
 #include "base/Scalers.hpp"
 
@@ -53,7 +54,7 @@ TEST_F(DeviceTest, PredicatesNameExactlyOneViewEach) {
   EXPECT_TRUE(base::isGfxiOSRetina());
   EXPECT_FALSE(base::isGfx_3_2_640());
   EXPECT_FALSE(base::isGfxiPadRetina());
-  base::resetBaseGlobals();
+  vantor::resetAllContexts();  // a second device on a fresh world
   boot("Android", 800, 1280, "default");
   EXPECT_TRUE(base::isGfx_16_10_800());
   EXPECT_TRUE(base::isGfx_5_3_480());
@@ -67,7 +68,7 @@ TEST_F(DeviceTest, CompletenessScalers) {
   EXPECT_EQ(base::x4Size(1, 2), (base::Size2{2, 4}));
   EXPECT_EQ(base::adjustPosition(1, 2), (base::Size2{2, 4}));
   EXPECT_EQ(base::adjustSizeAndroid(7, 9), (base::Size2{7, 9}));
-  base::resetBaseGlobals();
+  vantor::resetAllContexts();  // a second device on a fresh world
   boot("iOS", 768, 1024);
   EXPECT_DOUBLE_EQ(base::x2(3), 6);
   EXPECT_DOUBLE_EQ(base::x4(3), 3);

@@ -68,7 +68,6 @@ TEST(Geometry, MidPointAngleDistanceAndTouchBox) {
 }
 
 TEST(Shuffle, ShortArraysComeBackUnchangedAndCloneShares) {
-  eng::Engine::reset();
   std::vector<int> none, one{4};
   EXPECT_TRUE(base::shuffleArray(none).empty());
   EXPECT_EQ(base::shuffleArray(one), std::vector<int>{4});

@@ -90,7 +90,6 @@ TEST(WLPList, IterateRecomputesThePosition) {
 }
 
 TEST(WLPList, ShuffleUsesTheRulesStream) {
-  eng::Engine::reset();
   eng::seedRandom(7);
   base::WLPList<int> a{1, 2, 3, 4, 5, 6, 7, 8};
   a.shuffle();

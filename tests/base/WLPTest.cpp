@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DeviceFixture.hpp"
+#include "ResetAllContexts.hpp"
 #include "base/WindowConfig.hpp"
 
 using vantor::testing::DeviceTest;
@@ -172,7 +173,7 @@ TEST_F(DeviceTest, WindowConfigTakesTheViewSizeAndTheGame) {
   EXPECT_FALSE(c.landscape);
   EXPECT_EQ(c.mainScene, "");
 
-  base::resetBaseGlobals();
+  vantor::resetAllContexts();  // a second device on a fresh world
   base::ENGINE_TYPE() = "slider";
   boot("iOS", 640, 1136);
   EXPECT_EQ(base::config().title, "Willowleap : Slider");

@@ -11,7 +11,6 @@ namespace {
 
 class WLPTimerTest : public ::testing::Test {
  protected:
-  void SetUp() override { eng::Engine::reset(); }
   eng::Engine& engine() { return eng::Engine::get(); }
 };
 

@@ -1,11 +1,8 @@
 #pragma once
-// The framework fixture with fresh shader and sound caches and the colour shader's two stage files
-// under the resource folder.
+// The framework fixture with the colour shader's two stage files under the resource folder.
 #include <fstream>
 
 #include "fl/FlFixture.hpp"
-#include "flx/manager/ShaderManager.hpp"
-#include "flx/manager/SoundManager.hpp"
 
 namespace vantor::testing {
 
@@ -16,15 +13,8 @@ class FlxFixture : public vantor::testing::FlFixture {
  protected:
   void SetUp() override {
     vantor::testing::FlFixture::SetUp();
-    fl::resetShaderManager();
-    fl::resetSoundManager();
     writeText("fl/shader/shader_simple.vsh", kVertexStage);
     writeText("fl/shader/shader_simple.fsh", kFragmentStage);
-  }
-  void TearDown() override {
-    fl::resetShaderManager();
-    fl::resetSoundManager();
-    vantor::testing::FlFixture::TearDown();
   }
 
   void writeText(const std::string& name, const std::string& text) {

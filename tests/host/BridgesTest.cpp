@@ -29,7 +29,6 @@ TEST(RecordingBridges, RecordCallsAndFireEventsOnceInstalled) {
   audio.loadMusic(0, "menu", true, 0.8, 0.8);
   EXPECT_TRUE(audio.isMusicPlayerExist("menu"));
   EXPECT_EQ(rec.log->calls().back(), "audio.loadMusic 0 menu true 0.8 0.8");
-  host::setBridges(host::makeDesktopBridges({}));
 }
 
 }  // namespace
@@ -64,7 +63,6 @@ TEST(RecordingBridges, ServiceBridgesRecordCallsButNotTheSecret) {
   host::bridges().facebookIOS->init("42", "hidden7", "drivona");
   EXPECT_EQ(rec.log->calls().back(), "facebook.init 42 drivona");
   EXPECT_EQ(rec.facebookIOS->appSecret, "hidden7");
-  host::setBridges(host::makeDesktopBridges({}));
 }
 
 }  // namespace

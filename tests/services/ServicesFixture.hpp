@@ -3,6 +3,7 @@
 // chosen game, OS brand and device maker, and test-only social settings.
 #include <string>
 
+#include "ResetAllContexts.hpp"
 #include "base/BuildSettings.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/ShellFixture.hpp"
@@ -18,11 +19,8 @@ class ServicesTest : public ShellTest {
   // os: "iOS", "Android", "Linux"; maker "Amazon" makes an Amazon device. Starts afresh, so a
   // table of cases may load once per case.
   void load(const std::string& os, bool slider = false, const std::string& maker = "") {
-    services::resetServicesGlobals();
-    base::resetBaseGlobals();
-    shell::resetShellGlobals();
-    std::filesystem::remove_all(docs);  // no saved file of an earlier case
-    std::filesystem::create_directories(docs);
+    vantor::resetAllContexts();
+    prepare();  // no saved file of an earlier case either
     base::buildSettings().ENGINE_TYPE = slider ? "slider" : "swap";
     engine().env().manufacturer = maker;
     boot(os);

@@ -1,20 +1,17 @@
 #pragma once
-// Every layer fresh per test (the one reset the headless world makes): a temporary documents
-// folder, the recording sound backend as the sound system and recording host bridges, on a chosen
-// OS.
+// On the fresh state every test starts with: a temporary documents folder, the recording sound
+// backend as the sound system and recording host bridges, on a chosen OS.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "ResetAllContexts.hpp"
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "eng/core/Engine.hpp"
-#include "host/DesktopBridges.hpp"
 #include "host/RecordingBridges.hpp"
 #include "shell/ShellGlobals.hpp"
 
@@ -22,9 +19,11 @@ namespace vantor::testing {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vantor::resetAllContexts();
-    eng::SoundSystem::shutdown();
+  void SetUp() override { prepare(); }
+  void TearDown() override { std::filesystem::remove_all(docs); }
+
+  // The recording sound system and bridges and an empty documents folder, on a fresh world.
+  void prepare() {
     backend = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, backend);
     bridges.install();
@@ -34,12 +33,6 @@ class ShellTest : public ::testing::Test {
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
     engine().env().documentsDir = docs.string();
-  }
-  void TearDown() override {
-    vantor::resetAllContexts();
-    eng::SoundSystem::shutdown();
-    host::setBridges(host::makeDesktopBridges({}));
-    std::filesystem::remove_all(docs);
   }
 
   // Simulates the device and runs the profile.

@@ -6,25 +6,13 @@
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/display/TextLabel.hpp"
-#include "host/DesktopBridges.hpp"
-#include "shell/apk/GPApkExpansionLoader.hpp"
 #include "shell/atlas/TexturePacker.hpp"
-#include "shell/notification/WLPNotification.hpp"
 
 namespace vantor::testing {
 
 void SpareFixture::SetUp() {
   AtlasFixture::SetUp();
-  shell::WLPNotification::reset();
-  shell::GPApkExpansionLoader::reset();
   bridges.install();
-}
-
-void SpareFixture::TearDown() {
-  shell::WLPNotification::reset();
-  shell::GPApkExpansionLoader::reset();
-  host::setBridges(host::makeDesktopBridges({}));
-  AtlasFixture::TearDown();
 }
 
 void SpareFixture::start(const std::string& os, int w, int h) {

@@ -9,7 +9,6 @@ namespace vantor::testing {
 class SpareFixture : public AtlasFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
   // Boots the device, starts the application and loads the "ui" atlas.
   void start(const std::string& os, int w, int h);
   // Steps the engine for about `seconds` (whole steps, rounded to the nearest).

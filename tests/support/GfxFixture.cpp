@@ -2,14 +2,12 @@
 
 #include <random>
 
-#include "ResetAllContexts.hpp"
 #include "eng/gfx/Renderer.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 
 namespace vantor::testing {
 
 void GfxFixture::SetUp() {
-  vantor::resetAllContexts();
   std::random_device rd;
   tempDir_ = std::filesystem::temp_directory_path() /
              ("vantor-gfx-" + std::to_string(rd()) + "-" + std::to_string(rd()));
@@ -17,7 +15,6 @@ void GfxFixture::SetUp() {
 }
 
 void GfxFixture::TearDown() {
-  vantor::resetAllContexts();
   std::error_code ec;
   std::filesystem::remove_all(tempDir_, ec);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Every layer's state fresh per test (the one reset the headless world makes), with helpers to
-// record the draws of a frame or render it to a PNG file in a temporary folder.
+// A temporary folder per test on the fresh state every test starts with, with helpers to record the
+// draws of a frame or render it to a PNG file there.
 #include <gtest/gtest.h>
 
 #include <filesystem>

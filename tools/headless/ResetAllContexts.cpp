@@ -2,6 +2,8 @@
 
 #include "base/BaseGlobals.hpp"
 #include "effects/EffectsContext.hpp"
+#include "eng/audio/SoundSystem.hpp"
+#include "eng/core/ActivityEvents.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/input/Input.hpp"
@@ -14,6 +16,9 @@
 #include "fl/manager/SceneManager.hpp"
 #include "fl/manager/ThemeManager.hpp"
 #include "fl/util/Logger.hpp"
+#include "flx/manager/ShaderManager.hpp"
+#include "flx/manager/SoundManager.hpp"
+#include "host/DesktopBridges.hpp"
 #include "play/PlayContext.hpp"
 #include "screens/ScreensContext.hpp"
 #include "services/ServicesGlobals.hpp"
@@ -36,12 +41,19 @@ void resetAllContexts() {
   play::resetPlayContext();
   services::resetServicesGlobals();
   resetEffectsContext();
+  fl::resetSoundManager();
+  fl::resetShaderManager();
 
   // The engine once nothing above holds its layers or actions; the input hooks into the fresh
-  // engine's steps, and the framework's input manager listens to that input.
+  // engine's steps, and the framework's input manager listens to that input. The sound system
+  // stops and forgets the device opener: a caller that records sound, or opens a device, sets
+  // that up again after the reset.
   eng::Display::reset();
   eng::Engine::reset();
   eng::Input::reset();
+  eng::activityEvents().clear();
+  eng::SoundSystem::shutdown();
+  eng::SoundSystem::setDeviceOpener(nullptr);
 
   // Then the textures and atlases, the framework, the shell and the base.
   shell::resetAtlasRegistry();
@@ -53,6 +65,7 @@ void resetAllContexts() {
   fl::Logger::reset();
 
   shell::resetShellGlobals();
+  host::setBridges(host::makeDesktopBridges({}));
   base::resetBaseGlobals();
 }
 

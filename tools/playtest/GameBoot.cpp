@@ -2,6 +2,7 @@
 
 #include "app/StartUp.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
+#include "eng/audio/SdlMixerBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "shell/app/AppDelegate.hpp"
 
@@ -20,19 +21,21 @@ void copyFiles(const std::filesystem::path& from, const std::filesystem::path& t
 }  // namespace
 
 BootedGame::BootedGame(const BootOptions& options) {
-  eng::SoundSystem::shutdown();
+  // After the world: its reset stops any sound system, and the entry keeps a running one.
+  world_ = std::make_unique<HeadlessWorld>(options.world);
   if (options.recordSound) {
     sound_ = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, sound_);
+  } else {
+    // The app's own device, opened when the game starts its sound.
+    eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
   }
-  world_ = std::make_unique<HeadlessWorld>(options.world);
   if (options.savedFiles) copyFiles(*options.savedFiles, world_->documentsDir());
   app::runEntry(options.world.engineType);
 }
 
 BootedGame::~BootedGame() {
-  world_.reset();
-  eng::SoundSystem::shutdown();
+  world_.reset();  // its reset stops the sound system and forgets the device opener
 }
 
 void BootedGame::closeWindow() {

@@ -4,6 +4,7 @@
 #include "base/WLPTimer.hpp"
 #include "eng/core/Log.hpp"
 #include "host/Bridges.hpp"
+#include "shell/ShellGlobals.hpp"
 
 namespace shell {
 
@@ -14,15 +15,8 @@ constexpr double STATUS_DELAY = 0.2;
 constexpr double CHECK_DELAY = 1;
 constexpr double MENU_DELAY = 2;
 
-struct LoaderState {
-  std::shared_ptr<fl::Layer> splashLayer;
-  std::weak_ptr<fl::TextLabel> statusLabel;
-  std::function<void()> startServicesAndMenu;
-};
-
-LoaderState& state() {
-  static LoaderState s;
-  return s;
+State& state() {
+  return shellGlobals().apkExpansionLoader;
 }
 
 std::shared_ptr<host::WLPKOVOGooglePlayApkExtension> bridge() {

@@ -14,6 +14,13 @@ namespace shell {
 
 namespace GPApkExpansionLoader {
 
+// The check's state, held in the shell's context.
+struct State {
+  std::shared_ptr<fl::Layer> splashLayer;
+  std::weak_ptr<fl::TextLabel> statusLabel;
+  std::function<void()> startServicesAndMenu;
+};
+
 // The bridge's path prefix of the resources; empty without a bridge.
 std::string getResourcesPath();
 // Starts the bridge and listens for the end of its check.

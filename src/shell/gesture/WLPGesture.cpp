@@ -3,20 +3,15 @@
 #include <cmath>
 
 #include "base/Scalers.hpp"
+#include "shell/ShellGlobals.hpp"
 
 namespace shell {
 
 namespace WLPGesture {
 namespace {
 
-struct GestureState {
-  int count = 0;
-  std::map<int, SwipeTracker> trackers;
-};
-
-GestureState& state() {
-  static GestureState s;
-  return s;
+State& state() {
+  return shellGlobals().gesture;
 }
 
 SwipeTracker* trackerOf(int fingerId) {

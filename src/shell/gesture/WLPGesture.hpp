@@ -27,6 +27,12 @@ struct SwipeTracker {
   std::optional<SwipePoint> endPoint;  // set once a swipe is recognised
 };
 
+// The trackers' state, held in the shell's context.
+struct State {
+  int count = 0;
+  std::map<int, SwipeTracker> trackers;
+};
+
 // Nothing once SWIPE_GESTURE_MAX_TOUCHES trackers run; otherwise a fresh tracker for the finger.
 void startSwipeGestureTracker(int fingerId, double x, double y);
 // Appends the point to the finger's tracker, when it has one.

@@ -7,6 +7,7 @@
 #include "eng/core/Log.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/TextLabel.hpp"
+#include "shell/ShellGlobals.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 #include "shell/display/DisplayUtils.hpp"
 
@@ -15,17 +16,8 @@ namespace shell {
 namespace WLPNotification {
 namespace {
 
-struct NotificationState {
-  std::optional<double> width;
-  std::optional<double> height;
-  base::LinkedList<Notification> queue;
-  std::shared_ptr<fl::Group> shown;
-  std::weak_ptr<fl::Layer> layer;
-};
-
-NotificationState& state() {
-  static NotificationState s;
-  return s;
+State& state() {
+  return shellGlobals().notification;
 }
 
 double halfViewHeight() {
@@ -78,7 +70,7 @@ void finish() {
 }
 
 // Both sides are fixed together, on the first request of either.
-const NotificationState& sized() {
+const State& sized() {
   auto& s = state();
   if (!s.width) {
     s.width = base::iPhoneAdjust(320);

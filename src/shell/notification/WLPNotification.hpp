@@ -43,6 +43,15 @@ struct Notification : base::LinkedListLinks<Notification> {
   std::optional<Frame> iconTick;
 };
 
+// The queue's state, held in the shell's context.
+struct State {
+  std::optional<double> width;
+  std::optional<double> height;
+  base::LinkedList<Notification> queue;
+  std::shared_ptr<fl::Group> shown;
+  std::weak_ptr<fl::Layer> layer;
+};
+
 // Fixed on first use (after the device profile is set up): iPhoneAdjust(320) x iPhoneAdjust(100).
 double width();
 double height();

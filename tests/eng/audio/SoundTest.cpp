@@ -21,8 +21,6 @@ using Kind = eng::SoundEvent::Kind;
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::reset();
-    eng::SoundSystem::shutdown();
     backend_ = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, backend_);
     backend_->clearEvents();
@@ -30,7 +28,6 @@ class SoundTest : public ::testing::Test {
     backend_->setClipLength("music/a.mp3", 10);
     backend_->setClipLength("music/b.mp3", 10);
   }
-  void TearDown() override { eng::SoundSystem::shutdown(); }
   std::shared_ptr<eng::Sound> loaded(const std::string& path) {
     auto s = eng::Sound::make();
     EXPECT_TRUE(s->load(path));
@@ -167,9 +164,17 @@ void writeWav(const std::string& path, int frames) {
     u16(static_cast<uint16_t>((i % 50) * 400));
 }
 
-TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
+TEST(SoundDevice, WithoutADeviceOpenerStartRunsSilent) {
   eng::Engine::reset();
   eng::SoundSystem::shutdown();
+  auto& system = eng::SoundSystem::start(0.4);
+  EXPECT_TRUE(system.isSilent());
+  EXPECT_DOUBLE_EQ(system.volume(), 0.4);
+  eng::SoundSystem::shutdown();
+}
+
+TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
+  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
   // One name per process: several test runs may share the machine's temporary folder.
   auto wav = (std::filesystem::temp_directory_path() /
               ("vantor-sound-test-" + std::to_string(::getpid()) + ".wav"))
@@ -188,7 +193,6 @@ TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
   EXPECT_FALSE(s->isPlaying());
   EXPECT_FALSE(s->load(wav + ".absent"));
   if (system.isSilent()) std::printf("sound device: silent\n");
-  eng::SoundSystem::shutdown();
   std::filesystem::remove(wav);
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 class ActionTree : public ::testing::Test {
  protected:
-  void SetUp() override { eng::Engine::reset(); }
   eng::Engine& engine() { return eng::Engine::get(); }
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 class EngineFrameHooks : public ::testing::Test {
  protected:
-  void SetUp() override { eng::Engine::reset(); }
   eng::Engine& engine() { return eng::Engine::get(); }
   std::vector<std::string> order;
 };

@@ -17,8 +17,7 @@ using eng::TouchPhase;
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::reset();
-    auto& input = eng::Input::reset();
+    auto& input = eng::Input::get();
     input.setTouchCallback([this](const eng::TouchEvent& t) {
       const char* phases[] = {"down", "move", "up", "cancel"};
       log_.push_back(std::string(phases[static_cast<int>(t.phase)]) + std::to_string(t.index) +

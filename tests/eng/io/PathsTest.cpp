@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "eng/core/Engine.hpp"
 #include "eng/io/DesktopEnvironment.hpp"
@@ -10,7 +11,7 @@
 namespace {
 
 TEST(Paths, FollowTheInjectedEnvironment) {
-  auto& env = eng::Engine::reset().env();
+  auto& env = eng::Engine::get().env();
   EXPECT_EQ(eng::documentsPath("state-data"), "./state-data");
   EXPECT_EQ(eng::resourcePath("audio/x.wav"), "audio/x.wav");
   env.documentsDir = "/tmp/docs/";
@@ -21,11 +22,15 @@ TEST(Paths, FollowTheInjectedEnvironment) {
 }
 
 TEST(Paths, ResourceDirDefaultsToTheAssetVariable) {
+  // The variable is the process's: the tests after this one in the same run still need it.
+  const char* was = std::getenv("VANTOR_ASSET_DIR");
+  const std::string saved = was ? was : "";
   setenv("VANTOR_ASSET_DIR", "/somewhere/assets", 1);
   EXPECT_EQ(eng::defaultResourceDir(), "/somewhere/assets/");
   unsetenv("VANTOR_ASSET_DIR");
   std::string fallback = eng::defaultResourceDir();
   EXPECT_EQ(fallback.substr(fallback.size() - 7), "assets/");
+  if (was) setenv("VANTOR_ASSET_DIR", saved.c_str(), 1);
 }
 
 TEST(DesktopEnvironment, MapsPlatformNamesToBrands) {

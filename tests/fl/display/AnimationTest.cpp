@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Prop.hpp"
@@ -18,10 +19,7 @@ using fl::AnimationContext;
 
 class AnimationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::Engine::reset();
-    prop = eng::Prop::make();
-  }
+  void SetUp() override { prop = eng::Prop::make(); }
   eng::Engine& engine() { return eng::Engine::get(); }
 
   // Plays and steps until the run completes; returns the step of completion (-1: never, within
@@ -102,6 +100,7 @@ TEST_F(AnimationTest, TimedCommandsLastTheirSecondsWithTheirDefaults) {
        1},
   };
   for (const auto& c : cases) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     EXPECT_EQ(stepsToComplete(c.build(prop)), c.steps) << c.name;
   }
@@ -115,11 +114,15 @@ TEST_F(AnimationTest, EasesComeFromTheCommandTheAnimationOrTheEngineDefault) {
   engine().step(15);
   EXPECT_DOUBLE_EQ(prop->scl().x, 2);
 
+  vantor::resetAllContexts();  // the next case on a fresh world
+
   SetUp();
   auto eased = Animation::make(prop, 0.3, Ease::EaseIn);
   eased->seekScl(2, 2, 1).play();
   engine().step(1 + 9);
   EXPECT_NEAR(prop->scl().x, 1.25, 1e-9);  // t^2 at half time
+
+  vantor::resetAllContexts();  // the next case on a fresh world
 
   SetUp();
   auto inSecondsPlace = Animation::make(prop, Ease::EaseIn);
@@ -273,6 +276,8 @@ TEST_F(AnimationTest, ParallelEndsWithItsSlowestChildAndStopsThemAll) {
   // Children start in the step after the parent's first: one step on top of the 0.5 s.
   EXPECT_EQ(stepsToComplete(Animation::make()->parallel({a, b}).shared_from_this()), 1 + 1 + 30);
 
+  vantor::resetAllContexts();  // the next case on a fresh world
+
   SetUp();
   other = eng::Prop::make();
   a = Animation::make(prop);
@@ -311,6 +316,8 @@ TEST_F(AnimationTest, SequencePlaysChildrenInTurnAndAutoReleaseReachesThemWhenNo
   EXPECT_NEAR(prop->loc().y, 10, 1e-9);
   EXPECT_EQ(a->commandCount(), 0u);  // each child released itself
   EXPECT_EQ(b->commandCount(), 0u);
+
+  vantor::resetAllContexts();  // the next case on a fresh world
 
   SetUp();
   auto c = Animation::make(prop);
@@ -374,6 +381,8 @@ TEST_F(AnimationTest, MoveIndexShowsEveryFrameForItsTime) {
   EXPECT_EQ(stepsToComplete(once, 100), 1 + 18);
   EXPECT_EQ(prop->index(), 3);
 
+  vantor::resetAllContexts();  // the next case on a fresh world
+
   SetUp();
   auto looping = Animation::make(prop);
   looping->moveIndex({4, 5}, 0.1);
@@ -399,6 +408,8 @@ TEST_F(AnimationTest, PauseHoldsTheRunAndThrottleSpeedsIt) {
   EXPECT_FALSE(anim->isPaused());
   engine().step(15);
   EXPECT_NEAR(prop->loc().x, 30, 1e-9);
+
+  vantor::resetAllContexts();  // the next case on a fresh world
 
   SetUp();
   auto fast = Animation::make(prop);

@@ -1,3 +1,4 @@
+#include "ResetAllContexts.hpp"
 #include "fl/FlFixture.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/Layer.hpp"
@@ -168,8 +169,7 @@ TEST_F(OnDevice, ScalesDownscaledAndroidLayersAboutTheirCentreOnly) {
   kept->fixScale(true);
   EXPECT_DOUBLE_EQ(kept->loc().x, 0);
 
-  base::resetBaseGlobals();
-  fl::resetFlContext();
+  vantor::resetAllContexts();  // a second device on a fresh world
   boot("iOS", 768, 1024);
   auto tablet = fl::make<fl::Layer>();
   tablet->fixScale();

@@ -32,7 +32,6 @@ struct Owner {
 
 class Dispatch : public ::testing::Test {
  protected:
-  void SetUp() override { EventDispatcher::clearEventCache(); }
   EventDispatcher d;
   Recorder r;
 };

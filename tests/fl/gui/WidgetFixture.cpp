@@ -2,9 +2,6 @@
 
 #include "eng/gfx/DrawingDeck.hpp"
 #include "fl/core/Make.hpp"
-#include "fl/gui/ButtonSound.hpp"
-#include "fl/manager/LayoutManager.hpp"
-#include "fl/manager/ThemeManager.hpp"
 
 namespace vantor::testing {
 
@@ -23,15 +20,6 @@ std::shared_ptr<Swatch> Swatch::make(double w, double h, eng::Color color) {
 void WidgetFixture::SetUp() {
   FlFixture::SetUp();
   boot();
-  fl::LayoutManager::reset();
-  fl::ThemeManager::reset();
-  fl::ButtonSound::setPlayer(nullptr);
-}
-
-void WidgetFixture::TearDown() {
-  fl::ButtonSound::setPlayer(nullptr);
-  fl::LayoutManager::reset();
-  FlFixture::TearDown();
 }
 
 std::shared_ptr<fl::Layer> WidgetFixture::addFlLayer() {

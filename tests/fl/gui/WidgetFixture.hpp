@@ -1,6 +1,6 @@
 #pragma once
-// The framework fixture on the desktop profile (768 x 1024), with a fresh layout manager, theme and
-// button sound per test, plain coloured boxes to lay out and touches sent straight to a component.
+// The framework fixture on the desktop profile (768 x 1024), with plain coloured boxes to lay out
+// and touches sent straight to a component.
 #include <memory>
 #include <string>
 
@@ -21,7 +21,6 @@ class Swatch : public fl::DisplayObject {
 class WidgetFixture : public vantor::testing::FlFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
   // A framework layer of the view's size on the render list.
   std::shared_ptr<fl::Layer> addFlLayer();
   // Engine frames (the layout manager validates in each).

@@ -62,7 +62,6 @@ TEST(FlTable, MapHelpers) {
 
 TEST(Logger, LevelsTagsAndTarget) {
   eng::LogCapture log;
-  fl::Logger::reset();
   fl::Logger::warn("SceneManager", "openScene()", "Scene transitioning!");
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0], "[warn]\tSceneManager\topenScene()\tScene transitioning!");
@@ -73,7 +72,6 @@ TEST(Logger, LevelsTagsAndTarget) {
   fl::Logger::debug("hidden");
   fl::Logger::info("n", 3);
   fl::Logger::error("e");
-  fl::Logger::reset();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (std::vector<std::string>{"[info]", "n", "3"}));
   EXPECT_EQ(seen[1], (std::vector<std::string>{"[error]", "e"}));

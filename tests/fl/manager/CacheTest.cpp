@@ -110,7 +110,7 @@ class MissingTexture : public Caches, public ::testing::WithParamInterface<Missi
 
 TEST_P(MissingTexture, RaisesUnlessTheExpansionDefaultApplies) {
   const auto& c = GetParam();
-  base::resetBaseGlobals();
+  base::resetBaseGlobals();  // the fixture's boot goes: this one has other build settings
   base::buildSettings().ANDROID_BUILD_APK_EXPANSION_REQUIRED = c.expansion;
   base::buildSettings().ANDROID_BUILD_TARGET_AMAZON = c.amazon;
   base::buildSettings().ANDROID_RESOURCES_PATH = "/obb/";

@@ -33,12 +33,7 @@ struct Fake : fl::LayoutClient {
 
 class LayoutManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::Engine::reset();
-    LayoutManager::reset();
-    calls.clear();
-  }
-  void TearDown() override { LayoutManager::reset(); }
+  void SetUp() override { calls.clear(); }
   LayoutManager& lm() { return LayoutManager::get(); }
 };
 

@@ -74,10 +74,6 @@ class SceneInput : public vantor::testing::FlFixture {
       sm().sceneFactory().modules().add(name, [name] { return std::make_shared<Screen>(name); });
     journal().clear();
   }
-  void TearDown() override {
-    fl::SceneManager::reset();
-    FlFixture::TearDown();
-  }
   static fl::SceneManager& sm() { return fl::SceneManager::get(); }
   static Screen& screen(const std::shared_ptr<fl::Scene>& s) {
     return static_cast<Screen&>(*s->sceneHandler());

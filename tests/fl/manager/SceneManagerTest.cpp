@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "eng/core/Coroutine.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
@@ -66,21 +67,13 @@ class RecordingModule : public fl::SceneModule {
 class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::reset();
-    eng::Display::reset();
-    fl::SceneAnimation::setDefaultSecond(fl::SceneAnimation::DEFAULT_SECOND);
-    fl::resetFlContext();
     fl::application().screenWidth = 768;  // the scenes' size; no window is opened
     fl::application().screenHeight = 1024;
-    sm = &SceneManager::reset();
+    sm = &SceneManager::get();
     for (std::string name : {"a", "b", "c"})
       sm->sceneFactory().modules().add(name,
                                        [name] { return std::make_shared<RecordingModule>(name); });
     journal().clear();
-  }
-  void TearDown() override {
-    SceneManager::reset();
-    eng::Display::reset();
   }
   static RecordingModule& module(const std::shared_ptr<Scene>& s) {
     return static_cast<RecordingModule&>(*s->sceneHandler());
@@ -182,6 +175,7 @@ TEST_F(SceneManagerTest, PopOutDropsInputFramesAndOpensUntilItEnds) {
 
 TEST_F(SceneManagerTest, PopOutHoldsTheCloseForExactlyItsSeconds) {
   for (double sec : {fl::SceneAnimation::DEFAULT_SECOND, 0.1}) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     auto b = open("b");
     auto a = open("a");

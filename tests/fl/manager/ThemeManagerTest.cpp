@@ -11,11 +11,7 @@ namespace {
 
 using fl::ThemeManager;
 
-class ThemeManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override { ThemeManager::reset(); }
-  void TearDown() override { ThemeManager::reset(); }
-};
+class ThemeManagerTest : public ::testing::Test {};
 
 TEST_F(ThemeManagerTest, TheDefaultThemeStylesOnlyTheTextWidgets) {
   auto& tm = ThemeManager::get();

@@ -11,7 +11,6 @@ namespace Executors = fl::Executors;
 
 class ExecutorsTest : public ::testing::Test {
  protected:
-  void SetUp() override { eng::Engine::reset(); }
   eng::Engine& engine() { return eng::Engine::get(); }
 };
 

@@ -6,6 +6,7 @@
 #include "fl/lang/ProgrammingError.hpp"
 #include "flx/FlxFixture.hpp"
 #include "flx/display/Mesh.hpp"
+#include "flx/manager/ShaderManager.hpp"
 #include "support/ScreenshotChecks.hpp"
 
 namespace {

@@ -1,16 +1,12 @@
 #include "flx/gui/ThemedWidgetFixture.hpp"
 
 #include "fl/core/Make.hpp"
-#include "fl/manager/LayoutManager.hpp"
-#include "fl/manager/ThemeManager.hpp"
 
 namespace vantor::testing {
 
 void ThemedWidgetFixture::SetUp() {
   FlFixture::SetUp();
   boot();
-  fl::LayoutManager::reset();
-  fl::ThemeManager::reset();
   writePng("skins/button-normal.png", kButtonW, kButtonH);
   writePng("skins/button-selected.png", kSelectedW, kSelectedH);
   writePng("skins/button-over.png", kButtonW, kButtonH);
@@ -19,11 +15,6 @@ void ThemedWidgetFixture::SetUp() {
   writePng("skins/joystick_knob.png", kKnobSize, kKnobSize);
   writePng("skins/panel.png", kPanelSize, kPanelSize);
   installFont("fonts/VL-PGothic.ttf");
-}
-
-void ThemedWidgetFixture::TearDown() {
-  fl::LayoutManager::reset();
-  FlFixture::TearDown();
 }
 
 bool ThemedWidgetFixture::touch(fl::EventDispatcher& target, const char* type, int idx, double x,

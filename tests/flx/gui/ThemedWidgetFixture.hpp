@@ -22,7 +22,6 @@ class ThemedWidgetFixture : public vantor::testing::FlFixture {
   static constexpr int kPanelSize = 48;
 
   void SetUp() override;
-  void TearDown() override;
 
   void frame(int n = 1) { engine().step(n); }
   // A routed touch of that kind dispatched on the target; true when it was stopped.

@@ -4,6 +4,7 @@
 #include "fl/manager/ResourceManager.hpp"
 #include "flx/FlxFixture.hpp"
 #include "flx/display/Mesh.hpp"
+#include "flx/manager/ShaderManager.hpp"
 
 namespace {
 

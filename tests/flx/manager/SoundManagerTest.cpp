@@ -5,6 +5,7 @@
 #include "fl/lang/ProgrammingError.hpp"
 #include "fl/manager/ResourceManager.hpp"
 #include "flx/FlxFixture.hpp"
+#include "flx/manager/SoundManager.hpp"
 
 namespace {
 
@@ -12,15 +13,10 @@ class SoundManagerTest : public vantor::testing::FlxFixture {
  protected:
   void SetUp() override {
     vantor::testing::FlxFixture::SetUp();
-    eng::SoundSystem::shutdown();
     backend_ = std::make_shared<eng::RecordingSoundBackend>(
         eng::RecordingSoundBackend::Options{.requireFiles = true});
     eng::SoundSystem::start(0.7, backend_);
     writeText("sounds/pop.wav", "not really a wave");
-  }
-  void TearDown() override {
-    eng::SoundSystem::shutdown();
-    vantor::testing::FlxFixture::TearDown();
   }
   std::shared_ptr<eng::RecordingSoundBackend> backend_;
 };

@@ -36,10 +36,7 @@ inline void expectRect(const eng::Rect& r, double xMin, double yMin, double xMax
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::Engine::reset();
-    world = fl::PhysicsWorld::make();
-  }
+  void SetUp() override { world = fl::PhysicsWorld::make(); }
   eng::Engine& engine() { return eng::Engine::get(); }
   // A static slab whose top lies at y = 100, from x = -200 to 200.
   std::shared_ptr<fl::PhysicsBody> addGround() {

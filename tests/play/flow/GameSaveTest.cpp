@@ -58,7 +58,6 @@ TEST(GameSave, ARoundTripKeepsEveryField) {
 }
 
 TEST(GameSave, ARecordThatFailsAChecksReadsAsAbsent) {
-  eng::Engine::reset();
   using Mend = std::function<void(eng::TValue&)>;
   auto set = [](const char* key, eng::TValue v) {
     return Mend([key, v](eng::TValue& level) { level.set(key, v); });

@@ -53,7 +53,6 @@ int comboAfter(int steps, const std::string& events) {
 }
 
 TEST(ComboTracker, AwardsGrowTo600AndMissesCutTheCombo) {
-  play::resetPlayContext();
   play::ComboTracker combo;
   combo.init();
   combo.trackCombo(3);
@@ -80,7 +79,6 @@ TEST(ComboTracker, AwardsGrowTo600AndMissesCutTheCombo) {
     EXPECT_EQ(comboAfter(r.steps, r.events), r.after) << r.steps << " then " << r.events;
   combo.reset();
   EXPECT_EQ(combo.getComboCount(), 0);
-  play::resetPlayContext();
 }
 
 }  // namespace

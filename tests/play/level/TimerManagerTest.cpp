@@ -27,12 +27,7 @@ struct Observer : play::TimerObserver {
 
 class TimerManagerTest : public ::testing::Test {
  protected:
-  TimerManagerTest() {
-    eng::Engine::reset();
-    play::resetPlayContext();
-    observer->timer = &play::timerManager();
-  }
-  ~TimerManagerTest() override { play::resetPlayContext(); }
+  TimerManagerTest() { observer->timer = &play::timerManager(); }
   void run(double s) { eng::Engine::get().step(eng::Engine::stepsFor(s)); }
   play::TimerManager& timer() { return play::timerManager(); }
   std::shared_ptr<Observer> observer = std::make_shared<Observer>();

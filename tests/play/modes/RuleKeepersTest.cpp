@@ -20,11 +20,6 @@ struct Observer : play::ZenClockObserver, play::RockProgressObserver {
 
 class RuleKeepers : public ::testing::Test {
  protected:
-  RuleKeepers() {
-    eng::Engine::reset();
-    play::resetPlayContext();
-  }
-  ~RuleKeepers() override { play::resetPlayContext(); }
   void run(double s) { eng::Engine::get().step(eng::Engine::stepsFor(s)); }
   std::shared_ptr<Observer> observer = std::make_shared<Observer>();
 };

@@ -18,7 +18,6 @@ class ControllerFixture : public ::testing::Test, public FlowServices {
  public:
   explicit ControllerFixture(EngineType engine, uint64_t seed = 7)
       : random(std::make_shared<QueueRandom>(seed)) {
-    eng::Engine::reset();
     ctx = makeContext(random);
     ctx->engineType = engine;
     makeTutDoubles(*ctx, tut);

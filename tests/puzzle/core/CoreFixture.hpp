@@ -81,7 +81,6 @@ struct FlowServices {
 class CoreFixture : public ::testing::Test, public FlowServices {
  protected:
   explicit CoreFixture(uint64_t seed = 7) : random(std::make_shared<QueueRandom>(seed)) {
-    eng::Engine::reset();
     ctx = makeContext(random);
     core = std::make_shared<SwapTestCore>(ctx);
     match3 = std::make_shared<Match3>(ctx);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.hpp"
+#include "ResetAllContexts.hpp"
 #include "TutDouble.hpp"
 #include "puzzle/variants/VantorSlider.hpp"
 #include "puzzle/variants/VantorSwap.hpp"
@@ -20,7 +21,7 @@ struct TutorialBoard : FlowServices {
   std::shared_ptr<TutDouble> tut;
 
   explicit TutorialBoard(EngineType engine) {
-    eng::Engine::reset();
+    vantor::resetAllContexts();  // each board on a fresh world: a test may make two
     ctx = makeContext(random);
     ctx->engineType = engine;
     makeTutDoubles(*ctx, tut);

@@ -5,7 +5,6 @@
 namespace vantor::testing {
 
 PowerupFixture::PowerupFixture(EngineType engine) {
-  eng::Engine::reset();
   ctx = std::make_shared<PuzzleContext>();
   ctx->engineType = engine;
   ctx->sounds = sounds;

@@ -6,11 +6,7 @@
 namespace vantor::testing {
 namespace {
 
-class PowerupLifecycleTest : public PowerupFixture {
- protected:
-  PowerupLifecycleTest() { shell::resetEnginePause(); }
-  ~PowerupLifecycleTest() override { shell::resetEnginePause(); }
-};
+class PowerupLifecycleTest : public PowerupFixture {};
 
 TEST_F(PowerupLifecycleTest, EndGameDuringAPowerupLeavesNothingPending) {
   struct Case {

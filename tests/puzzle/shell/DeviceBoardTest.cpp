@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ResetAllContexts.hpp"
 #include "base/BaseGlobals.hpp"
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
@@ -33,8 +34,7 @@ void PrintTo(const DeviceCase& c, std::ostream* os) {
 class DeviceBoardTable : public ::testing::TestWithParam<DeviceCase> {
  protected:
   void boot(const DeviceCase& c, const std::string& engine) {
-    eng::Engine::reset();
-    base::resetBaseGlobals();
+    vantor::resetAllContexts();  // each game on a fresh world
     auto& env = eng::Engine::get().env();
     env.osBrand = c.os;
     env.screenWidth = c.w;

@@ -5,27 +5,16 @@
 
 #include <algorithm>
 
-#include "../../shell/ShellFixture.hpp"
+#include "../../shell/audio/AudioFixture.hpp"
 #include "shell/audio/VantorAudio.hpp"
-#include "shell/audio/WlPAudio.hpp"
 
-using vantor::testing::ShellTest;
+using vantor::testing::AudioTest;
 
 namespace {
 
-class PuzzleSoundsThroughVantorAudio : public ShellTest {
+class PuzzleSoundsThroughVantorAudio : public AudioTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    boot("iOS");
-    shell::WlPAudio::init();
-    backend->clearEvents();
-  }
-  long plays(const std::string& file) const {
-    return std::count_if(backend->events().begin(), backend->events().end(), [&](const auto& e) {
-      return e.kind == eng::SoundEvent::Kind::Play && e.path == "audio/" + file;
-    });
-  }
+  PuzzleSoundsThroughVantorAudio() : AudioTest("iOS") {}
 
   vantor::VantorAudioPuzzleSounds sounds;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/FlowDoubles.hpp"
+#include "ResetAllContexts.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Layer.hpp"
 #include "puzzle/core/Match3.hpp"
@@ -22,7 +23,7 @@ struct Variant {
   std::shared_ptr<Match3> match3;
 
   explicit Variant(EngineType engine) {
-    eng::Engine::reset();
+    vantor::resetAllContexts();  // each board on a fresh world: a test may make two
     ctx->engineType = engine;
     ctx->levelManagerService = std::make_shared<LevelManagerDouble>();
     ctx->pointsManagerService = std::make_shared<PointsManagerDouble>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "base/BaseGlobals.hpp"
 #include "eng/core/Engine.hpp"
 #include "host/DesktopBridges.hpp"
@@ -15,13 +16,9 @@ namespace {
 class AppDelegateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::reset();
-    base::resetBaseGlobals();
-    shell::resetAppDelegate();
     bridges.log->clear();
     bridges.install();
   }
-  void TearDown() override { host::setBridges(host::makeDesktopBridges({})); }
   // The OS brand as the engine reports it; the build settings as given.
   shell::AppDelegate& boot(const std::string& os, bool amazon = false, bool slider = false) {
     eng::Engine::get().env().osBrand = os;
@@ -36,6 +33,7 @@ class AppDelegateTest : public ::testing::Test {
 TEST_F(AppDelegateTest, SetupNamesTheGame) {
   EXPECT_EQ(boot("Linux").name, "Tilmora");
   EXPECT_TRUE(shell::appDelegate().isFirstRun);
+  vantor::resetAllContexts();  // the next case on a fresh world
   SetUp();
   auto& slider = boot("Linux", false, true);
   EXPECT_EQ(slider.name, "Drivona");
@@ -61,6 +59,7 @@ TEST_F(AppDelegateTest, RatePageAndStoreLinkPerPlatformAndStore) {
       {"Linux", true, false, {}, std::nullopt},
   };
   for (const auto& c : cases) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     auto& d = boot(c.os, c.amazon);
     EXPECT_EQ(d.openRateAppPage(), c.opened) << c.os << c.amazon;
@@ -73,6 +72,7 @@ TEST_F(AppDelegateTest, RatePageAndStoreLinkPerPlatformAndStore) {
 TEST_F(AppDelegateTest, OpenUrlAnswersTheHost) {
   EXPECT_FALSE(boot("Linux").openUrl("https://example.invalid/"));
   EXPECT_TRUE(bridges.log->calls().empty());
+  vantor::resetAllContexts();  // the next case on a fresh world
   SetUp();
   bridges.helper->openResult = false;
   EXPECT_FALSE(boot("Android").openUrl("market://x"));
@@ -83,6 +83,7 @@ TEST_F(AppDelegateTest, LoopFlagsOnAndroidOnlyAndDeviceQuestions) {
   boot("iOS").enableLoopFlags();
   EXPECT_FALSE(shell::appDelegate().loopFlagsEnabled());
   EXPECT_TRUE(bridges.log->calls().empty());
+  vantor::resetAllContexts();  // the next case on a fresh world
   SetUp();
   auto& d = boot("Android");
   d.enableLoopFlags();

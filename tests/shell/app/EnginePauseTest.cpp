@@ -25,10 +25,6 @@ namespace {
 
 class EnginePauseTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::Engine::reset();
-    shell::resetEnginePause();
-  }
   eng::Engine& engine() { return eng::Engine::get(); }
   // Steps until flag turns true; the steps taken (-1 when not within limit).
   int stepsUntil(const bool& flag, int limit = 300) {
@@ -141,19 +137,12 @@ class EnginePauseScenesTest : public EnginePauseTest {
  protected:
   void SetUp() override {
     EnginePauseTest::SetUp();
-    eng::Display::reset();
-    fl::resetFlContext();
     fl::application().screenWidth = 768;
     fl::application().screenHeight = 1024;
-    fl::LayoutManager::reset();
-    sm = &fl::SceneManager::reset();
+    sm = &fl::SceneManager::get();
     for (std::string name : {"play", "pause", "help", "menu"})
       sm->sceneFactory().modules().add(
           name, [this, name] { return std::make_shared<CountingModule>(frames, name); });
-  }
-  void TearDown() override {
-    fl::SceneManager::reset();
-    eng::Display::reset();
   }
   std::shared_ptr<fl::Scene> open(const std::string& name, bool replacing = false) {
     fl::SceneOpenParams p;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "eng/core/ActivityEvents.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/manager/SceneManager.hpp"
@@ -74,18 +75,10 @@ class LifecycleTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    fl::resetFlContext();
-    fl::SceneManager::reset();
-    eng::activityEvents().clear();
     auto log = bridges.log;
     shell::gameHooks().saveGame = [log] { log->add("game.saveGame"); };
     shell::gameHooks().isEngineReady = [this] { return engineReady; };
     shell::gameHooks().pauseGame = [this] { openPauseDialog(); };
-  }
-  void TearDown() override {
-    eng::activityEvents().clear();
-    fl::resetFlContext();
-    ShellTest::TearDown();
   }
 
   // The profile of `os`, the delegate's listeners, and a clean call log.
@@ -179,6 +172,7 @@ TEST_F(LifecycleTest, BackKeyRuleByTopScene) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     start("Android");
     c.arrange();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ResetAllContexts.hpp"
 #include "base/BaseGlobals.hpp"
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
@@ -142,9 +143,7 @@ TEST(GeneratedAssets, EveryRequestableFileExistsForEveryDeviceClass) {
                  {"Android", 800, 1280}, {"Android", 1440, 2560}, {"Android", 1600, 2560},
                  {"Android", 480, 854},  {"Linux", 0, 0}};
   for (const Device& d : devices) {
-    eng::Engine::reset();
-    base::resetBaseGlobals();
-    shell::resetAssetCatalogue();
+    vantor::resetAllContexts();  // each device on a fresh world
     auto& env = eng::Engine::get().env();
     env.osBrand = d.os;
     env.screenWidth = d.w;
@@ -154,7 +153,6 @@ TEST(GeneratedAssets, EveryRequestableFileExistsForEveryDeviceClass) {
       EXPECT_TRUE(fs::is_regular_file(fs::path(dir) / file))
           << file << " (" << d.os << " " << d.w << "x" << d.h << ")";
   }
-  shell::resetAssetCatalogue();
 }
 
 }  // namespace

@@ -4,30 +4,18 @@
 
 #include <algorithm>
 
+#include "AudioFixture.hpp"
 #include "base/BuildSettings.hpp"
-#include "shell/ShellFixture.hpp"
-#include "shell/audio/WlPAudio.hpp"
 
-using vantor::testing::ShellTest;
+using vantor::testing::AudioTest;
 
 namespace {
 
 using Kind = eng::SoundEvent::Kind;
 
-class VantorAudioTest : public ShellTest {
+class VantorAudioTest : public AudioTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    boot("iOS");
-    shell::WlPAudio::init();
-    backend->clearEvents();
-  }
-  // Starts of a file so far.
-  long plays(const std::string& file) {
-    return std::count_if(backend->events().begin(), backend->events().end(), [&](const auto& e) {
-      return e.kind == Kind::Play && e.path == "audio/" + file;
-    });
-  }
+  VantorAudioTest() : AudioTest("iOS") {}
   static shell::SoundParams track(const std::string& name, bool fade, double time = 0) {
     shell::SoundParams p;
     p.soundFile = name;
@@ -174,12 +162,11 @@ TEST_F(VantorAudioTest, PauseAndResumeMusicByTrackName) {
   EXPECT_EQ(records(), 1);
 }
 
-class VantorAudioAndroidTest : public ShellTest {
+class VantorAudioAndroidTest : public AudioTest {
  protected:
+  VantorAudioAndroidTest() : AudioTest("Android") {}
   void SetUp() override {
-    ShellTest::SetUp();
-    boot("Android");
-    shell::WlPAudio::init();
+    AudioTest::SetUp();
     shell::vantorAudio().loadSoundForAndroids();
   }
 };

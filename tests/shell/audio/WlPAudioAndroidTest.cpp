@@ -3,22 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "shell/ShellFixture.hpp"
-#include "shell/audio/WlPAudio.hpp"
+#include "AudioFixture.hpp"
 
-using vantor::testing::ShellTest;
+using vantor::testing::AudioTest;
 
 namespace {
 
 const std::string kTrack = "android.resource://com.willowleap.tilmora/raw/track1";
 
-class WlPAudioAndroidTest : public ShellTest {
+class WlPAudioAndroidTest : public AudioTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    boot("Android");
-    shell::WlPAudio::init();
-  }
+  WlPAudioAndroidTest() : AudioTest("Android") {}
   static shell::SoundParams fade(bool in, std::optional<double> time) {
     shell::SoundParams p;
     p.channelType = shell::CHANNEL_MUSIC;

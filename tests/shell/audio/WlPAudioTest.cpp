@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 
+#include "AudioFixture.hpp"
 #include "eng/core/Action.hpp"
-#include "shell/ShellFixture.hpp"
 
-using vantor::testing::ShellTest;
+using vantor::testing::AudioTest;
 
 namespace {
 
@@ -36,14 +35,9 @@ void writeWav(const std::filesystem::path& path, double seconds) {
   out << std::string(samples, '\x80');
 }
 
-class WlPAudioTest : public ShellTest {
+class WlPAudioTest : public AudioTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    boot("Linux");
-    shell::WlPAudio::init();
-    backend->clearEvents();
-  }
+  WlPAudioTest() : AudioTest("Linux") {}
   static shell::SoundParams sound(const std::string& file, int channel = shell::CHANNEL_SFX) {
     shell::SoundParams p;
     p.soundFile = file;
@@ -65,15 +59,8 @@ TEST_F(WlPAudioTest, InitStartsTheSoundSystemOnTheDesktop) {
 
 TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
   eng::SoundSystem::shutdown();
-  const char* previous = std::getenv("SDL_AUDIODRIVER");
-  const std::string kept = previous ? previous : "";
-  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  eng::SoundSystem::setDeviceOpener([] { return nullptr; });  // the device is not there
   shell::WlPAudio::init();
-  if (previous) {
-    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
   ASSERT_NE(eng::SoundSystem::current(), nullptr);
   EXPECT_TRUE(eng::SoundSystem::current()->isSilent());
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "base/DeviceFixture.hpp"
 #include "eng/gfx/Layer.hpp"
 
@@ -32,6 +33,7 @@ TEST_F(DisplayUtilsTest, MoveToTakesDistanceOverAdjustedSpeed) {
       {"Android", 720, 1280, 0.1, 0.15, 1 + 6 + 9},
   };
   for (const auto& c : cases) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     boot(c.os, c.w, c.h);
     EXPECT_DOUBLE_EQ(shell::moveDuration(200, 0.3), c.seconds) << c.os;
@@ -79,6 +81,7 @@ TEST_F(DisplayUtilsTest, ConvertTouchPosIntoLayerUnits) {
       {"Android", 720, 1280, 0, 1280, 1, -360, 640},  // view = screen
   };
   for (const auto& c : cases) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     boot(c.os, c.w, c.h);
     auto layer = eng::Layer::make();
@@ -125,6 +128,7 @@ TEST_F(DisplayUtilsTest, BackgroundCoversTheView) {
       {"Android", 480, 854, 720, 1280, 2, 1},      // 2x-downscaled device (global scale 2): halved
   };
   for (const auto& c : cases) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     boot(c.os, c.w, c.h);
     auto bg = eng::Prop::make();

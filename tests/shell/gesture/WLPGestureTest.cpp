@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "base/DeviceFixture.hpp"
 #include "base/Scalers.hpp"
 
@@ -13,14 +14,7 @@ using vantor::testing::DeviceTest;
 
 namespace {
 
-class WLPGestureTest : public DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    shell::WLPGesture::reset();
-  }
-  void TearDown() override { shell::WLPGesture::reset(); }
-};
+class WLPGestureTest : public DeviceTest {};
 
 TEST_F(WLPGestureTest, ThresholdsFollowTheViewFamily) {
   struct View {
@@ -40,6 +34,7 @@ TEST_F(WLPGestureTest, ThresholdsFollowTheViewFamily) {
       {100, 10, false, true},  {10, -100, true, false},
   };
   for (const auto& v : views) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     boot(v.os, v.w, v.h);
     ASSERT_DOUBLE_EQ(base::adjust(1), v.k) << v.w;

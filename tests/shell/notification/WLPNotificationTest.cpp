@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ResetAllContexts.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/TextLabel.hpp"
 #include "shell/SpareFixture.hpp"
@@ -50,6 +51,7 @@ TEST_F(WLPNotificationTest, StartAndDestinationPerPosition) {
       {"Android", 720, 1280, 320, 100, -640 - 100 - 40, -640 + 40, 640 + 60, 640 - 60},
   };
   for (const auto& c : cases) {
+    vantor::resetAllContexts();  // the next case on a fresh world
     SetUp();
     boot(c.os, c.w, c.h);
     EXPECT_DOUBLE_EQ(shell::WLPNotification::width(), c.width) << c.w;

@@ -7,6 +7,9 @@
 
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
+#include "eng/audio/RecordingSoundBackend.hpp"
+#include "eng/audio/SoundSystem.hpp"
+#include "eng/core/ActivityEvents.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/input/Input.hpp"
@@ -17,6 +20,8 @@
 #include "fl/manager/FocusManager.hpp"
 #include "fl/util/Logger.hpp"
 #include "host/Bridges.hpp"
+#include "shell/gesture/WLPGesture.hpp"
+#include "shell/notification/WLPNotification.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -48,18 +53,30 @@ TEST(HeadlessWorld, BootsTheInjectedDeviceAndCleansUp) {
 void noFocusListener(fl::Event&) {}
 
 // State that no world sets: a debug level turned off, a focus listener, a slower transition, a
-// click player.
+// click player, a running sound system, an activity listener, a queued notification and a swipe
+// tracker.
 void dirtyEveryLayer(int& clicks) {
   fl::Logger::selector()[fl::Logger::LEVEL_DEBUG] = false;
   fl::FocusManager::get().addEventListener(fl::FocusManager::FOCUS_IN, &noFocusListener);
   fl::SceneAnimation::setDefaultSecond(3);
   fl::ButtonSound::setPlayer([&clicks] { ++clicks; });
+  eng::SoundSystem::start(1, std::make_shared<eng::RecordingSoundBackend>());
+  eng::SoundSystem::setDeviceOpener([] { return std::make_shared<eng::RecordingSoundBackend>(); });
+  eng::activityEvents().setStopListener([] {});
+  shell::WLPNotification::show(std::make_shared<shell::WLPNotification::Notification>());
+  shell::WLPGesture::startSwipeGestureTracker(1, 0, 0);
 }
 
 void expectFresh() {
   EXPECT_TRUE(fl::Logger::selector()[fl::Logger::LEVEL_DEBUG]);
   EXPECT_FALSE(fl::FocusManager::get().hasEventListener(fl::FocusManager::FOCUS_IN));
   EXPECT_DOUBLE_EQ(fl::SceneAnimation::defaultSecond(), fl::SceneAnimation::DEFAULT_SECOND);
+  EXPECT_EQ(eng::SoundSystem::current(), nullptr);
+  EXPECT_TRUE(eng::SoundSystem::start().isSilent());  // no device opener is left either
+  eng::SoundSystem::shutdown();
+  EXPECT_FALSE(eng::activityEvents().hasStopListener());
+  EXPECT_EQ(shell::WLPNotification::queued(), 0);
+  EXPECT_EQ(shell::WLPGesture::trackerCount(), 0);
 }
 
 TEST(HeadlessWorld, StartsAndLeavesEveryLayerFresh) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Texture.hpp"
 
@@ -43,6 +47,14 @@ float uv(double v) {
   return static_cast<float>(std::clamp(v, 0.0, 1.0));
 }
 
+// Dropped pixel copies leave large free blocks inside the heap, which glibc keeps resident until
+// told otherwise; the pages go back to the system once per frame that dropped any (scene loads).
+void returnFreePages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -78,7 +90,10 @@ SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   textures_[tex->id()] = {tex, t};
-  if (pixels_ == Pixels::DropOnceUploaded) tex->dropPixels();
+  if (pixels_ == Pixels::DropOnceUploaded) {
+    tex->dropPixels();
+    droppedThisFrame_ = true;
+  }
   return t;
 }
 
@@ -156,6 +171,10 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
 
 void SdlRenderBackend::end() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (droppedThisFrame_) {
+    droppedThisFrame_ = false;
+    returnFreePages();
+  }
 }
 
 }  // namespace eng::sdl

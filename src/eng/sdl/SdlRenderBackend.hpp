@@ -38,6 +38,7 @@ class SdlRenderBackend : public RenderBackend {
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;
   bool customBlendWarned_ = false;
+  bool droppedThisFrame_ = false;
 };
 
 }  // namespace eng::sdl

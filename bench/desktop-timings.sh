@@ -4,6 +4,20 @@
 # scene and the peak resident memory. With --play the script clicks into an Arcade game after the
 # menu and lets the game run there (the busiest scene).
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
+#
+# Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 12-19, tilmora --play):
+#   first presented frame   189-308 ms. A bare SDL program here: video init 20-35 ms, renderer
+#                           120-180 ms, first present 13-40 ms; the game's own code before it
+#                           ~20 ms (entry and file check 3 ms, start-up after the window 15 ms).
+#   peak RSS in play        181 MiB keeping every texture's pixel copy; 176-177 dropping them once
+#                           uploaded; 168 when the freed pages also go back (steady play 182 ->
+#                           154-162). A bare SDL window with a renderer is 87 MiB here, 54 MiB of it
+#                           llvmpipe's LLVM; decoded sounds hold 11 MiB.
+#   main-thread CPU/frame   play 2.0-2.4 ms, steady menu 1.6 ms (its 2.7-3.5 ms average in this
+#                           run is the opening's first texture uploads). Our code is ~1 % of the
+#                           main thread's samples (perf); a bare SDL frame with the RGBA target and
+#                           a full-window picture costs 1.0 ms, and each texture switch ~12 us
+#                           (text draws one texture per glyph: ~60 switches under the tutorial).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

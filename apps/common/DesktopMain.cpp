@@ -11,6 +11,8 @@
 #include "app/StartupAssets.hpp"
 #include "common/StartTimings.hpp"
 #include "common/WindowFit.hpp"
+#include "eng/audio/SdlMixerBackend.hpp"
+#include "eng/audio/SoundSystem.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/input/InputEvent.hpp"
 #include "eng/input/SdlInput.hpp"
@@ -69,6 +71,8 @@ struct VideoSession {
 
 int runDesktopGame(const char* engineType, const char* gameName) {
   VideoSession video;
+  // The game's sound goes to SDL_mixer's device (silent, not an error, when there is none).
+  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
   eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
   if (!std::getenv("VANTOR_ASSET_DIR")) findAssets(eng::Engine::get().env());
   eng::sdl::Host host;

@@ -1,16 +1,16 @@
 #include "host/DesktopBridges.hpp"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
+
+#include "eng/io/OpenUrl.hpp"
 
 namespace host {
 namespace {
 
 bool openLink(const DesktopSettings& settings, const std::string& url) {
   if (!settings.allowOpeningLinks || url.empty()) return false;
-  return SDL_OpenURL(url.c_str()) == 0;
+  return eng::openUrl(url);
 }
 
 class DesktopAppIOS : public WLPKOVOAppIOS {

@@ -2,18 +2,17 @@
 // A fresh engine, display, input, base context and framework context per test, with a simulated
 // device, the application started on it, and small PNG textures written into the temp folder
 // (which is also the resource folder).
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
 #include "base/WindowConfig.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
 #include "eng/input/Input.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
@@ -60,16 +59,15 @@ class FlFixture : public vantor::testing::GfxFixture {
   std::string writePng(const std::string& name, int w, int h, F pixel) {
     auto path = tempDir() / name;
     std::filesystem::create_directories(path.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
-      auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
       for (int x = 0; x < w; ++x) {
         Rgba c = pixel(x, y);
-        std::copy(c.begin(), c.end(), row + x * 4);
+        pixels.insert(pixels.end(), c.begin(), c.end());
       }
     }
-    EXPECT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
-    SDL_FreeSurface(s);
+    EXPECT_TRUE(eng::headless::writePng(path.string(), w, h, pixels));
     return name;
   }
 };

@@ -47,12 +47,14 @@ void resetAllContexts() {
 
   // The engine once nothing above holds its layers or actions; the input hooks into the fresh
   // engine's steps, and the framework's input manager listens to that input. The sound system
-  // stops: a caller that records sound starts it again with its backend after the reset.
+  // stops and forgets the device opener: a caller that records sound, or opens a device, sets
+  // that up again after the reset.
   eng::Display::reset();
   eng::Engine::reset();
   eng::Input::reset();
   eng::activityEvents().clear();
   eng::SoundSystem::shutdown();
+  eng::SoundSystem::setDeviceOpener(nullptr);
 
   // Then the textures and atlases, the framework, the shell (its notification queue, swipe trackers
   // and expansion check with it), the host bridges the shell calls, and the base.

@@ -2,6 +2,7 @@
 
 #include "app/StartUp.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
+#include "eng/audio/SdlMixerBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "shell/app/AppDelegate.hpp"
 
@@ -25,13 +26,16 @@ BootedGame::BootedGame(const BootOptions& options) {
   if (options.recordSound) {
     sound_ = std::make_shared<eng::RecordingSoundBackend>();
     eng::SoundSystem::start(1, sound_);
+  } else {
+    // The app's own device, opened when the game starts its sound.
+    eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
   }
   if (options.savedFiles) copyFiles(*options.savedFiles, world_->documentsDir());
   app::runEntry(options.world.engineType);
 }
 
 BootedGame::~BootedGame() {
-  world_.reset();  // its reset stops the sound system too
+  world_.reset();  // its reset stops the sound system and forgets the device opener
 }
 
 void BootedGame::closeWindow() {

@@ -1,7 +1,6 @@
 #include "eng/audio/SoundSystem.hpp"
 
 #include "eng/audio/RecordingSoundBackend.hpp"
-#include "eng/audio/SdlMixerBackend.hpp"
 #include "eng/core/Log.hpp"
 
 namespace eng {
@@ -9,6 +8,10 @@ namespace {
 std::unique_ptr<SoundSystem>& instance() {
   static std::unique_ptr<SoundSystem> system;
   return system;
+}
+SoundSystem::DeviceOpener& deviceOpener() {
+  static SoundSystem::DeviceOpener opener;
+  return opener;
 }
 }  // namespace
 
@@ -19,11 +22,15 @@ SoundClip::~SoundClip() {
 SoundSystem::SoundSystem(std::shared_ptr<SoundBackend> backend, bool silent)
     : backend_(std::move(backend)), silent_(silent) {}
 
+void SoundSystem::setDeviceOpener(DeviceOpener opener) {
+  deviceOpener() = std::move(opener);
+}
+
 SoundSystem& SoundSystem::start(double volume, std::shared_ptr<SoundBackend> backend) {
   auto& system = instance();
   if (!system) {
     bool silent = false;
-    if (!backend) backend = SdlMixerBackend::open();
+    if (!backend && deviceOpener()) backend = deviceOpener()();
     if (!backend) {
       log("sound runs silent");
       silent = true;

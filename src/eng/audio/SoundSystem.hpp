@@ -1,6 +1,8 @@
 #pragma once
 // The sound system: started once with an overall volume, it owns the backend and shares loaded
-// clips between the sounds of one file.
+// clips between the sounds of one file. The sound device is the process owner's choice: the desktop
+// program hands its opener in; without one (headless, tests) the system runs silent.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,8 +21,13 @@ struct SoundClip {
 
 class SoundSystem {
  public:
+  // Opens the sound device; null when there is none.
+  using DeviceOpener = std::function<std::shared_ptr<SoundBackend>()>;
+  // What start() opens when it is given no backend, for the rest of the process (none: no device).
+  static void setDeviceOpener(DeviceOpener opener);
+
   // Starts the system; a later call only sets the overall volume. Without a backend it opens the
-  // SDL device, and with no device it runs silent (logged, not an error).
+  // device, and with no device it runs silent (logged, not an error).
   static SoundSystem& start(double volume = 1, std::shared_ptr<SoundBackend> backend = nullptr);
   // Null before start.
   static SoundSystem* current();

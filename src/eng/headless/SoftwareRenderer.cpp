@@ -8,6 +8,17 @@
 #include "eng/sdl/SdlRenderBackend.hpp"
 
 namespace eng::headless {
+namespace {
+
+bool writeSurface(SDL_Surface* surface, const std::string& path) {
+  if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    log("SoftwareRenderer: cannot write ", path, ": ", IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 struct SoftwareRenderer::Impl {
   SDL_Surface* surface = nullptr;
@@ -54,12 +65,7 @@ uint32_t SoftwareRenderer::pixel(int x, int y) const {
 }
 
 bool SoftwareRenderer::savePng(const std::string& path) const {
-  if (!impl_->surface) return false;
-  if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
-    log("SoftwareRenderer: cannot write ", path, ": ", IMG_GetError());
-    return false;
-  }
-  return true;
+  return impl_->surface && writeSurface(impl_->surface, path);
 }
 
 bool renderToPng(const Display& display, const std::string& path) {
@@ -67,6 +73,23 @@ bool renderToPng(const Display& display, const std::string& path) {
   if (!r.ok()) return false;
   r.render(display);
   return r.savePng(path);
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+    log("SoftwareRenderer: pixel data does not match ", width, "x", height, " for ", path);
+    return false;
+  }
+  // The surface only borrows the bytes: nothing is copied and nothing is written to them.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    log("SoftwareRenderer: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
+    return false;
+  }
+  bool written = writeSurface(s, path);
+  SDL_FreeSurface(s);
+  return written;
 }
 
 }  // namespace eng::headless

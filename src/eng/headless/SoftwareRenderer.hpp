@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "eng/gfx/Display.hpp"
 
@@ -31,6 +32,10 @@ class SoftwareRenderer {
 
 // Renders one moment of the display to a PNG file; false when it could not be written.
 bool renderToPng(const Display& display, const std::string& path);
+
+// Writes RGBA8 bytes (r, g, b, a in memory order, rows top to bottom) as a PNG file; false (logged)
+// when the bytes do not match the size or the file cannot be written.
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 // Packs a colour the way pixel() reports it: r in the high byte, then g, b, a.
 constexpr uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {

@@ -164,7 +164,17 @@ void writeWav(const std::string& path, int frames) {
     u16(static_cast<uint16_t>((i % 50) * 400));
 }
 
+TEST(SoundDevice, WithoutADeviceOpenerStartRunsSilent) {
+  eng::Engine::reset();
+  eng::SoundSystem::shutdown();
+  auto& system = eng::SoundSystem::start(0.4);
+  EXPECT_TRUE(system.isSilent());
+  EXPECT_DOUBLE_EQ(system.volume(), 0.4);
+  eng::SoundSystem::shutdown();
+}
+
 TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
+  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
   // One name per process: several test runs may share the machine's temporary folder.
   auto wav = (std::filesystem::temp_directory_path() /
               ("vantor-sound-test-" + std::to_string(::getpid()) + ".wav"))

@@ -17,13 +17,8 @@ class SoftwareRender : public vantor::testing::GfxFixture {
  protected:
   // A 2x1 picture: red on the left, blue on the right.
   std::string writeTestPng() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    const uint8_t data[8] = {255, 0, 0, 255, 0, 0, 255, 255};
-    std::copy(data, data + 8, px);
     auto path = (tempDir() / "two.png").string();
-    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-    SDL_FreeSurface(s);
+    EXPECT_TRUE(eng::headless::writePng(path, 2, 1, {255, 0, 0, 255, 0, 0, 255, 255}));
     return path;
   }
   static uint32_t pixelOf(SDL_Surface* s, int x, int y) {
@@ -99,6 +94,15 @@ TEST_F(SoftwareRender, SpritesTextAndAScissoredQuadLandInThePng) {
   EXPECT_GT(green, 40);  // the solid stems of "HH"
   EXPECT_EQ(other, 0);   // no red or blue in the text
   SDL_FreeSurface(img);
+}
+
+TEST_F(SoftwareRender, WritePngRefusesPixelsThatDoNotFitTheSizeAndUnwritablePaths) {
+  const auto path = (tempDir() / "bad.png").string();
+  EXPECT_FALSE(eng::headless::writePng(path, 2, 1, std::vector<uint8_t>(7)));
+  EXPECT_FALSE(eng::headless::writePng(path, 0, 0, {}));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(
+      eng::headless::writePng((tempDir() / "absent" / "x.png").string(), 1, 1, {1, 2, 3, 4}));
 }
 
 // The software renderer has no custom blends: the overlay passes that shape and read the frame's

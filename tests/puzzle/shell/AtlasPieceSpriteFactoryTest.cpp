@@ -1,8 +1,6 @@
 // Piece sprites made from the play-screen atlas.
 #include "puzzle/shell/AtlasPieceSpriteFactory.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "base/BaseGlobals.hpp"
 #include "base/WLP.hpp"
 #include "base/WindowConfig.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/core/Make.hpp"
@@ -82,10 +81,10 @@ class AtlasPieceSprites : public vantor::testing::GfxFixture {
   }
   static void writeImage(const std::filesystem::path& path, int w, int h) {
     std::filesystem::create_directories(path.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 90, 220, 255));
-    ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
-    SDL_FreeSurface(s);
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < w * h; ++i)
+      pixels.insert(pixels.end(), {40, 90, 220, 255});
+    ASSERT_TRUE(eng::headless::writePng(path.string(), w, h, pixels));
   }
   static std::string frame(const FrameSize& f, double u0) {
     const std::string w = std::to_string(f.w), h = std::to_string(f.h);

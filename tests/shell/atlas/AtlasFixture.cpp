@@ -1,12 +1,11 @@
 #include "shell/atlas/AtlasFixture.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "base/WLP.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
 
 namespace vantor::testing {
 
@@ -32,11 +31,10 @@ void AtlasFixture::writeResource(const std::string& relative, const std::string&
 void AtlasFixture::writeImage(const std::string& relative, int w, int h) {
   auto path = tempDir() / relative;
   std::filesystem::create_directories(path.parent_path());
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(s, nullptr);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-  ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
-  SDL_FreeSurface(s);
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < w * h; ++i)
+    pixels.insert(pixels.end(), {200, 100, 50, 255});
+  ASSERT_TRUE(eng::headless::writePng(path.string(), w, h, pixels));
 }
 
 std::string atlasText(const std::string& frames) {

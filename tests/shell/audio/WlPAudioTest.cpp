@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 
 #include "AudioFixture.hpp"
@@ -60,15 +59,9 @@ TEST_F(WlPAudioTest, InitStartsTheSoundSystemOnTheDesktop) {
 
 TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
   eng::SoundSystem::shutdown();
-  const char* previous = std::getenv("SDL_AUDIODRIVER");
-  const std::string kept = previous ? previous : "";
-  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  eng::SoundSystem::setDeviceOpener([] { return nullptr; });  // the device is not there
   shell::WlPAudio::init();
-  if (previous) {
-    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
+  eng::SoundSystem::setDeviceOpener(nullptr);
   ASSERT_NE(eng::SoundSystem::current(), nullptr);
   EXPECT_TRUE(eng::SoundSystem::current()->isSilent());
 

@@ -61,7 +61,6 @@ TEST_F(WlPAudioTest, WithoutAnAudioDeviceItRunsSilent) {
   eng::SoundSystem::shutdown();
   eng::SoundSystem::setDeviceOpener([] { return nullptr; });  // the device is not there
   shell::WlPAudio::init();
-  eng::SoundSystem::setDeviceOpener(nullptr);
   ASSERT_NE(eng::SoundSystem::current(), nullptr);
   EXPECT_TRUE(eng::SoundSystem::current()->isSilent());
 

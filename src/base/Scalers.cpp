@@ -14,13 +14,20 @@ double gfxRule(double v) {
   if (is2xGfx()) return GLOBAL_SCALE_X() == 2 ? v : 2 * v;
   return v;
 }
+double doubledWhen(bool on, double v) {
+  return on ? 2 * v : v;
+}
+// A size or position: one scaler on both of its values.
+Size2 both(double (*scale)(double), double a, double b) {
+  return {scale(a), scale(b)};
+}
 }  // namespace
 
 double iPhoneAdjust(double v) {
   return phoneFamily() ? v / 2 : v;
 }
 double adjust(double v) {
-  return phoneFamily() ? v : 2 * v;
+  return doubledWhen(!phoneFamily(), v);
 }
 
 double setAttrLinkAdjust(double v) {
@@ -40,26 +47,26 @@ double adjustGfxHeight(double v) {
   return gfxRule(v);
 }
 Size2 adjustGfxSize(double w, double h) {
-  return {adjustGfxWidth(w), adjustGfxHeight(h)};
+  return both(gfxRule, w, h);
 }
 
 double x2(double v) {
-  return is2xGfx() ? 2 * v : v;
+  return doubledWhen(is2xGfx(), v);
 }
 Size2 x2Size(double w, double h) {
-  return {x2(w), x2(h)};
+  return both(x2, w, h);
 }
 Size2 x2Position(double x, double y) {
-  return {x2(x), x2(y)};
+  return both(x2, x, y);
 }
 double x4(double v) {
-  return is4xGfx() ? 2 * v : v;
+  return doubledWhen(is4xGfx(), v);
 }
 Size2 x4Size(double w, double h) {
-  return {x4(w), x4(h)};
+  return both(x4, w, h);
 }
 Size2 x4Position(double x, double y) {
-  return {x4(x), x4(y)};
+  return both(x4, x, y);
 }
 double adjustSpeed(double v) {
   return adjust(v);
@@ -71,10 +78,10 @@ double adjustFontSize(double v) {
   return adjust(v);
 }
 Size2 adjustSize(double w, double h) {
-  return {adjust(w), adjust(h)};
+  return both(adjust, w, h);
 }
 Size2 adjustPosition(double x, double y) {
-  return {adjust(x), adjust(y)};
+  return both(adjust, x, y);
 }
 double adjustPosXAndroid(double v) {
   return v;

@@ -1,9 +1,12 @@
 // A game left for the menu, or cut off by closing the window, continues with the identical
-// board, score and seconds: from the menu's Continue, and on the next start of the program.
+// board, score, seconds and piece art: from the menu's Continue, and on the next start of the
+// program.
 #include "GameRunFixture.hpp"
 #include "play/flow/LevelManager.hpp"
+#include "play/flow/VantorEngine.hpp"
 #include "play/level/ScoreManager.hpp"
 #include "play/level/TimerManager.hpp"
+#include "puzzle/core/Match3.hpp"
 #include "shell/app/SceneNames.hpp"
 
 namespace vantor::testing {
@@ -12,9 +15,11 @@ namespace {
 struct Snapshot {
   std::vector<int> board;
   int score, seconds, level;
+  int pieceGroup;  // the art the pieces show
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
   friend void PrintTo(const Snapshot& s, std::ostream* out) {
-    *out << "level " << s.level << ", score " << s.score << ", " << s.seconds << " s, board";
+    *out << "level " << s.level << ", score " << s.score << ", " << s.seconds << " s, art group "
+         << s.pieceGroup << ", board";
     for (int v : s.board)
       *out << " " << v;
   }
@@ -24,7 +29,7 @@ class Continue : public GameRun {
  protected:
   Snapshot snapshot() const {
     return {board(), play::scoreManager().getScore(), play::timerManager().remainingTime,
-            play::levelManager().getCurrentLevelNo()};
+            play::levelManager().getCurrentLevelNo(), play::vantorEngine().getPiecesGroup()};
   }
   // An Arcade game played for a while, then a still board.
   Snapshot playAWhile() {

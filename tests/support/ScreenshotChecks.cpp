@@ -18,6 +18,22 @@ bool anyPixelNear(const eng::headless::SoftwareRenderer& r, eng::Rect box, int r
   return false;
 }
 
+::testing::AssertionResult textShowsColours(const eng::headless::SoftwareRenderer& r,
+                                            const eng::TextBox& text, double originX,
+                                            double originY,
+                                            std::initializer_list<SpanColour> colours) {
+  const auto bounds = text.getTextBounds();
+  if (!bounds) return ::testing::AssertionFailure() << "no character of the text is drawn";
+  const eng::Rect onScreen{bounds->xMin + originX, bounds->yMin + originY, bounds->xMax + originX,
+                           bounds->yMax + originY};
+  std::string missing;
+  for (const SpanColour& c : colours)
+    if (!anyPixelNear(r, onScreen, c.red, c.green, c.blue))
+      missing += std::string(missing.empty() ? "" : ", ") + c.what;
+  if (!missing.empty()) return ::testing::AssertionFailure() << "missing in the text: " << missing;
+  return ::testing::AssertionSuccess();
+}
+
 void keepScreenshot(const std::string& png, const std::string& name) {
   const char* dir = std::getenv("VANTOR_SCREENSHOT_DIR");
   if (png.empty() || !dir || !*dir) return;

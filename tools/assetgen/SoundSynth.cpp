@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 #include "Canvas.hpp"
@@ -41,8 +40,8 @@ class Buffer {
   std::vector<float>& samples() { return s_; }
 
   // A tone gliding from f0 to f1 (exponentially) with a quick attack and a decay to silence.
-  void tone(double t0, double dur, double f0, double f1, Wave w, double gain, double attack = 0.005,
-            double curve = 3, double vibrato = 0) {
+  void tone(double t0, double dur, double f0, double f1, Wave w, double gain, double attack,
+            double curve, double vibrato = 0) {
     double phase = 0;
     size_t i0 = static_cast<size_t>(t0 * rate_), n = static_cast<size_t>(dur * rate_);
     for (size_t i = 0; i < n && i0 + i < s_.size(); ++i) {
@@ -55,8 +54,8 @@ class Buffer {
   }
 
   // Noise through a one-pole low-pass whose cutoff glides from c0 to c1 Hz.
-  void noise(double t0, double dur, double c0, double c1, double gain, double attack = 0.003,
-             double curve = 2, uint32_t seed = 1, bool highPass = false) {
+  void noise(double t0, double dur, double c0, double c1, double gain, double attack, double curve,
+             uint32_t seed, bool highPass = false) {
     size_t i0 = static_cast<size_t>(t0 * rate_), n = static_cast<size_t>(dur * rate_);
     double lp = 0;
     for (size_t i = 0; i < n && i0 + i < s_.size(); ++i) {
@@ -89,211 +88,209 @@ class Buffer {
   std::vector<float> s_;
 };
 
-void arpeggio(Buffer& b, double t0, double step, std::initializer_list<double> notes, Wave w,
-              double gain, double len) {
-  double t = t0;
-  for (double n : notes) {
-    b.tone(t, len, noteHz(n), noteHz(n), w, gain, 0.004, 2);
-    t += step;
+// One voice of an effect: a tone (or, with `noisy`, filtered noise) started once for each pitch of
+// `from`, `every` seconds after the one before. Each glides to its pitch plus `bend` (in the unit
+// of `from`: Hz, or semitones from A4 when `onNotes`), times `glide`.
+struct Voice {
+  bool noisy = false;
+  bool onNotes = false;
+  double at = 0;
+  double every = 0;
+  double dur = 0;
+  std::vector<double> from;
+  double bend = 0;
+  double glide = 1;
+  Wave wave = Wave::Sine;
+  double gain = 1;
+  double attack = 0;
+  double curve = 0;
+  double vibrato = 0;
+  uint32_t seed = 1;
+  bool highPass = false;
+};
+
+// Tones `every` seconds apart, one from each start pitch in Hz.
+Voice tones(double at, double every, double dur, std::vector<double> fromHz, double bend, Wave w,
+            double gain, double attack, double curve, double vibrato = 0, double glide = 1) {
+  Voice v;
+  v.at = at, v.every = every, v.dur = dur, v.from = std::move(fromHz), v.bend = bend;
+  v.wave = w, v.gain = gain, v.attack = attack, v.curve = curve, v.vibrato = vibrato;
+  v.glide = glide;
+  return v;
+}
+// One tone from f0 to f1 Hz. The end is kept as an offset from the start, which is exact for the
+// whole numbers of Hz the recipes use.
+Voice tone(double at, double dur, double f0, double f1, Wave w, double gain, double attack = 0.005,
+           double curve = 3, double vibrato = 0) {
+  return tones(at, 0, dur, {f0}, f1 - f0, w, gain, attack, curve, vibrato);
+}
+// Notes held `dur` each; with `every` > 0 an arpeggio, with 0 a chord.
+Voice notes(double at, double every, double dur, std::vector<double> semitones, Wave w, double gain,
+            double attack = 0.004, double curve = 2, double vibrato = 0, double glide = 1) {
+  Voice v = tones(at, every, dur, std::move(semitones), 0, w, gain, attack, curve, vibrato, glide);
+  v.onNotes = true;
+  return v;
+}
+Voice note(double at, double dur, double n0, double n1, Wave w, double gain, double attack,
+           double curve) {
+  Voice v = notes(at, 0, dur, {n0}, w, gain, attack, curve);
+  v.bend = n1 - n0;
+  return v;
+}
+Voice noise(double at, double dur, double c0, double c1, double gain, double attack = 0.003,
+            double curve = 2, uint32_t seed = 1, bool highPass = false) {
+  Voice v = tones(at, 0, dur, {c0}, c1 - c0, Wave::Sine, gain, attack, curve);
+  v.noisy = true, v.seed = seed, v.highPass = highPass;
+  return v;
+}
+
+void play(Buffer& b, const Voice& v) {
+  double t = v.at;
+  for (double p : v.from) {
+    const double f0 = v.onNotes ? noteHz(p) : p;
+    const double f1 = (v.onNotes ? noteHz(p + v.bend) : p + v.bend) * v.glide;
+    if (v.noisy)
+      b.noise(t, v.dur, f0, f1, v.gain, v.attack, v.curve, v.seed, v.highPass);
+    else
+      b.tone(t, v.dur, f0, f1, v.wave, v.gain, v.attack, v.curve, v.vibrato);
+    t += v.every;
   }
+}
+
+struct Effect {
+  const char* name;
+  double seconds;
+  double peak;  // of the finished sound
+  std::vector<Voice> voices;
+};
+
+const std::vector<Effect>& effects() {
+  using W = Wave;
+  static const std::vector<Effect> table = {
+      {"hit-button",
+       0.12,
+       0.6,
+       {tone(0, 0.1, 900, 650, W::Sine, 1, 0.002, 4), noise(0, 0.02, 4000, 2000, 0.3)}},
+      {"select-piece", 0.1, 0.55, {tone(0, 0.09, 660, 880, W::Triangle, 1, 0.002, 3)}},
+      {"countdown-timer-tick",  // one tick a second; it plays looped
+       1.0,
+       0.75,
+       {tone(0, 0.05, 1900, 1700, W::Sine, 1, 0.001, 6),
+        tone(0, 0.04, 950, 900, W::Triangle, 0.4, 0.001, 6)}},
+      {"level-start", 0.8, 0.8, {notes(0, 0.09, 0.45, {-9, -5, -2, 3}, W::Triangle, 0.8)}},
+      {"level-clear",
+       1.6,
+       0.8,
+       {notes(0, 0.1, 0.35, {3, 7, 10, 15}, W::Triangle, 0.7),
+        notes(0.42, 0, 1.15, {3, 7, 10, 15}, W::Triangle, 0.35, 0.01, 1.5, 0.004),
+        note(0.42, 1.1, 27, 27, W::Sine, 0.2, 0.01, 2)}},
+      {"game-over",
+       1.4,
+       0.8,
+       {notes(0, 0.22, 0.6, {3, -2, -6, -9}, W::Triangle, 0.7),
+        note(0.66, 0.7, -21, -22, W::Sine, 0.5, 0.01, 1.5)}},
+      {"time-up", 0.9, 0.6, {tones(0, 0.28, 0.2, {988, 988, 988}, 0, W::Square, 0.5, 0.003, 1)}},
+      {"combo-sound", 0.5, 0.8, {notes(0, 0.07, 0.25, {7, 11, 14, 19}, W::Sine, 0.8)}},
+      {"piece-drop",
+       0.12,
+       0.6,
+       {tone(0, 0.1, 190, 90, W::Sine, 1, 0.002, 3), noise(0, 0.04, 900, 300, 0.4, 0.001, 3, 7)}},
+      {"zap",
+       0.2,
+       0.55,
+       {tone(0, 0.18, 1400, 180, W::Saw, 0.6, 0.002, 1.5, 0.03),
+        tone(0, 0.18, 1420, 190, W::Square, 0.3, 0.002, 1.5)}},
+      {"shoot-bolt",
+       0.3,
+       0.6,
+       {tone(0, 0.28, 300, 2000, W::Saw, 0.6, 0.004, 1.2),
+        noise(0, 0.25, 6000, 1500, 0.25, 0.002, 2, 9, true)}},
+      {"board-blast",
+       0.9,
+       0.8,
+       {noise(0, 0.85, 3000, 120, 1, 0.002, 2.5, 11),
+        tone(0, 0.6, 110, 40, W::Sine, 0.9, 0.002, 2)}},
+      {"match3-bomb-explode",  // a deep boom with a crackling tail
+       1.3,
+       0.85,
+       {tone(0, 0.9, 90, 28, W::Sine, 1, 0.002, 1.8), noise(0, 1.25, 1800, 80, 1, 0.001, 2.2, 13),
+        noise(0.05, 0.6, 5000, 2000, 0.2, 0.01, 3, 14, true)}},
+      {"piece-destroy",
+       0.3,
+       0.6,
+       {tone(0, 0.2, 1300, 2100, W::Sine, 0.6, 0.002, 3),
+        tone(0.03, 0.2, 1950, 2600, W::Sine, 0.3, 0.002, 3),
+        noise(0, 0.12, 7000, 3000, 0.3, 0.001, 3, 15, true)}},
+      {"stone-destroy",
+       0.4,
+       0.7,
+       {noise(0, 0.38, 1400, 250, 1, 0.001, 2, 17),
+        tone(0, 0.2, 150, 70, W::Triangle, 0.5, 0.001, 2)}},
+      {"match3-multi-destroy",
+       0.9,
+       0.8,
+       {notes(0, 0.06, 0.5, {3, 7, 11, 15, 19, 23}, W::Sine, 0.4, 0.003, 2, 0, 1.02),
+        noise(0, 0.8, 8000, 3000, 0.25, 0.05, 2, 19, true)}},
+      {"match3-cross-destroy",
+       0.6,
+       0.6,
+       {tone(0, 0.35, 400, 2400, W::Saw, 0.5, 0.003, 1.5),
+        tone(0.12, 0.35, 2400, 400, W::Saw, 0.5, 0.003, 1.5)}},
+      {"match3-HV-blowing",
+       0.5,
+       0.6,
+       {noise(0, 0.48, 500, 6000, 1, 0.06, 1.5, 21),
+        tone(0, 0.4, 600, 1800, W::Sine, 0.3, 0.01, 1.5)}},
+      {"match3-blowing", 0.8, 0.6, {noise(0, 0.78, 300, 2500, 1, 0.2, 1.2, 23)}},
+      {"spin-pieces",
+       0.8,
+       0.6,
+       {tone(0, 0.75, 300, 900, W::Triangle, 0.6, 0.05, 1, 0.08),
+        noise(0, 0.75, 1200, 3000, 0.3, 0.1, 1.5, 25)}},
+      {"wrong-move",
+       0.4,
+       0.55,
+       {tone(0, 0.16, 330, 320, W::Triangle, 0.7, 0.004, 1),
+        tone(0.17, 0.2, 247, 230, W::Triangle, 0.7, 0.004, 1)}},
+      {"locked-piece",  // a metallic clank
+       0.3,
+       0.55,
+       {tones(0, 0, 0.28, {523, 1187, 1742, 2390}, 0, W::Sine, 0.3, 0.001, 4),
+        noise(0, 0.03, 6000, 3000, 0.4, 0.001, 2, 27)}},
+      {"slide", 0.25, 0.45, {noise(0, 0.24, 800, 2400, 1, 0.04, 1.5, 29)}},
+      {"special-piece-appear", 0.7, 0.8, {notes(0, 0.05, 0.4, {15, 19, 22, 27, 31}, W::Sine, 0.6)}},
+      {"timer-rewind",
+       0.7,
+       0.55,
+       {tones(0, 0.1, 0.09, {1200, 1080, 960, 840, 720, 600}, 100, W::Triangle, 0.5, 0.003, 2)}},
+      {"match3-freezing",
+       0.8,
+       0.55,
+       {tones(0, 0, 0.75, {2093, 2637, 3136}, 0, W::Sine, 0.3, 0.03, 1.5, 0.01, 1.01),
+        noise(0, 0.7, 9000, 5000, 0.2, 0.05, 2, 31, true)}},
+      {"match3-freezing-destroy",  // breaking ice
+       0.6,
+       0.6,
+       {noise(0, 0.5, 9000, 3000, 1, 0.001, 3, 33, true),
+        tones(0, 0.04, 0.15, {2500, 2870, 3240, 3610, 3980}, -100, W::Sine, 0.3, 0.001, 4)}},
+      {"willowleap-intro",
+       1.8,
+       0.8,
+       {notes(0, 0.16, 0.8, {-2, 2, 5, 9, 14}, W::Sine, 0.6),
+        note(0.8, 1.0, -14, -14, W::Triangle, 0.3, 0.05, 1.5)}},
+  };
+  return table;
 }
 }  // namespace
 
 std::vector<float> synthEffect(const std::string& n) {
-  using W = Wave;
-  auto make = [](double seconds, const std::function<void(Buffer&)>& f, double peak = 0.8) {
-    Buffer b(seconds, kEffectRate);
-    f(b);
-    return b.finish(peak);
-  };
-  if (n == "hit-button")
-    return make(
-        0.12,
-        [](Buffer& b) {
-          b.tone(0, 0.1, 900, 650, W::Sine, 1, 0.002, 4);
-          b.noise(0, 0.02, 4000, 2000, 0.3);
-        },
-        0.6);
-  if (n == "select-piece")
-    return make(
-        0.1, [](Buffer& b) { b.tone(0, 0.09, 660, 880, W::Triangle, 1, 0.002, 3); }, 0.55);
-  if (n == "countdown-timer-tick")  // one tick a second; it plays looped
-    return make(
-        1.0,
-        [](Buffer& b) {
-          b.tone(0, 0.05, 1900, 1700, W::Sine, 1, 0.001, 6);
-          b.tone(0, 0.04, 950, 900, W::Triangle, 0.4, 0.001, 6);
-        },
-        0.75);
-  if (n == "level-start")
-    return make(0.8, [](Buffer& b) {
-      arpeggio(b, 0, 0.09, {-9, -5, -2, 3}, W::Triangle, 0.8, 0.45);
-    });
-  if (n == "level-clear")
-    return make(1.6, [](Buffer& b) {
-      arpeggio(b, 0, 0.1, {3, 7, 10, 15}, W::Triangle, 0.7, 0.35);
-      for (double note : {3.0, 7.0, 10.0, 15.0})
-        b.tone(0.42, 1.15, noteHz(note), noteHz(note), W::Triangle, 0.35, 0.01, 1.5, 0.004);
-      b.tone(0.42, 1.1, noteHz(27), noteHz(27), W::Sine, 0.2, 0.01, 2);
-    });
-  if (n == "game-over")
-    return make(1.4, [](Buffer& b) {
-      arpeggio(b, 0, 0.22, {3, -2, -6, -9}, W::Triangle, 0.7, 0.6);
-      b.tone(0.66, 0.7, noteHz(-21), noteHz(-22), W::Sine, 0.5, 0.01, 1.5);
-    });
-  if (n == "time-up")
-    return make(
-        0.9,
-        [](Buffer& b) {
-          for (int i = 0; i < 3; ++i)
-            b.tone(i * 0.28, 0.2, 988, 988, W::Square, 0.5, 0.003, 1);
-        },
-        0.6);
-  if (n == "combo-sound")
-    return make(0.5, [](Buffer& b) { arpeggio(b, 0, 0.07, {7, 11, 14, 19}, W::Sine, 0.8, 0.25); });
-  if (n == "piece-drop")
-    return make(
-        0.12,
-        [](Buffer& b) {
-          b.tone(0, 0.1, 190, 90, W::Sine, 1, 0.002, 3);
-          b.noise(0, 0.04, 900, 300, 0.4, 0.001, 3, 7);
-        },
-        0.6);
-  if (n == "zap")
-    return make(
-        0.2,
-        [](Buffer& b) {
-          b.tone(0, 0.18, 1400, 180, W::Saw, 0.6, 0.002, 1.5, 0.03);
-          b.tone(0, 0.18, 1420, 190, W::Square, 0.3, 0.002, 1.5);
-        },
-        0.55);
-  if (n == "shoot-bolt")
-    return make(
-        0.3,
-        [](Buffer& b) {
-          b.tone(0, 0.28, 300, 2000, W::Saw, 0.6, 0.004, 1.2);
-          b.noise(0, 0.25, 6000, 1500, 0.25, 0.002, 2, 9, true);
-        },
-        0.6);
-  if (n == "board-blast")
-    return make(0.9, [](Buffer& b) {
-      b.noise(0, 0.85, 3000, 120, 1, 0.002, 2.5, 11);
-      b.tone(0, 0.6, 110, 40, W::Sine, 0.9, 0.002, 2);
-    });
-  if (n == "match3-bomb-explode")  // a deep boom with a crackling tail
-    return make(
-        1.3,
-        [](Buffer& b) {
-          b.tone(0, 0.9, 90, 28, W::Sine, 1, 0.002, 1.8);
-          b.noise(0, 1.25, 1800, 80, 1, 0.001, 2.2, 13);
-          b.noise(0.05, 0.6, 5000, 2000, 0.2, 0.01, 3, 14, true);
-        },
-        0.85);
-  if (n == "piece-destroy")
-    return make(
-        0.3,
-        [](Buffer& b) {
-          b.tone(0, 0.2, 1300, 2100, W::Sine, 0.6, 0.002, 3);
-          b.tone(0.03, 0.2, 1950, 2600, W::Sine, 0.3, 0.002, 3);
-          b.noise(0, 0.12, 7000, 3000, 0.3, 0.001, 3, 15, true);
-        },
-        0.6);
-  if (n == "stone-destroy")
-    return make(
-        0.4,
-        [](Buffer& b) {
-          b.noise(0, 0.38, 1400, 250, 1, 0.001, 2, 17);
-          b.tone(0, 0.2, 150, 70, W::Triangle, 0.5, 0.001, 2);
-        },
-        0.7);
-  if (n == "match3-multi-destroy")
-    return make(0.9, [](Buffer& b) {
-      for (int i = 0; i < 6; ++i)
-        b.tone(i * 0.06, 0.5, noteHz(3 + i * 4), noteHz(3 + i * 4) * 1.02, W::Sine, 0.4, 0.003, 2);
-      b.noise(0, 0.8, 8000, 3000, 0.25, 0.05, 2, 19, true);
-    });
-  if (n == "match3-cross-destroy")
-    return make(
-        0.6,
-        [](Buffer& b) {
-          b.tone(0, 0.35, 400, 2400, W::Saw, 0.5, 0.003, 1.5);
-          b.tone(0.12, 0.35, 2400, 400, W::Saw, 0.5, 0.003, 1.5);
-        },
-        0.6);
-  if (n == "match3-HV-blowing")
-    return make(
-        0.5,
-        [](Buffer& b) {
-          b.noise(0, 0.48, 500, 6000, 1, 0.06, 1.5, 21);
-          b.tone(0, 0.4, 600, 1800, W::Sine, 0.3, 0.01, 1.5);
-        },
-        0.6);
-  if (n == "match3-blowing")
-    return make(
-        0.8, [](Buffer& b) { b.noise(0, 0.78, 300, 2500, 1, 0.2, 1.2, 23); }, 0.6);
-  if (n == "spin-pieces")
-    return make(
-        0.8,
-        [](Buffer& b) {
-          b.tone(0, 0.75, 300, 900, W::Triangle, 0.6, 0.05, 1, 0.08);
-          b.noise(0, 0.75, 1200, 3000, 0.3, 0.1, 1.5, 25);
-        },
-        0.6);
-  if (n == "wrong-move")
-    return make(
-        0.4,
-        [](Buffer& b) {
-          b.tone(0, 0.16, 330, 320, W::Triangle, 0.7, 0.004, 1);
-          b.tone(0.17, 0.2, 247, 230, W::Triangle, 0.7, 0.004, 1);
-        },
-        0.55);
-  if (n == "locked-piece")  // a metallic clank
-    return make(
-        0.3,
-        [](Buffer& b) {
-          for (double f : {523.0, 1187.0, 1742.0, 2390.0})
-            b.tone(0, 0.28, f, f, W::Sine, 0.3, 0.001, 4);
-          b.noise(0, 0.03, 6000, 3000, 0.4, 0.001, 2, 27);
-        },
-        0.55);
-  if (n == "slide")
-    return make(
-        0.25, [](Buffer& b) { b.noise(0, 0.24, 800, 2400, 1, 0.04, 1.5, 29); }, 0.45);
-  if (n == "special-piece-appear")
-    return make(0.7, [](Buffer& b) {
-      arpeggio(b, 0, 0.05, {15, 19, 22, 27, 31}, W::Sine, 0.6, 0.4);
-    });
-  if (n == "timer-rewind")
-    return make(
-        0.7,
-        [](Buffer& b) {
-          for (int i = 0; i < 6; ++i)
-            b.tone(i * 0.1, 0.09, 1200 - i * 120, 1300 - i * 120, W::Triangle, 0.5, 0.003, 2);
-        },
-        0.55);
-  if (n == "match3-freezing")
-    return make(
-        0.8,
-        [](Buffer& b) {
-          for (double f : {2093.0, 2637.0, 3136.0})
-            b.tone(0, 0.75, f, f * 1.01, W::Sine, 0.3, 0.03, 1.5, 0.01);
-          b.noise(0, 0.7, 9000, 5000, 0.2, 0.05, 2, 31, true);
-        },
-        0.55);
-  if (n == "match3-freezing-destroy")  // breaking ice
-    return make(
-        0.6,
-        [](Buffer& b) {
-          b.noise(0, 0.5, 9000, 3000, 1, 0.001, 3, 33, true);
-          for (int i = 0; i < 5; ++i)
-            b.tone(i * 0.04, 0.15, 2500 + i * 370, 2400 + i * 370, W::Sine, 0.3, 0.001, 4);
-        },
-        0.6);
-  if (n == "willowleap-intro")
-    return make(1.8, [](Buffer& b) {
-      arpeggio(b, 0, 0.16, {-2, 2, 5, 9, 14}, W::Sine, 0.6, 0.8);
-      b.tone(0.8, 1.0, noteHz(-14), noteHz(-14), W::Triangle, 0.3, 0.05, 1.5);
-    });
+  for (const Effect& e : effects()) {
+    if (n != e.name) continue;
+    Buffer b(e.seconds, kEffectRate);
+    for (const Voice& v : e.voices)
+      play(b, v);
+    return b.finish(e.peak);
+  }
   throw std::runtime_error("no synth for effect " + n);
 }
 

@@ -335,10 +335,10 @@ void Animation::syncThrottle(const Ptr& child) const {
   if (child->throttle_ != throttle_) child->setThrottle(throttle_);
 }
 
-void Animation::playChild(const Ptr& child, bool markRelease) {
+void Animation::playChild(const Ptr& child, bool markRelease, bool now) {
   if (markRelease) child->autoRelease();
   syncThrottle(child);
-  child->playIn(std::make_shared<AnimationContext>(), actionLane());
+  child->playIn(std::make_shared<AnimationContext>(), actionLane(), now);
 }
 
 std::shared_ptr<AnimationCommand> Animation::structure(std::vector<Ptr> children,
@@ -425,7 +425,8 @@ Animation& Animation::loop(int maxCount, Ptr anim) {
       if (anim->isRunning()) return true;
       ++*count;
       if (maxCount > 0 && *count > maxCount) return false;
-      self->playChild(anim, false);
+      // The next play starts in this step, so no step is lost between plays.
+      self->playChild(anim, false, true);
       return true;
     };
   });

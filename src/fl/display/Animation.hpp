@@ -107,7 +107,8 @@ class Animation : public EventDispatcher, public std::enable_shared_from_this<An
   // animation was already marked autoRelease, the children are marked too when they run.
   Animation& parallel(std::vector<Ptr> anims);
   Animation& sequence(std::vector<Ptr> anims);
-  // maxCount > 0 plays anim maxCount + 1 times; 0 or less plays it until the parent stops.
+  // maxCount > 0 plays anim maxCount + 1 times; 0 or less plays it until the parent stops. Each
+  // play after the first starts in the step the one before ended, so a loop keeps its rate.
   Animation& loop(int maxCount, Ptr anim);
 
   // Control.
@@ -163,8 +164,9 @@ class Animation : public EventDispatcher, public std::enable_shared_from_this<An
   Animation& tween(std::vector<std::pair<eng::Attr, Num>> values, bool seek, Num sec, EaseOpt ease);
   Animation& tweenXyz(eng::Attr x, double vx, double vy, Num vz, bool seek, Num sec, EaseOpt ease);
   Animation& fade(const eng::Color& from, const eng::Color& to, Num sec, EaseOpt ease);
-  // Parent-side play of a child: throttle shared, run inside this run's lane.
-  void playChild(const Ptr& child, bool markRelease);
+  // Parent-side play of a child: throttle shared, run inside this run's lane; `now` runs its first
+  // commands at once (see playNow).
+  void playChild(const Ptr& child, bool markRelease, bool now = false);
   void syncThrottle(const Ptr& child) const;
   std::shared_ptr<AnimationCommand> structure(std::vector<Ptr> children, AnimationCommand::Play);
 

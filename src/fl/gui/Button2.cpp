@@ -37,6 +37,9 @@ double numberParam(const Params& params, const char* key) {
 }  // namespace
 
 void Button2::init(const Params& params) {
+  // The button reads its own keys below, in the order they depend on (the images before the size
+  // and before "enabled"); through the component's setters, "enabled" would disable a button that
+  // has no disabled image to show yet.
   Component::init(Params{});
   if (const std::any* v = params.find("autoPlayButtonSound"); v && v->has_value())
     autoSound_ = valueAs<bool>(*v, "autoPlayButtonSound");
@@ -44,7 +47,7 @@ void Button2::init(const Params& params) {
   if (const std::any* v = params.find("layer"); v && v->has_value()) {
     if (auto layer = layerFromParam(*v)) {
       setLayer(layer);
-      layer->setTouchEnabled(true);
+      layer->setTouchEnabled(true);  // a layer that takes no touches would leave the button deaf
     }
   }
   image_ = imageParam(params, "image");
@@ -82,6 +85,8 @@ void Button2::hideImage(const std::shared_ptr<DisplayObject>& image) {
   image->setVisible(false);
 }
 
+// Put back on the layer, an overlay is its newest prop, so among equal priorities it draws over the
+// state image just shown.
 void Button2::raiseOverlays() {
   for (const auto& overlay : overlays_) {
     const auto priority = overlay->getPriority();
@@ -101,6 +106,8 @@ void Button2::doDownButton() {
   setCurrentState(STATE_SELECTED);
   dispatchEvent(Event::BUTTON_DOWN);
   if (imagePressed_) {
+    // A hidden image's bounce or colour cycle would run on unseen; the pressed image bounces in
+    // its place while held, and the release starts the normal one again.
     if (Sprite* normal = asSprite(image_)) {
       if (bouncing_) normal->stopBounce();
       if (colorCycling_) normal->stopAutoTransformColor();
@@ -161,6 +168,7 @@ void Button2::click() {
 
 void Button2::setEnabled(bool on) {
   Component::setEnabled(on);
+  // A press held while the button is disabled never becomes a click once it is enabled again.
   if (!on) {
     touching_ = false;
     touchIndex_ = 0;
@@ -176,14 +184,15 @@ void Button2::touchDownHandler(Event& event) {
   auto& e = static_cast<RoutedTouchEvent&>(event);
   if (isDisabledState()) return;
   auto container = getContainer();
-  if (container && container->isScrolling()) return;
-  if (touching_ && !toggle_) return;
+  if (container && container->isScrolling()) return;  // the press belongs to the scroll
+  if (touching_ && !toggle_) return;  // a second finger on a held button is no second press
   e.stop();
+  // Only a list's buttons need the press's time and place, for the tap rule on release.
   if (container) press_ = Press{wholeDeviceSeconds(), e.x, e.y};
   touchIndex_ = e.idx;
   touching_ = true;
   if (toggle_ && selected_) {
-    if (forceToggle_) return;
+    if (forceToggle_) return;  // held on: the press neither switches it off nor clicks
     doUpButton();
   } else {
     doDownButton();
@@ -198,6 +207,7 @@ void Button2::touchUpHandler(Event& event) {
   if (toggle_ || !touching_) return;
   endPress();
   doUpButton();
+  // A release that reaches here is on the button: sliding off has already cancelled the press.
   if (!getContainer()) {
     click();
     return;
@@ -214,7 +224,7 @@ void Button2::touchMoveHandler(Event& event) {
   e.stop();
   if (!touching_ || hitTestWorld(e.x, e.y)) return;
   endPress();
-  if (toggle_) return;
+  if (toggle_) return;  // it clicked on the press; sliding off leaves it as it is
   doUpButton();
   dispatchEvent(Event::CANCEL);
 }
@@ -242,6 +252,8 @@ void Button2::destroyOverlays() {
 }
 
 void Button2::dispose() {
+  // The bounce and colour cycle are actions on the images; ended first, none runs on after the
+  // button has gone.
   if (bouncing_) {
     if (Sprite* normal = asSprite(image_)) normal->endBounce();
     if (Sprite* off = asSprite(imageDisabled_)) off->endBounce();
@@ -280,6 +292,8 @@ void Button2::disableWithColor(const eng::Color& color) {
 }
 
 void Button2::destroy() {
+  // Off their layers before they are forgotten, so an image something else still holds stops
+  // drawing.
   for (auto* image : {&image_, &imagePressed_, &imageDisabled_}) {
     if (*image) (*image)->setLayer(nullptr);
     image->reset();

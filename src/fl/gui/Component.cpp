@@ -28,8 +28,11 @@ const PropertyRegistry& Component::registry() {
 }
 
 void Component::init(const Params& params) {
+  // The params are applied once, by initComponent, when the theme and the children exist.
   Group::init(Params{});
+  // The hit rectangle is there before a param sizes the component, so it takes that size.
   initInternal();
+  // Before the params: their setters raise the resize, state and enabled events these handle.
   addEventListener(Event::TOUCH_DOWN, &Component::touchDownHandler, this);
   addEventListener(Event::TOUCH_UP, &Component::touchUpHandler, this);
   addEventListener(Event::TOUCH_MOVE, &Component::touchMoveHandler, this);
@@ -51,6 +54,8 @@ void Component::initComponent(const Params& params) {
     themeName_ = valueAs<std::string>(*name, "themeName");
   theme_ = ThemeManager::get().getComponentTheme(themeName_).value_or(eng::TValue::table());
   if (const std::any* styles = params.find("styles")) styles_ = std::any_cast<eng::TValue>(*styles);
+  // The children take their skins from the theme and styles; the other params come after them,
+  // since a setter may reach a child, and the first validation sees every param.
   createChildren();
   PropertyUtil::setProperties(*this, params);
   invalidateAll();
@@ -63,6 +68,8 @@ void Component::invalidateDisplay() {
 }
 
 void Component::invalidateLayout() {
+  // A component's size feeds its parent's layout (a box grows to its content), so every component
+  // ancestor lays out again too.
   if (auto parent = std::dynamic_pointer_cast<Component>(getParent())) parent->invalidateLayout();
   LayoutManager::get().invalidateLayout(selfComponent());
   layoutInvalid_ = true;
@@ -84,6 +91,7 @@ void Component::validateDisplay(bool updateChildrenFlag) {
 }
 
 void Component::validateLayout(bool updateChildrenFlag) {
+  // Children first: a layout places its children by their sizes, which their own layouts settle.
   if (updateChildrenFlag) {
     for (const auto& child : getChildren())
       if (auto c = std::dynamic_pointer_cast<Component>(child)) c->validateLayout(true);
@@ -93,6 +101,8 @@ void Component::validateLayout(bool updateChildrenFlag) {
   layoutInvalid_ = false;
 }
 
+// The look before the layout: a display update can resize the component (a skin at its texture's
+// size), and the layout then works with that size.
 void Component::validateAll() {
   validateDisplay();
   validateLayout();
@@ -120,6 +130,7 @@ bool Component::addChild(const std::shared_ptr<DisplayObject>& child) {
   return true;
 }
 
+// The hit rectangle stays: without it only the drawn parts of the children would take touches.
 bool Component::removeChild(const std::shared_ptr<DisplayObject>& child) {
   if (child == hitRect_ || !Group::removeChild(child)) return false;
   dispatchChildEvent(child, REMOVED, CHILD_REMOVED);
@@ -137,6 +148,7 @@ std::vector<std::shared_ptr<DisplayObject>> Component::getLayoutChildren() const
 }
 
 void Component::setCurrentState(const std::string& state) {
+  // No event for the same state, so callers may set it freely without a restyle each time.
   if (state == currentState_) return;
   currentState_ = state;
   StateChangedEvent e(STATE_CHANGED);
@@ -157,13 +169,14 @@ void Component::setSize(std::optional<double> width, std::optional<double> heigh
   const double oldW = getWidth(), oldH = getHeight();
   const double w = std::max(width.value_or(oldW), 0.0);
   const double h = std::max(height.value_or(oldH), 0.0);
-  if (w == oldW && h == oldH) return;
+  if (w == oldW && h == oldH) return;  // unchanged: no resize event, no layout pass
   Group::setSize(std::optional(w), std::optional(h));
   ResizeEvent e(RESIZE);
   e.oldWidth = oldW, e.oldHeight = oldH, e.newWidth = w, e.newHeight = h;
   dispatchEvent(e);
   invalidateDisplay();
   invalidateLayout();
+  // The whole area takes touches, whatever the children draw.
   if (auto rect = std::dynamic_pointer_cast<HitRect>(hitRect_)) rect->setRectSize(w, h);
 }
 
@@ -201,6 +214,7 @@ void Component::setStyle(const std::string& state, const std::string& name, eng:
 std::optional<eng::TValue> Component::getStyle(std::string_view name,
                                                std::optional<std::string> state) const {
   const std::string& s = state ? *state : currentState_;
+  // Own styles win over the theme's; a style the theme lacks for the state is its normal one.
   for (const eng::TValue* table : {&styles_[s], &theme_[s], &theme_[STATE_NORMAL]}) {
     const eng::TValue& v = (*table)[name];
     if (!v.isNil()) return v;
@@ -211,6 +225,7 @@ std::optional<eng::TValue> Component::getStyle(std::string_view name,
 void Component::setEventListener(const std::string& eventName, const Delegate& func) {
   auto it = keptListeners_.find(eventName);
   if (it != keptListeners_.end()) {
+    // The same function again keeps its place among the listeners instead of moving to the end.
     if (func && it->second == func) return;
     removeEventListener(eventName, it->second);
     keptListeners_.erase(it);

@@ -67,9 +67,10 @@ std::pair<double, double> BoxLayout::contentSize(const std::vector<Item>& items)
   return vertical ? std::pair{across, along} : std::pair{along, across};
 }
 
-double BoxLayout::alignOffset(bool vertical, double space, double size, double padStart,
-                              double padEnd) const {
+double BoxLayout::alignOffset(bool vertical, double space, double size) const {
   const std::string& align = vertical ? vAlign_ : hAlign_;
+  const double padStart = vertical ? paddingTop_ : paddingLeft_;
+  const double padEnd = vertical ? paddingBottom_ : paddingRight_;
   const double diff = space - size;
   if (align == (vertical ? VERTICAL_TOP : HORIZOTAL_LEFT)) return padStart;
   if (align == HORIZOTAL_CENTER) return std::floor((diff + padStart - padEnd) / 2);
@@ -77,37 +78,30 @@ double BoxLayout::alignOffset(bool vertical, double space, double size, double p
   throw ProgrammingError("Not found direction!");
 }
 
-BoxLayout::Arrangement BoxLayout::arrangeVertical(const std::vector<Item>& items) const {
+BoxLayout::Arrangement BoxLayout::arrangeAlong(bool vertical,
+                                               const std::vector<Item>& items) const {
   auto [cw, ch] = contentSize(items);
   Arrangement out{std::max(cw, w_), std::max(ch, h_), {}};
-  double y = alignOffset(true, out.height, ch, paddingTop_, paddingBottom_) - h_ / 2;
+  const auto extent = [](const Item& item, bool onY) { return onY ? item.height : item.width; };
+  // Where an extent starts on one axis; the box is centred on the parent's origin.
+  const auto start = [&](bool onY, double size) {
+    return alignOffset(onY, onY ? out.height : out.width, size) - (onY ? h_ : w_) / 2;
+  };
+  // The stack as a whole aligns along the axis; each item aligns on its own across it.
+  double along = start(vertical, vertical ? ch : cw);
   for (const Item& item : items) {
-    y += item.height / 2;
-    double x = alignOffset(false, out.width, item.width, paddingLeft_, paddingRight_) - w_ / 2 +
-               item.width / 2;
-    out.centers.push_back({x, y});
-    y += item.height / 2 + vGap_;
-  }
-  return out;
-}
-
-BoxLayout::Arrangement BoxLayout::arrangeHorizontal(const std::vector<Item>& items) const {
-  auto [cw, ch] = contentSize(items);
-  Arrangement out{std::max(cw, w_), std::max(ch, h_), {}};
-  double x = alignOffset(false, out.width, cw, paddingLeft_, paddingRight_) - w_ / 2;
-  for (const Item& item : items) {
-    x += item.width / 2;
-    double y = alignOffset(true, out.height, item.height, paddingTop_, paddingBottom_) - h_ / 2 +
-               item.height / 2;
-    out.centers.push_back({x, y});
-    x += item.width / 2 + hGap_;
+    along += extent(item, vertical) / 2;
+    const double size = extent(item, !vertical);
+    const double across = start(!vertical, size) + size / 2;
+    out.centers.push_back(vertical ? math::Vec2{across, along} : math::Vec2{along, across});
+    along += extent(item, vertical) / 2 + (vertical ? vGap_ : hGap_);
   }
   return out;
 }
 
 std::optional<BoxLayout::Arrangement> BoxLayout::arrange(const std::vector<Item>& items) const {
-  if (direction_ == DIRECTION_VERTICAL) return arrangeVertical(items);
-  if (direction_ == DIRECTION_HORIZOTAL) return arrangeHorizontal(items);
+  if (direction_ == DIRECTION_VERTICAL) return arrangeAlong(true, items);
+  if (direction_ == DIRECTION_HORIZOTAL) return arrangeAlong(false, items);
   return std::nullopt;
 }
 

@@ -72,11 +72,10 @@ class BoxLayout : public BaseLayout {
   void initLayout(const Params& params) override;
 
  private:
-  // Offset of an extent `size` inside `space` by the align value of that axis.
-  double alignOffset(bool vertical, double space, double size, double padStart,
-                     double padEnd) const;
-  Arrangement arrangeVertical(const std::vector<Item>& items) const;
-  Arrangement arrangeHorizontal(const std::vector<Item>& items) const;
+  // Offset of an extent `size` inside `space` by the align value and paddings of that axis.
+  double alignOffset(bool vertical, double space, double size) const;
+  // The items stacked down (vertical) or rightward.
+  Arrangement arrangeAlong(bool vertical, const std::vector<Item>& items) const;
 
   std::string hAlign_ = HORIZOTAL_LEFT;
   std::string vAlign_ = VERTICAL_TOP;
@@ -86,6 +85,16 @@ class BoxLayout : public BaseLayout {
   std::string direction_ = DIRECTION_VERTICAL;
   double w_ = 0;
   double h_ = 0;
+};
+
+// A box layout that stacks down (vertical) or rightward unless its params name another direction.
+template <bool Vertical>
+class AxisBoxLayout : public BoxLayout {
+ protected:
+  void initLayout(const Params& params) override {
+    setDirection(Vertical ? DIRECTION_VERTICAL : DIRECTION_HORIZOTAL);
+    BoxLayout::initLayout(params);
+  }
 };
 
 }  // namespace fl

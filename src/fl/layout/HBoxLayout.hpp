@@ -4,12 +4,6 @@
 
 namespace fl {
 
-class HBoxLayout : public BoxLayout {
- protected:
-  void initLayout(const Params& params) override {
-    setDirection(DIRECTION_HORIZOTAL);
-    BoxLayout::initLayout(params);
-  }
-};
+class HBoxLayout : public AxisBoxLayout<false> {};
 
 }  // namespace fl

@@ -4,12 +4,6 @@
 
 namespace fl {
 
-class VBoxLayout : public BoxLayout {
- protected:
-  void initLayout(const Params& params) override {
-    setDirection(DIRECTION_VERTICAL);
-    BoxLayout::initLayout(params);
-  }
-};
+class VBoxLayout : public AxisBoxLayout<true> {};
 
 }  // namespace fl

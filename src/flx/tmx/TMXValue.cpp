@@ -5,62 +5,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "flx/lang/String.hpp"
+
 namespace fl {
 namespace {
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool isHex(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 }  // namespace
 
+// The same grammar as the framework's number reader, whose reading this takes.
 std::optional<double> parseTMXNumber(std::string_view text) {
-  std::string_view s = trimTMXSpace(text);
-  bool negative = false;
-  std::string_view body = s;
-  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-    negative = body.front() == '-';
-    body.remove_prefix(1);
-  }
-  if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
-    double v = 0;
-    for (char c : body.substr(2)) {
-      if (!isHex(c)) return std::nullopt;
-      int d = isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
-      v = v * 16 + d;
-    }
-    return negative ? -v : v;
-  }
-  // Decimal: digits, optional fraction, optional exponent; at least one mantissa digit.
-  size_t i = 0, mantissaDigits = 0;
-  while (i < body.size() && isDigit(body[i]))
-    ++i, ++mantissaDigits;
-  if (i < body.size() && body[i] == '.') {
-    ++i;
-    while (i < body.size() && isDigit(body[i]))
-      ++i, ++mantissaDigits;
-  }
-  if (mantissaDigits == 0) return std::nullopt;
-  if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-    ++i;
-    if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
-    size_t expDigits = 0;
-    while (i < body.size() && isDigit(body[i]))
-      ++i, ++expDigits;
-    if (expDigits == 0) return std::nullopt;
-  }
-  if (i != body.size()) return std::nullopt;
-  double v = 0;
-  auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
-  if (ptr != body.data() + body.size()) return std::nullopt;
-  (void)ec;  // out of range gives ±inf or 0 as a reader of numbers would
-  return negative ? -v : v;
+  return string::parseNumber(text);
 }
 
 std::string_view trimTMXSpace(std::string_view s) {

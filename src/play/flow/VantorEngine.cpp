@@ -34,6 +34,18 @@ void makeEngine() {
   }
 }
 
+// Runs `call` on the run's engine as its own game's class: the set-up and touch entry points
+// differ between the two and are not on their common base.
+template <class Call>
+void onEngine(const Call& call) {
+  vantorEnginePtr();
+  auto& ctx = playContext();
+  if (ctx.swapEngine)
+    call(*ctx.swapEngine);
+  else
+    call(*ctx.sliderEngine);
+}
+
 }  // namespace
 
 std::shared_ptr<vantor::PuzzleContext> makePuzzleContext() {
@@ -69,39 +81,19 @@ vantor::Match3& vantorEngine() {
 
 void initVantorEngine(std::shared_ptr<eng::Layer> boardLayer,
                       std::shared_ptr<eng::Layer> tutorialLayer) {
-  vantorEnginePtr();
-  auto& ctx = playContext();
-  if (ctx.swapEngine)
-    ctx.swapEngine->init(std::move(boardLayer), std::move(tutorialLayer));
-  else
-    ctx.sliderEngine->init(std::move(boardLayer), std::move(tutorialLayer));
+  onEngine([&](auto& engine) { engine.init(std::move(boardLayer), std::move(tutorialLayer)); });
 }
 
 void processTouchesDown(const vantor::BoardTouch& t) {
-  vantorEnginePtr();
-  auto& ctx = playContext();
-  if (ctx.swapEngine)
-    ctx.swapEngine->processTouchesDown(t);
-  else
-    ctx.sliderEngine->processTouchesDown(t);
+  onEngine([&](auto& engine) { engine.processTouchesDown(t); });
 }
 
 void processTouchesMove(const vantor::BoardTouch& t) {
-  vantorEnginePtr();
-  auto& ctx = playContext();
-  if (ctx.swapEngine)
-    ctx.swapEngine->processTouchesMove(t);
-  else
-    ctx.sliderEngine->processTouchesMove(t);
+  onEngine([&](auto& engine) { engine.processTouchesMove(t); });
 }
 
 void processTouchesUp(const vantor::BoardTouch& t) {
-  vantorEnginePtr();
-  auto& ctx = playContext();
-  if (ctx.swapEngine)
-    ctx.swapEngine->processTouchesUp(t);
-  else
-    ctx.sliderEngine->processTouchesUp(t);
+  onEngine([&](auto& engine) { engine.processTouchesUp(t); });
 }
 
 }  // namespace play

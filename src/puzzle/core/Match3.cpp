@@ -80,7 +80,8 @@ void Match3::loadGame(const SavedGame& saved) {
   LevelManager& lm = context_->levelManager();
   coreEngine->enableGenStones(lm.isInArcadeMode());
   if (saved.loadLevelData) saved.loadLevelData();
-  calcPiecesGroup();
+  // The art the game had reached, not one step from the first group.
+  groups_ = pieceGroupsAtLevel(context_->engineType, lm.getCurrentLevelNo(), lm.isInEndlessMode());
   resetTouch(true);
   coreEngine->loadGame(saved.boardData, true, FILL_BOARD_TYPE_DEAL);
   context_->comboTracker().reset();

@@ -49,6 +49,7 @@ int firePowerupAt(BoardView& board, CellIndex index, RuleRandom& random, int mat
       break;
     }
     case MULTI_DESTROY_PIECE_VALUE: {
+      // It reports the pieces of its colour; the power-up itself goes uncounted.
       CellList marked = planMultiDestroy(board, index, board.at(index).colorValue);
       count = destroyCells(board, marked);
       destroyOne(board, index);
@@ -84,6 +85,8 @@ int firePowerupAt(BoardView& board, CellIndex index, RuleRandom& random, int mat
     case LARGER_BOMB_PIECE_VALUE: {
       destroyOne(board, index);
       CellList targets = drawTargets(board, index, BOMBER_COUNT, random);
+      // The targets are drawn before any goes off. A blast can take a later target first: that one
+      // is then no bomb and explodes around its cell without taking or counting it.
       for (CellIndex t : targets) {
         BombEvents ev;
         const bool ready = board.at(t).isReady();
@@ -99,6 +102,7 @@ int firePowerupAt(BoardView& board, CellIndex index, RuleRandom& random, int mat
     case BOARD_BLAST_1_PIECE_VALUE:
     case BOARD_BLAST_2_PIECE_VALUE:
     case BOARD_BLAST_3_PIECE_VALUE: {
+      // The blaster leaves before its walk: its cell can lie on its own order, and would count.
       destroyOne(board, index);
       BoardBlastWalk walk = walkBoardBlast(board, value);
       for (const TimedCell& s : walk.steps)
@@ -109,6 +113,8 @@ int firePowerupAt(BoardView& board, CellIndex index, RuleRandom& random, int mat
     case BOARD_ROTATE_PIECE_VALUE: {
       RotationPlan plan = planRotation(index);
       applyMoves(board, plan.moves.begin(), plan.moves.size());
+      // The piece turns with its block and goes when the turn ends, as in play, so the edges are
+      // checked with its cell already a hole.
       destroyOne(board, plan.tracker.index);
       count = 1;
       checkRotatedBlockEdges(board, plan.tracker, matchMin,
@@ -121,6 +127,8 @@ int firePowerupAt(BoardView& board, CellIndex index, RuleRandom& random, int mat
     default:
       return -1;
   }
+  // The plans mark what they take busy, as in play while the effects run; with no time to wait,
+  // everything has landed.
   landAll(board);
   return count;
 }
@@ -140,6 +148,8 @@ SettleResult settleBoard(BoardView& board, SpecialQueue& queue, const RuleContex
       else
         placeEarnedPiece(b, earned);
     });
+    // At rest means a sweep found nothing to destroy and left no hole. A board without holes can
+    // still match, so the sweep comes first.
     bool holes = false;
     for (int r = 0; r < BOARD_ROWS && !holes; ++r)
       for (int c = 0; c < BOARD_COLS && !holes; ++c)
@@ -148,6 +158,8 @@ SettleResult settleBoard(BoardView& board, SpecialQueue& queue, const RuleContex
       result.settled = true;
       return result;
     }
+    // The refill's pieces arrive busy (falling or popping in); landed at once, the next sweep can
+    // match them. A cascade that keeps refilling into matches ends at the round limit.
     planRefill(board, ctx.engine, queue, random, locks);
     landAll(board);
   }

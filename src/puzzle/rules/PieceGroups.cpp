@@ -1,5 +1,7 @@
 #include "puzzle/rules/PieceGroups.hpp"
 
+#include <algorithm>
+
 namespace vantor {
 
 namespace {
@@ -21,6 +23,17 @@ bool calcPiecesGroup(PieceGroupState& state, EngineType engine, int levelNo, boo
   if (advance) state.pieceGroupIndex = state.pieceGroupIndex % 7 + 1;
   state.piecesGroup = pieceGroupList(engine)[state.pieceGroupIndex - 1];
   return advance;
+}
+
+PieceGroupState pieceGroupsAtLevel(EngineType engine, int levelNo, bool zenMode) {
+  const int level = std::max(levelNo, 1);
+  // Zen steps at the start and at every level change; the other modes at the start and at each
+  // multiple of 5 (level 1 is never a level change).
+  const int steps = zenMode ? level : 1 + level / 5;
+  PieceGroupState state;
+  state.pieceGroupIndex = steps % 7 + 1;
+  state.piecesGroup = pieceGroupList(engine)[static_cast<size_t>(state.pieceGroupIndex - 1)];
+  return state;
 }
 
 }  // namespace vantor

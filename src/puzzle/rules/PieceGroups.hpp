@@ -21,4 +21,9 @@ struct PieceGroupState {
 // Answers whether the group changed.
 bool calcPiecesGroup(PieceGroupState& state, EngineType engine, int levelNo, bool zenMode);
 
+// Where a game played from its start stands at level `levelNo`: the step at its start, then one
+// per level change to 2..levelNo. A continued game takes this, so it shows the art it showed
+// when it was left.
+PieceGroupState pieceGroupsAtLevel(EngineType engine, int levelNo, bool zenMode);
+
 }  // namespace vantor

@@ -334,14 +334,18 @@ TEST_F(AnimationTest, LoopCountsPlays) {
   child->callFunc([&](Animation&) { ++plays; }).wait(0.1);
   auto twice = Animation::make();
   twice->loop(2, child);
-  EXPECT_EQ(stepsToComplete(twice), 1 + 3 * 7);
+  // The first play starts the step after the loop's run, like any child; each later one in the
+  // step the one before ended, so three plays of 0.1 s take three times 6 steps.
+  EXPECT_EQ(stepsToComplete(twice), 1 + 1 + 3 * 6);
   EXPECT_EQ(plays, 3);  // maxCount + 1
 
   plays = 0;
   auto forever = Animation::make();
   forever->loop(-1, child);
   forever->play();
-  engine().step(1 + 10 * 7);
+  engine().step(1 + 1 + 9 * 6);  // the tenth play starts in the last of these steps
+  EXPECT_EQ(plays, 10);
+  engine().step(5);
   EXPECT_EQ(plays, 10);
   forever->stop();
   EXPECT_FALSE(child->isRunning());

@@ -87,12 +87,10 @@ TEST_F(SceneScreenshotTest, PanelAndColouredLabelReachThePicture) {
   EXPECT_EQ(renderer.pixel(186, 214), rgba(0, 0, 0)) << "outside the rounded corner";
   EXPECT_EQ(renderer.pixel(384, 215), rgba(51, 77, 204)) << "the top edge between the corners";
   EXPECT_EQ(renderer.pixel(384, 500), rgba(0, 0, 0)) << "below the panel";
-  auto text = module.label->textBox()->getTextBounds();
-  ASSERT_TRUE(text);
-  eng::Rect onScreen{text->xMin + 384, text->yMin + 312, text->xMax + 384, text->yMax + 312};
-  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 255, 48, 48)) << "the red span";
-  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 48, 255, 48)) << "the green span";
-  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 255, 255, 255)) << "the plain text";
+  EXPECT_TRUE(vantor::testing::textShowsColours(renderer, *module.label->textBox(), 384, 312,
+                                                {{"the red span", 255, 48, 48},
+                                                 {"the green span", 48, 255, 48},
+                                                 {"the plain text", 255, 255, 255}}));
 
   keepPng("scene-panel.png");
 }

@@ -94,11 +94,9 @@ TEST_F(MenuLikeSceneScreenshotTest, PanelColouredLabelAndButtonListShareOneScene
   // Panel: window x 134..634, y 142..282.
   EXPECT_EQ(renderer.pixel(150, 160), rgba(26, 51, 153)) << "inside the panel";
   EXPECT_EQ(renderer.pixel(135, 143), rgba(0, 0, 0)) << "outside the rounded corner";
-  auto text = module.label->textBox()->getTextBounds();
-  ASSERT_TRUE(text);
-  eng::Rect onScreen{text->xMin + 384, text->yMin + 212, text->xMax + 384, text->yMax + 212};
-  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 255, 208, 64)) << "the gold span";
-  EXPECT_TRUE(vantor::testing::anyPixelNear(renderer, onScreen, 64, 208, 255)) << "the blue span";
+  EXPECT_TRUE(vantor::testing::textShowsColours(
+      renderer, *module.label->textBox(), 384, 212,
+      {{"the gold span", 255, 208, 64}, {"the blue span", 64, 208, 255}}));
 
   // Buttons: 90 high, 10 apart, centred in the 300-wide window; the fifth lies below the window.
   const int cx = static_cast<int>(kListLeft + 150);

@@ -39,24 +39,31 @@ TEST(BoxLayout, CenterTopPlacesChildrenDownFromTheTopOfTheBox) {
 
 TEST(BoxLayout, AlignValuesOnBothAxes) {
   struct Case {
+    const char* direction;
     const char *h, *v;
     double x, y;
   } cases[] = {
-      {"left", "top", -50 + 2 + 10, -50 + 3 + 5},
+      {"vertical", "left", "top", -50 + 2 + 10, -50 + 3 + 5},
       // y aligns the content (paddings included, 19 high); x aligns each child.
-      {"right", "bottom", -50 + 100 - 20 - 4 + 10, -50 + (100 - 19) - 6 + 5},
-      {"center", "center", -50 + 39 + 10, -50 + 39 + 5},  // floor((80 + 2 - 4) / 2), (81 + 3 - 6)
+      {"vertical", "right", "bottom", -50 + 100 - 20 - 4 + 10, -50 + (100 - 19) - 6 + 5},
+      // floor((80 + 2 - 4) / 2), floor((81 + 3 - 6) / 2)
+      {"vertical", "center", "center", -50 + 39 + 10, -50 + 39 + 5},
+      // Across the axes: x aligns the content (26 wide), y aligns each child.
+      {"horizotal", "right", "bottom", -50 + (100 - 26) - 4 + 10, -50 + 100 - 10 - 6 + 5},
+      // floor((74 + 2 - 4) / 2), floor((90 + 3 - 6) / 2)
+      {"horizotal", "center", "center", -50 + 36 + 10, -50 + 43 + 5},
   };
   for (const Case& c : cases) {
-    auto layout = fl::make<fl::VBoxLayout>(Params{
+    auto layout = fl::make<BoxLayout>(Params{
+        {"direction", std::string(c.direction)},
         {"align", List{std::string(c.h), std::string(c.v)}},
         {"padding", List{2, 3, 4, 6}},
         {"w", 100},
         {"h", 100},
     });
     auto a = layout->arrange({{20, 10}});
-    EXPECT_DOUBLE_EQ(a->centers[0].x, c.x) << c.h;
-    EXPECT_DOUBLE_EQ(a->centers[0].y, c.y) << c.v;
+    EXPECT_DOUBLE_EQ(a->centers[0].x, c.x) << c.direction << " " << c.h;
+    EXPECT_DOUBLE_EQ(a->centers[0].y, c.y) << c.direction << " " << c.v;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -303,9 +304,24 @@ TEST(TMXValue, NumbersAreReadOnlyFromWholeNumericTexts) {
   struct Case {
     const char* text;
     std::optional<double> number;
-  } cases[] = {{"12", 12},  {" -3.5e2 ", -350}, {"+.5", 0.5}, {"0x1F", 31},  {"-0x10", -16},
-               {"5.", 5},   {"", {}},           {"1e", {}},   {"0x", {}},    {"abc", {}},
-               {"1 2", {}}, {"inf", {}},        {"nan", {}},  {"0x1p3", {}}, {"#ff0000", {}}};
+  } cases[] = {{"12", 12},
+               {" -3.5e2 ", -350},
+               {"+.5", 0.5},
+               {"0x1F", 31},
+               {"-0x10", -16},
+               {"5.", 5},
+               {"", {}},
+               {"1e", {}},
+               {"0x", {}},
+               {"abc", {}},
+               {"1 2", {}},
+               {"inf", {}},
+               {"nan", {}},
+               {"0x1p3", {}},
+               {"#ff0000", {}},
+               // Beyond the range of a double: infinite, not 0.
+               {"1e400", std::numeric_limits<double>::infinity()},
+               {"-1e400", -std::numeric_limits<double>::infinity()}};
   for (const auto& c : cases)
     EXPECT_EQ(fl::parseTMXNumber(c.text), c.number) << c.text;
 }

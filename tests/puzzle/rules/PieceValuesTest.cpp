@@ -72,7 +72,7 @@ TEST(PieceGroups, RotationFollowsTheRule) {
   EXPECT_EQ(indexAt[30], 1);
   EXPECT_EQ(indexAt[35], 2);
 
-  PieceGroupState loaded;  // continuing at level 7 keeps entry 1, at level 10 takes entry 2
+  PieceGroupState loaded;  // one call from the first group: level 7 keeps entry 1, 10 takes 2
   calcPiecesGroup(loaded, EngineType::Slider, 7, false);
   EXPECT_EQ(loaded.piecesGroup, 1);
   PieceGroupState loaded10;
@@ -84,6 +84,24 @@ TEST(PieceGroups, RotationFollowsTheRule) {
   EXPECT_TRUE(calcPiecesGroup(zen, EngineType::Slider, 3, true));
   EXPECT_EQ(zen.pieceGroupIndex, 1);
   EXPECT_EQ(backgroundList(EngineType::Swap)[0], 7);
+}
+
+// A continued game shows the group a game played from its start has at that level: the step at
+// the start (level 0), then one call per level change.
+TEST(PieceGroups, AContinuedLevelTakesTheGroupItsGameReached) {
+  for (EngineType engine : {EngineType::Swap, EngineType::Slider}) {
+    for (bool zen : {false, true}) {
+      PieceGroupState played;
+      calcPiecesGroup(played, engine, 0, zen);
+      for (int level = 1; level <= 80; ++level) {
+        if (level > 1) calcPiecesGroup(played, engine, level, zen);
+        const PieceGroupState continued = pieceGroupsAtLevel(engine, level, zen);
+        EXPECT_EQ(continued.pieceGroupIndex, played.pieceGroupIndex) << level << " zen " << zen;
+        EXPECT_EQ(continued.piecesGroup, played.piecesGroup) << level << " zen " << zen;
+      }
+    }
+  }
+  EXPECT_EQ(pieceGroupsAtLevel(EngineType::Swap, 3, false).piecesGroup, 6);  // not entry 1's 2
 }
 
 }  // namespace

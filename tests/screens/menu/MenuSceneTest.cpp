@@ -205,11 +205,13 @@ TEST_F(MenuSceneTest, DecorationsStartAtOnePointTwoSeconds) {
     EXPECT_EQ(m.zenFrameIndex(), frame);
   }
   EXPECT_TRUE(m.isArcadeDiscTurning());
+  // The disc turns 20 degrees a second and the halos 100, with no time lost between the endless
+  // loop's tenth-of-a-second turns (a lost step a turn gave about 17).
   const double angle = m.playGroups()[0].image->rot().z;
-  run(1);
-  // 2 degrees a tenth of a second; each turn of the framework's loop starts a step late.
-  EXPECT_GT(m.playGroups()[0].image->rot().z - angle, 16);
-  EXPECT_LE(m.playGroups()[0].image->rot().z - angle, 20);
+  const double halo = m.lowerButtons()[0].halo->rot().z;
+  run(3);
+  EXPECT_NEAR(m.playGroups()[0].image->rot().z - angle, 60, 1e-6);
+  EXPECT_NEAR(m.lowerButtons()[0].halo->rot().z - halo, 300, 1e-6);
 
   const eng::Color rings[] = {{1, 0.003, 0.27, 1}, {0, 0.188, 1, 1}, {0, 1, 0.1, 1}};
   for (size_t i = 0; i < 3; ++i) {

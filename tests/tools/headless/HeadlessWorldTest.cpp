@@ -61,6 +61,7 @@ void dirtyEveryLayer(int& clicks) {
   fl::SceneAnimation::setDefaultSecond(3);
   fl::ButtonSound::setPlayer([&clicks] { ++clicks; });
   eng::SoundSystem::start(1, std::make_shared<eng::RecordingSoundBackend>());
+  eng::SoundSystem::setDeviceOpener([] { return std::make_shared<eng::RecordingSoundBackend>(); });
   eng::activityEvents().setStopListener([] {});
   shell::WLPNotification::show(std::make_shared<shell::WLPNotification::Notification>());
   shell::WLPGesture::startSwipeGestureTracker(1, 0, 0);
@@ -71,6 +72,8 @@ void expectFresh() {
   EXPECT_FALSE(fl::FocusManager::get().hasEventListener(fl::FocusManager::FOCUS_IN));
   EXPECT_DOUBLE_EQ(fl::SceneAnimation::defaultSecond(), fl::SceneAnimation::DEFAULT_SECOND);
   EXPECT_EQ(eng::SoundSystem::current(), nullptr);
+  EXPECT_TRUE(eng::SoundSystem::start().isSilent());  // no device opener is left either
+  eng::SoundSystem::shutdown();
   EXPECT_FALSE(eng::activityEvents().hasStopListener());
   EXPECT_EQ(shell::WLPNotification::queued(), 0);
   EXPECT_EQ(shell::WLPGesture::trackerCount(), 0);

@@ -23,9 +23,12 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF \
   -DVANTOR_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-release -j 8 --target "$game" >/dev/null
+cmake --build build-release -j 6 --target "$game" >/dev/null
 
-display=:93
+# The first free display number from 93 (another run may hold one).
+n=93
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=":$n"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
@@ -35,7 +38,9 @@ unset SDL_VIDEODRIVER
 
 for run in $(seq "$runs"); do
   log="$(mktemp)"
-  VANTOR_TIMINGS="$(date +%s%N)" "build-release/apps/$game/$game" 2>"$log" &
+  # Each run is a first start: saved games and settings go to a fresh folder.
+  data="$(mktemp -d)"
+  XDG_DATA_HOME="$data" VANTOR_TIMINGS="$(date +%s%N)" "build-release/apps/$game/$game" 2>"$log" &
   pid=$!
   sleep 4  # splash, then the menu's opening
   window="$(xdotool search --sync --name Willowleap | head -n 1)"
@@ -59,5 +64,5 @@ for run in $(seq "$runs"); do
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo "run $run:"; grep '^timing' "$log" | sed 's/^/  /'
-  rm -f "$log"
+  rm -rf "$log" "$data"
 done

@@ -61,16 +61,24 @@ SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
 SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   auto it = textures_.find(tex->id());
   if (it != textures_.end()) return it->second.texture;
+  const std::vector<uint8_t>& pixels = tex->pixels();
+  if (tex->isReleased()) return nullptr;  // its file no longer reads
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      tex->width(), tex->height());
   if (!t) {
     log("Renderer: cannot make a ", tex->width(), "x", tex->height(), " texture: ", SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, tex->pixels().data(), tex->width() * 4);
+  if (SDL_UpdateTexture(t, nullptr, pixels.data(), tex->width() * 4) != 0) {
+    log("Renderer: cannot upload a ", tex->width(), "x", tex->height(),
+        " texture: ", SDL_GetError());
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   textures_[tex->id()] = {tex, t};
+  if (pixels_ == Pixels::DropOnceUploaded) tex->dropPixels();
   return t;
 }
 

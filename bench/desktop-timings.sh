@@ -4,6 +4,20 @@
 # scene and the peak resident memory. With --play the script clicks into an Arcade game after the
 # menu and lets the game run there (the busiest scene).
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
+#
+# Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 12-19, tilmora --play):
+#   first presented frame   189-308 ms. A bare SDL program here: video init 20-35 ms, renderer
+#                           120-180 ms, first present 13-40 ms; the game's own code before it
+#                           ~20 ms (entry and file check 3 ms, start-up after the window 15 ms).
+#   peak RSS in play        181 MiB keeping every texture's pixel copy; 176-177 dropping them once
+#                           uploaded; 168 when the freed pages also go back (steady play 182 ->
+#                           154-162). A bare SDL window with a renderer is 87 MiB here, 54 MiB of it
+#                           llvmpipe's LLVM; decoded sounds hold 11 MiB.
+#   main-thread CPU/frame   play 2.0-2.4 ms, steady menu 1.6 ms (its 2.7-3.5 ms average in this
+#                           run is the opening's first texture uploads). Our code is ~1 % of the
+#                           main thread's samples (perf); a bare SDL frame with the RGBA target and
+#                           a full-window picture costs 1.0 ms, and each texture switch ~12 us
+#                           (text draws one texture per glyph: ~60 switches under the tutorial).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5
@@ -23,9 +37,12 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF \
   -DVANTOR_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-release -j 8 --target "$game" >/dev/null
+cmake --build build-release -j 6 --target "$game" >/dev/null
 
-display=:93
+# The first free display number from 93 (another run may hold one).
+n=93
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=":$n"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
@@ -35,7 +52,9 @@ unset SDL_VIDEODRIVER
 
 for run in $(seq "$runs"); do
   log="$(mktemp)"
-  VANTOR_TIMINGS="$(date +%s%N)" "build-release/apps/$game/$game" 2>"$log" &
+  # Each run is a first start: saved games and settings go to a fresh folder.
+  data="$(mktemp -d)"
+  XDG_DATA_HOME="$data" VANTOR_TIMINGS="$(date +%s%N)" "build-release/apps/$game/$game" 2>"$log" &
   pid=$!
   sleep 4  # splash, then the menu's opening
   window="$(xdotool search --sync --name Willowleap | head -n 1)"
@@ -59,5 +78,5 @@ for run in $(seq "$runs"); do
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo "run $run:"; grep '^timing' "$log" | sed 's/^/  /'
-  rm -f "$log"
+  rm -rf "$log" "$data"
 done

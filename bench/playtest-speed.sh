@@ -10,7 +10,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF \
   -DVANTOR_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-release -j 8 --target playtest >/dev/null
+cmake --build build-release -j 6 --target playtest >/dev/null
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 steps=$((minutes * 60 * 60))
 script="$(mktemp)"

@@ -36,7 +36,8 @@ void resetAllContexts() {
   fl::SceneAnimation::setDefaultSecond(fl::SceneAnimation::DEFAULT_SECOND);
   fl::ButtonSound::setPlayer(nullptr);
 
-  // The game layers, top first: screens use the play objects, play uses effects and services.
+  // The game layers, top first: screens use the play objects, play uses effects and services; then
+  // the framework extensions' sound and shader caches, which hold engine sounds and textures.
   screens::resetScreensContext();
   play::resetPlayContext();
   services::resetServicesGlobals();
@@ -55,7 +56,8 @@ void resetAllContexts() {
   eng::SoundSystem::shutdown();
   eng::SoundSystem::setDeviceOpener(nullptr);
 
-  // Then the textures and atlases, the framework, the shell and the base.
+  // Then the textures and atlases, the framework, the shell (its notification queue, swipe trackers
+  // and expansion check with it), the host bridges the shell calls, and the base.
   shell::resetAtlasRegistry();
   shell::resetAssetCatalogue();
   fl::resetFlContext();

@@ -25,6 +25,29 @@ void premultiply(std::vector<uint8_t>& px) {
       px[i + k] = static_cast<uint8_t>((px[i + k] * a + 127) / 255);
   }
 }
+
+struct Decoded {
+  int width, height;
+  std::vector<uint8_t> bytes;
+};
+
+std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions options) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    log("Texture: cannot load ", path, ": ", IMG_GetError());
+    return std::nullopt;
+  }
+  auto rgba = sdl::surfacePixels(loaded);
+  SDL_FreeSurface(loaded);
+  if (!rgba || rgba->width <= 0 || rgba->height <= 0) {
+    log("Texture: cannot convert ", path, ": ", SDL_GetError());
+    return std::nullopt;
+  }
+  auto& px = rgba->bytes;
+  if (options.quantize16) quantize16(px);
+  if (options.premultiply) premultiply(px);
+  return Decoded{rgba->width, rgba->height, std::move(px)};
+}
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, bool premultiplied)
@@ -44,29 +67,40 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    log("Texture: cannot load ", path, ": ", IMG_GetError());
-    return nullptr;
-  }
-  auto rgba = sdl::surfacePixels(loaded);
-  SDL_FreeSurface(loaded);
-  if (!rgba || rgba->width <= 0 || rgba->height <= 0) {
-    log("Texture: cannot convert ", path, ": ", SDL_GetError());
-    return nullptr;
-  }
-  auto& px = rgba->bytes;
-  int w = rgba->width, h = rgba->height;
-  if (options.quantize16) quantize16(px);
-  if (options.premultiply) premultiply(px);
-  auto tex = std::make_shared<Texture>(w, h, std::move(px), options.premultiply);
+  auto decoded = decode(path, options);
+  if (!decoded) return nullptr;
+  auto tex = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->bytes),
+                                       options.premultiply);
   tex->path_ = path;
+  tex->source_ = Source{path, options};
   return tex;
 }
 
 void Texture::release() {
   released_ = true;
+  dropped_ = false;
   std::vector<uint8_t>().swap(pixels_);
+}
+
+void Texture::dropPixels() {
+  if (!source_ || released_) return;
+  dropped_ = true;
+  std::vector<uint8_t>().swap(pixels_);
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  if (!dropped_) return pixels_;
+  dropped_ = false;
+  auto decoded = decode(source_->path, source_->options);
+  if (decoded && decoded->width == width_ && decoded->height == height_) {
+    pixels_ = std::move(decoded->bytes);
+  } else {
+    // Changed or gone since it was read: drawing something else in its place would be wrong.
+    log("Texture: ", source_->path, " no longer reads as its ", width_, "x", height_,
+        " picture; it draws nothing");
+    released_ = true;
+  }
+  return pixels_;
 }
 
 }  // namespace eng

@@ -1,8 +1,11 @@
 #pragma once
 // A picture held as RGBA8 pixels in memory; backends upload it on first draw. Loading needs no GPU,
-// so tests know every texture's size headless.
+// so tests know every texture's size headless. A window's backend lets a texture read from a file
+// drop its memory copy once uploaded; whatever asks for the pixels later (an upload after a lost
+// device, a screenshot) gets them read again from the file.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,16 +41,29 @@ class Texture {
   // Frees the pixels; the object stays valid (its size too) and draws nothing from then on.
   void release();
   bool isReleased() const { return released_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // The pixels, read again from the file when they were dropped. A file that no longer reads as
+  // a picture of this size releases the texture (logged): empty pixels, nothing drawn.
+  const std::vector<uint8_t>& pixels() const;
+  // Lets go of the memory copy (a backend holds the picture); only a texture read from a file,
+  // which can read it again, does.
+  void dropPixels();
+  bool hasPixelsInMemory() const { return !pixels_.empty(); }
   // Unique per texture for the whole run, so backends can cache uploads safely.
   uint64_t id() const { return id_; }
 
  private:
+  struct Source {
+    std::string path;
+    LoadOptions options;
+  };
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  // Read again on demand after a drop, so a const reader may fill them in.
+  mutable std::vector<uint8_t> pixels_;
+  std::optional<Source> source_;  // the file it was read from
   bool premultiplied_;
-  bool released_ = false;
+  mutable bool dropped_ = false;
+  mutable bool released_ = false;
   Filter filter_ = Filter::Linear;
   std::string path_;
   uint64_t id_;

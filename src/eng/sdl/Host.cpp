@@ -38,7 +38,8 @@ std::optional<std::string> Host::open(const Config& config) {
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                 config.logicalWidth, config.logicalHeight);
   }
-  backend_ = std::make_unique<SdlRenderBackend>(renderer_);
+  backend_ =
+      std::make_unique<SdlRenderBackend>(renderer_, SdlRenderBackend::Pixels::DropOnceUploaded);
   Display::get().setSize(config.logicalWidth, config.logicalHeight);
   return std::nullopt;
 }
@@ -52,8 +53,10 @@ void Host::handle(const SDL_Event& e) {
     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && onMinimise_) onMinimise_(true);
     if (e.window.event == SDL_WINDOWEVENT_RESTORED && onMinimise_) onMinimise_(false);
   } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-    // Uploaded textures may be lost: start over with a fresh backend.
-    backend_ = std::make_unique<SdlRenderBackend>(renderer_);
+    // Uploaded textures may be lost: start over with a fresh backend (textures that dropped their
+    // pixels read them again from their files).
+    backend_ =
+        std::make_unique<SdlRenderBackend>(renderer_, SdlRenderBackend::Pixels::DropOnceUploaded);
   }
 }
 

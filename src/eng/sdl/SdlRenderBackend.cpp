@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Texture.hpp"
 
@@ -43,6 +47,14 @@ float uv(double v) {
   return static_cast<float>(std::clamp(v, 0.0, 1.0));
 }
 
+// Dropped pixel copies leave large free blocks inside the heap, which glibc keeps resident until
+// told otherwise; the pages go back to the system once per frame that dropped any (scene loads).
+void returnFreePages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -61,16 +73,27 @@ SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
 SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   auto it = textures_.find(tex->id());
   if (it != textures_.end()) return it->second.texture;
+  const std::vector<uint8_t>& pixels = tex->pixels();
+  if (tex->isReleased()) return nullptr;  // its file no longer reads
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      tex->width(), tex->height());
   if (!t) {
     log("Renderer: cannot make a ", tex->width(), "x", tex->height(), " texture: ", SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, tex->pixels().data(), tex->width() * 4);
+  if (SDL_UpdateTexture(t, nullptr, pixels.data(), tex->width() * 4) != 0) {
+    log("Renderer: cannot upload a ", tex->width(), "x", tex->height(),
+        " texture: ", SDL_GetError());
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   textures_[tex->id()] = {tex, t};
+  if (pixels_ == Pixels::DropOnceUploaded) {
+    tex->dropPixels();
+    droppedThisFrame_ = true;
+  }
   return t;
 }
 
@@ -148,6 +171,10 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
 
 void SdlRenderBackend::end() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (droppedThisFrame_) {
+    droppedThisFrame_ = false;
+    returnFreePages();
+  }
 }
 
 }  // namespace eng::sdl

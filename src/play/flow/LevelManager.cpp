@@ -14,6 +14,7 @@
 #include "play/stage/BackgroundManager.hpp"
 #include "play/stage/CameraManager.hpp"
 #include "play/stage/MusicManager.hpp"
+#include "puzzle/rules/PieceGroups.hpp"
 #include "services/GameCircle.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -200,6 +201,8 @@ void LevelManager::loadLevelData(const SaveLevelData& d) {
   } else {
     arcadeManager().setStonesCount(d.stones.value_or(0));
   }
+  // The background the game's art had reached, as the pieces show it.
+  backgroundManager().showPosition(vantor::pieceGroupSteps(levelNo, isInEndlessMode()));
 }
 
 void LevelManager::continueLevel() {

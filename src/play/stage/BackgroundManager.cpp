@@ -1,5 +1,7 @@
 #include "play/stage/BackgroundManager.hpp"
 
+#include <algorithm>
+
 #include "base/BuildSettings.hpp"
 #include "base/DeviceClass.hpp"
 #include "base/Scalers.hpp"
@@ -88,6 +90,15 @@ void BackgroundManager::switchBackground() {
   dropSprite(next);
   next = makeBackground();
   other = !other;
+}
+
+void BackgroundManager::showPosition(int position) {
+  const int count = static_cast<int>(vantor::backgroundList(vantor::EngineType::Swap).size());
+  const int wanted = (std::max(position, 1) - 1) % count + 1;
+  if (!layer || wanted == bgNum) return;
+  unloadBackground();
+  bgNum = wanted - 1;  // the next of the order is the one wanted
+  loadBackground();
 }
 
 void BackgroundManager::unloadBackground() {

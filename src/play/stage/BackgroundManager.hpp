@@ -21,6 +21,9 @@ class BackgroundManager {
   void loadBackground();
   // Takes both holders' backgrounds off and ends any fade (the play scene goes).
   void unloadBackground();
+  // Fades in background `position` of the order (from 1, wrapping) in place of the one shown, for
+  // a continued game whose art changed since its start; nothing when it already shows.
+  void showPosition(int position);
 
   int bgNum = 0;
   std::shared_ptr<fl::Layer> layer;

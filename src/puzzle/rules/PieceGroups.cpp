@@ -25,13 +25,16 @@ bool calcPiecesGroup(PieceGroupState& state, EngineType engine, int levelNo, boo
   return advance;
 }
 
-PieceGroupState pieceGroupsAtLevel(EngineType engine, int levelNo, bool zenMode) {
+int pieceGroupSteps(int levelNo, bool zenMode) {
+  // Level 1 is never a level change, so zen has stepped once per level and the other modes once
+  // plus once per multiple of 5.
   const int level = std::max(levelNo, 1);
-  // Zen steps at the start and at every level change; the other modes at the start and at each
-  // multiple of 5 (level 1 is never a level change).
-  const int steps = zenMode ? level : 1 + level / 5;
+  return zenMode ? level : 1 + level / 5;
+}
+
+PieceGroupState pieceGroupsAtLevel(EngineType engine, int levelNo, bool zenMode) {
   PieceGroupState state;
-  state.pieceGroupIndex = steps % 7 + 1;
+  state.pieceGroupIndex = pieceGroupSteps(levelNo, zenMode) % 7 + 1;
   state.piecesGroup = pieceGroupList(engine)[static_cast<size_t>(state.pieceGroupIndex - 1)];
   return state;
 }

@@ -21,9 +21,11 @@ struct PieceGroupState {
 // Answers whether the group changed.
 bool calcPiecesGroup(PieceGroupState& state, EngineType engine, int levelNo, bool zenMode);
 
-// Where a game played from its start stands at level `levelNo`: the step at its start, then one
-// per level change to 2..levelNo. A continued game takes this, so it shows the art it showed
-// when it was left.
+// How often the group has stepped in a game played from its start to level `levelNo`: at the
+// start, then at each level change that steps it (every one in zen, multiples of 5 otherwise).
+int pieceGroupSteps(int levelNo, bool zenMode);
+// Where such a game stands at level `levelNo`. A continued game takes this, so it shows the art
+// it showed when it was left.
 PieceGroupState pieceGroupsAtLevel(EngineType engine, int levelNo, bool zenMode);
 
 }  // namespace vantor

@@ -165,12 +165,9 @@ void writeWav(const std::string& path, int frames) {
 }
 
 TEST(SoundDevice, WithoutADeviceOpenerStartRunsSilent) {
-  eng::Engine::reset();
-  eng::SoundSystem::shutdown();
   auto& system = eng::SoundSystem::start(0.4);
   EXPECT_TRUE(system.isSilent());
   EXPECT_DOUBLE_EQ(system.volume(), 0.4);
-  eng::SoundSystem::shutdown();
 }
 
 TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {

@@ -15,6 +15,7 @@
 #include "play/level/TimerManager.hpp"
 #include "play/modes/EndlessModeManager.hpp"
 #include "play/modes/ScorePanicManager.hpp"
+#include "play/stage/BackgroundManager.hpp"
 #include "services/RewardHelper.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/EnginePause.hpp"
@@ -101,6 +102,40 @@ TEST_F(GameFlow, AContinuedGameRestoresLevelScoreSecondsAndBoard) {
   EXPECT_TRUE(shell::isStateSet("showedTutorial"));
   world->runFor(1);
   EXPECT_EQ(timerManager().remainingTime, saved.remaining - 1) << "the first tick 1 s after";
+}
+
+// A game continued at a later level shows the piece art and background a game played there from
+// its start shows, not the first ones.
+TEST_F(GameFlow, AGameContinuedAtALaterLevelShowsTheArtItReached) {
+  struct Case {
+    int mode, level;
+    int group, background;  // the match game's piece group and background file numbers
+  };
+  // Swap groups 2 6 5 4 3 7 1 and backgrounds 7 6 5 4 3 2 1, one step at the start.
+  const Case cases[] = {{GAME_MODE_ARCADE, 3, 6, 7},
+                        {GAME_MODE_ARCADE, 7, 5, 6},
+                        {GAME_MODE_SCORE_PANIC, 30, 2, 1},
+                        {GAME_MODE_ENDLESS, 3, 4, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + ", level " + std::to_string(c.level));
+    startGame(c.mode);
+    auto save = savedGame(c.mode);
+    ASSERT_TRUE(save);
+    gameHandler().endGame(false);
+    gameHandler().openMenuScene(true);
+    save->levelData.level = c.level;
+    save->levelData.remainingTime = 10;
+    play::writeGameSave(c.mode, *save);
+
+    gameHandler().openGameScene(c.mode, false);
+    ASSERT_TRUE(runUntilReady());
+    EXPECT_EQ(levelManager().levelNo, c.level);
+    EXPECT_EQ(engine().getPiecesGroup(), c.group);
+    EXPECT_EQ(play::backgroundManager().bgImageFile, play::backgroundFile(c.background));
+    gameHandler().endGame(false);
+    gameHandler().openMenuScene(true);
+    world->runFor(1);
+  }
 }
 
 TEST_F(GameFlow, TheCountdownRunsOutIntoTimeUpOnceTheBoardHasSettled) {

@@ -93,23 +93,17 @@ TEST(HeadlessWorld, StartsAndLeavesEveryLayerFresh) {
 }
 
 TEST(HeadlessWorld, SameSeedSameDraws) {
-  int first = 0;
-  {
+  const auto firstDraw = [] {
     vantor::testing::Harness world({.engineType = "swap",
                                     .osBrand = "iOS",
                                     .screenWidth = 768,
                                     .screenHeight = 1024,
                                     .seed = 42,
                                     .resourceDir = {}});
-    first = eng::Engine::get().rulesRandom().range(0, 1 << 30);
-  }
-  vantor::testing::Harness world({.engineType = "swap",
-                                  .osBrand = "iOS",
-                                  .screenWidth = 768,
-                                  .screenHeight = 1024,
-                                  .seed = 42,
-                                  .resourceDir = {}});
-  EXPECT_EQ(eng::Engine::get().rulesRandom().range(0, 1 << 30), first);
+    return eng::Engine::get().rulesRandom().range(0, 1 << 30);
+  };
+  const int first = firstDraw();
+  EXPECT_EQ(firstDraw(), first);
 }
 
 TEST(HeadlessWorld, ClockStepsAndTouchesArrive) {

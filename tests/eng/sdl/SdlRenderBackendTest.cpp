@@ -1,0 +1,152 @@
+#include "eng/sdl/SdlRenderBackend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "eng/core/Log.hpp"
+#include "eng/gfx/QuadDeck.hpp"
+#include "eng/gfx/Renderer.hpp"
+#include "eng/gfx/Texture.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
+#include "support/GfxFixture.hpp"
+
+namespace {
+
+using eng::headless::rgba;
+using eng::sdl::SdlRenderBackend;
+
+// A window-like backend over SDL's software renderer: it keeps its uploads from frame to frame,
+// so it lets the textures drop their memory copies.
+class UploadingBackend {
+ public:
+  UploadingBackend(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    backend_ =
+        std::make_unique<SdlRenderBackend>(renderer_, SdlRenderBackend::Pixels::DropOnceUploaded);
+  }
+  ~UploadingBackend() {
+    backend_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  UploadingBackend(const UploadingBackend&) = delete;
+  UploadingBackend& operator=(const UploadingBackend&) = delete;
+
+  void render(const eng::Display& display) {
+    eng::renderFrame(display, *backend_);
+    SDL_RenderFlush(renderer_);
+  }
+  uint32_t pixel(int x, int y) const {
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return rgba(p[0], p[1], p[2], p[3]);
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderBackend> backend_;
+};
+
+class SdlRenderBackendTest : public vantor::testing::GfxFixture {
+ protected:
+  // A w x 1 picture of one colour.
+  std::string writePng(const std::string& name, int w, const uint8_t (&colour)[4]) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int x = 0; x < w; ++x)
+      std::copy(colour, colour + 4, px + x * 4);
+    auto path = (tempDir() / name).string();
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    return path;
+  }
+  // A sprite over the whole 40 x 20 display.
+  std::shared_ptr<eng::Prop> show(const std::shared_ptr<eng::Texture>& tex) {
+    auto deck = eng::QuadDeck::make();
+    deck->setTexture(tex);
+    deck->setRect({-20, -10, 20, 10});
+    auto p = eng::Prop::make();
+    p->setDeck(deck);
+    layer->insertProp(p);
+    return p;
+  }
+  void SetUp() override {
+    GfxFixture::SetUp();
+    display().setSize(40, 20);
+    display().setClearColor({0, 0, 0, 1});
+    layer = addLayer();
+  }
+  std::shared_ptr<eng::Layer> layer;
+  static constexpr uint8_t kRed[4] = {255, 0, 0, 255};
+};
+
+// Once uploaded, a texture read from a file holds no pixels; a new backend (after a lost device)
+// and a screenshot get them read again from the file, and both draw the picture. A texture made in
+// memory has nothing to read them from and keeps them.
+TEST_F(SdlRenderBackendTest, AWindowBackendDropsFilePixelsOnceUploadedAndTheyReadAgain) {
+  auto fromFile = eng::Texture::load(writePng("red.png", 2, kRed));
+  ASSERT_TRUE(fromFile);
+  const std::vector<uint8_t> original = fromFile->pixels();
+  auto made = eng::Texture::fromPixels(1, 1, {0, 0, 255, 255});
+  show(fromFile);
+
+  eng::headless::SoftwareRenderer screenshot(40, 20);
+  screenshot.render(display());
+  EXPECT_TRUE(fromFile->hasPixelsInMemory()) << "a screenshot's backend keeps them";
+
+  UploadingBackend window(40, 20);
+  window.render(display());
+  EXPECT_FALSE(fromFile->hasPixelsInMemory());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 0, 0));
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 0, 0)) << "drawn again from the upload";
+  EXPECT_FALSE(fromFile->hasPixelsInMemory());
+
+  UploadingBackend afterReset(40, 20);
+  afterReset.render(display());
+  EXPECT_EQ(afterReset.pixel(20, 10), rgba(255, 0, 0));
+  screenshot.render(display());
+  EXPECT_EQ(screenshot.pixel(20, 10), rgba(255, 0, 0));
+  EXPECT_EQ(fromFile->pixels(), original);
+
+  layer->clear();
+  show(made);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255));
+  EXPECT_TRUE(made->hasPixelsInMemory());
+}
+
+// A file that changed or went after the drop is not drawn in the picture's place: the texture is
+// released and says so.
+TEST_F(SdlRenderBackendTest, ADroppedTextureWhoseFileChangedOrWentDrawsNothing) {
+  for (bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "file gone" : "file of another size");
+    const std::string name = gone ? "gone.png" : "changed.png";
+    const std::string path = writePng(name, 2, kRed);
+    auto tex = eng::Texture::load(path);
+    ASSERT_TRUE(tex);
+    layer->clear();
+    show(tex);
+    UploadingBackend(40, 20).render(display());
+    ASSERT_FALSE(tex->hasPixelsInMemory());
+    if (gone)
+      std::filesystem::remove(path);
+    else
+      writePng(name, 3, kRed);
+
+    eng::LogCapture capture;
+    UploadingBackend afterReset(40, 20);
+    afterReset.render(display());
+    EXPECT_EQ(afterReset.pixel(20, 10), rgba(0, 0, 0));
+    EXPECT_TRUE(tex->isReleased());
+    EXPECT_TRUE(tex->pixels().empty());
+    EXPECT_TRUE(capture.contains("no longer reads as its 2x1 picture"));
+  }
+}
+
+}  // namespace

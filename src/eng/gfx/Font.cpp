@@ -61,6 +61,7 @@ FontFace::FontFace(std::unique_ptr<Impl> impl, int pixelSize)
   height_ = TTF_FontHeight(impl_->font);
   lineSkip_ = TTF_FontLineSkip(impl_->font);
   ascent_ = TTF_FontAscent(impl_->font);
+  pages_ = GlyphPages(GlyphPages::pageSizeFor(height_));
 }
 
 FontFace::~FontFace() = default;
@@ -80,9 +81,13 @@ const Glyph& FontFace::glyph(uint32_t cp) {
     auto rgba = sdl::surfacePixels(s);
     if (s) SDL_FreeSurface(s);
     if (rgba && rgba->width > 0 && rgba->height > 0) {
-      g.width = rgba->width;
-      g.height = rgba->height;
-      g.texture = Texture::fromPixels(rgba->width, rgba->height, std::move(rgba->bytes));
+      auto placed = pages_.add(rgba->width, rgba->height, rgba->bytes);
+      if (placed.page) {
+        g.width = rgba->width;
+        g.height = rgba->height;
+        g.texture = std::move(placed.page);
+        g.uv = placed.uv;
+      }
     }
   }
   return glyphs_.emplace(cp, std::move(g)).first->second;

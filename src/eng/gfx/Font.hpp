@@ -1,19 +1,23 @@
 #pragma once
 // A TrueType font file with one face per pixel size, each with its own glyph cache. Glyphs are
-// white pictures tinted when drawn; anything not preloaded renders on first use.
+// white pictures tinted when drawn, packed on the face's shared glyph pages so a text draws from
+// few textures; anything not preloaded renders on first use.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "eng/gfx/GlyphPages.hpp"
 #include "eng/gfx/Texture.hpp"
 
 namespace eng {
 
 struct Glyph {
-  std::shared_ptr<Texture> texture;  // null for blanks
+  std::shared_ptr<Texture> texture;  // the glyph page holding the picture; null for blanks
+  UvRect uv;                         // the picture's rectangle on its page
   int width = 0, height = 0;         // of the picture, drawn at the pen position, line top
   int advance = 0;
 };
@@ -30,6 +34,7 @@ class FontFace {
   // The glyph for a code point (cached after the first request).
   const Glyph& glyph(uint32_t codepoint);
   size_t cachedGlyphs() const { return glyphs_.size(); }
+  const std::vector<std::shared_ptr<Texture>>& glyphPages() const { return pages_.pages(); }
 
  private:
   friend class Font;
@@ -39,6 +44,7 @@ class FontFace {
   int pixelSize_;
   int height_ = 0, lineSkip_ = 0, ascent_ = 0;
   std::unordered_map<uint32_t, Glyph> glyphs_;
+  GlyphPages pages_;
 };
 
 class Font {

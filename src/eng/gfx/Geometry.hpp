@@ -17,6 +17,11 @@ struct Vec3 {
   double z = 0;
 };
 
+// A rectangle of a texture in texture coordinates (0..1 across the whole picture).
+struct UvRect {
+  double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 struct Rect {
   double xMin = 0;
   double yMin = 0;

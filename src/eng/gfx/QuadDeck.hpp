@@ -7,10 +7,6 @@
 
 namespace eng {
 
-struct UvRect {
-  double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-};
-
 class QuadDeck : public Deck {
  public:
   static std::shared_ptr<QuadDeck> make() { return std::make_shared<QuadDeck>(); }

@@ -264,8 +264,11 @@ void TextBox::drawContent(const Color& color, DrawSink& sink) const {
     if (!g.texture) continue;
     Color tint = c.color * color;
     double x0 = c.x, y0 = c.y, x1 = c.x + g.width, y1 = c.y + g.height;
-    const Vertex q[4] = {
-        {x0, y0, 0, 0, tint}, {x1, y0, 1, 0, tint}, {x1, y1, 1, 1, tint}, {x0, y1, 0, 1, tint}};
+    const UvRect& uv = g.uv;
+    const Vertex q[4] = {{x0, y0, uv.u0, uv.v0, tint},
+                         {x1, y0, uv.u1, uv.v0, tint},
+                         {x1, y1, uv.u1, uv.v1, tint},
+                         {x0, y1, uv.u0, uv.v1, tint}};
     emitQuad(sink, g.texture, q);
   }
 }

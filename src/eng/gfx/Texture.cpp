@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "eng/core/Log.hpp"
@@ -86,6 +87,18 @@ void Texture::dropPixels() {
   if (!source_ || released_) return;
   dropped_ = true;
   std::vector<uint8_t>().swap(pixels_);
+}
+
+bool Texture::writePixels(int x, int y, int w, int h, const uint8_t* rgba) {
+  if (source_ || released_ || w <= 0 || h <= 0 || x < 0 || y < 0 || w > width_ - x ||
+      h > height_ - y)
+    return false;
+  const size_t row = static_cast<size_t>(w) * 4;
+  for (int r = 0; r < h; ++r)
+    std::copy_n(rgba + r * row, row,
+                pixels_.begin() + (static_cast<size_t>(y + r) * width_ + x) * 4);
+  ++revision_;
+  return true;
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {

@@ -48,6 +48,13 @@ class Texture {
   // which can read it again, does.
   void dropPixels();
   bool hasPixelsInMemory() const { return !pixels_.empty(); }
+  // Copies a w x h block of RGBA8 (rows top to bottom) to (x, y) of a texture made in memory and
+  // counts a new revision, so backends upload it again. False (nothing written) for a texture
+  // read from a file or released, or a block outside the picture.
+  bool writePixels(int x, int y, int w, int h, const uint8_t* rgba);
+  // Grows with every change of the pixels after creation; a backend holding an upload of an older
+  // revision uploads again.
+  uint64_t revision() const { return revision_; }
   // Unique per texture for the whole run, so backends can cache uploads safely.
   uint64_t id() const { return id_; }
 
@@ -67,6 +74,7 @@ class Texture {
   Filter filter_ = Filter::Linear;
   std::string path_;
   uint64_t id_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace eng

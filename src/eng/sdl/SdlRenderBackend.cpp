@@ -72,7 +72,17 @@ SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
 
 SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   auto it = textures_.find(tex->id());
-  if (it != textures_.end()) return it->second.texture;
+  if (it != textures_.end()) {
+    Uploaded& up = it->second;
+    // Pixels written since the upload (a glyph page that took a glyph) go up again.
+    if (up.revision != tex->revision()) {
+      if (SDL_UpdateTexture(up.texture, nullptr, tex->pixels().data(), tex->width() * 4) != 0)
+        log("Renderer: cannot upload a ", tex->width(), "x", tex->height(),
+            " texture again: ", SDL_GetError());
+      up.revision = tex->revision();
+    }
+    return up.texture;
+  }
   const std::vector<uint8_t>& pixels = tex->pixels();
   if (tex->isReleased()) return nullptr;  // its file no longer reads
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -89,7 +99,7 @@ SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   }
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  textures_[tex->id()] = {tex, t};
+  textures_[tex->id()] = {tex, t, tex->revision()};
   if (pixels_ == Pixels::DropOnceUploaded) {
     tex->dropPixels();
     droppedThisFrame_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // Draws render commands on an SDL renderer with SDL_RenderGeometry. Textures are uploaded on first
-// use and dropped when their texture object is gone. A window's backend also lets each texture
-// read from a file drop its memory copy once uploaded (the renderer holds the picture); one that
-// renders a single picture (a screenshot) leaves them, as the next such backend uploads again.
+// use, again when their pixels changed since, and dropped when their texture object is gone. A
+// window's backend also lets each texture read from a file drop its memory copy once uploaded
+// (the renderer holds the picture); one that renders a single picture (a screenshot) leaves them,
+// as the next such backend uploads again.
 #include <SDL.h>
 
 #include <cstdint>
@@ -30,6 +31,7 @@ class SdlRenderBackend : public RenderBackend {
   struct Uploaded {
     std::weak_ptr<Texture> owner;
     SDL_Texture* texture;
+    uint64_t revision;  // of the pixels uploaded
   };
   SDL_Texture* textureFor(const std::shared_ptr<Texture>& texture);
   SDL_BlendMode sdlBlend(const BlendMode& mode);

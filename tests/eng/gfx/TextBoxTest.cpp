@@ -2,6 +2,7 @@
 
 #include "eng/gfx/TextBox.hpp"
 #include "eng/gfx/TextMarkup.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
 #include "support/GfxFixture.hpp"
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(TextBoxes, EmptyOrNewlineOnlyTextDrawsNothing) {
   auto noFont = TextBox::make();
   noFont->setString("x");
   EXPECT_TRUE(noFont->layout().empty());
+}
+
+// A glyph rendered after its page went up to the renderer is drawn, not the empty spot the page
+// had there when it was uploaded.
+TEST_F(TextBoxes, AGlyphFirstUsedAfterItsPageWasDrawnIsDrawn) {
+  display().setSize(200, 60);
+  display().setClearColor({0, 0, 0, 1});
+  auto layer = addLayer();
+  auto t = box("HH", 200, 60);
+  layer->insertProp(t);
+  eng::headless::SoftwareRenderer r(200, 60);
+  ASSERT_TRUE(r.ok());
+  r.render(display());
+
+  t->setString("HHWW");
+  const auto& w = t->layout()[2];
+  ASSERT_EQ(w.codepoint, U'W');
+  ASSERT_EQ(w.glyph->texture, t->layout()[0].glyph->texture) << "the same page";
+  r.render(display());
+  // The text box's top left corner is the window's; count lit pixels in the first W's cell.
+  int lit = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = int(w.x) + 100; x < int(w.x) + 100 + w.glyph->advance; ++x)
+      lit += (r.pixel(x, y) >> 24) > 128;
+  EXPECT_GT(lit, 20);
 }
 
 }  // namespace

@@ -121,6 +121,24 @@ TEST_F(SdlRenderBackendTest, AWindowBackendDropsFilePixelsOnceUploadedAndTheyRea
   EXPECT_TRUE(made->hasPixelsInMemory());
 }
 
+// Pixels written into a texture made in memory after its upload go up again before it next draws;
+// a texture read from a file, whose pixels a window's backend drops, takes no writes.
+TEST_F(SdlRenderBackendTest, PixelsWrittenAfterTheUploadAreUploadedAgain) {
+  auto made = eng::Texture::fromPixels(1, 1, {0, 0, 255, 255});
+  show(made);
+  UploadingBackend window(40, 20);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255));
+  ASSERT_TRUE(made->writePixels(0, 0, 1, 1, kRed));
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 0, 0));
+
+  auto fromFile = eng::Texture::load(writePng("red.png", 2, kRed));
+  ASSERT_TRUE(fromFile);
+  EXPECT_FALSE(fromFile->writePixels(0, 0, 1, 1, kRed));
+  EXPECT_EQ(fromFile->revision(), 0u);
+}
+
 // A file that changed or went after the drop is not drawn in the picture's place: the texture is
 // released and says so.
 TEST_F(SdlRenderBackendTest, ADroppedTextureWhoseFileChangedOrWentDrawsNothing) {

@@ -1,0 +1,43 @@
+#pragma once
+// The textures a font face's glyphs share: pictures are packed on shelves of square pages, each
+// with a transparent pixel all round so linear filtering never pulls in a neighbour. Consecutive
+// glyphs of one text then draw from one texture. A glyph placed on a page that was already drawn
+// counts a new revision of the page, which backends upload again; a glyph that no longer fits
+// starts the next page, and earlier glyphs keep theirs.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "eng/gfx/Geometry.hpp"
+#include "eng/gfx/Texture.hpp"
+
+namespace eng {
+
+class GlyphPages {
+ public:
+  static constexpr int kDefaultPageSize = 512;
+  static constexpr int kPadding = 1;
+  // A page side (a power of two) with seven shelves of glyphs this tall, some seventy glyphs: a
+  // face's usual characters share one page, and no face holds a large page mostly empty.
+  static int pageSizeFor(int glyphHeight);
+
+  struct Placement {
+    std::shared_ptr<Texture> page;  // null when no page could be made
+    UvRect uv;                      // the picture's rectangle on the page
+  };
+
+  explicit GlyphPages(int pageSize = kDefaultPageSize) : pageSize_(pageSize) {}
+  // Copies a w x h RGBA8 picture onto a page. One larger than a page gets a page of its own size.
+  Placement add(int w, int h, const std::vector<uint8_t>& rgba);
+  const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+
+ private:
+  bool fits(int w, int h) const;
+  void startPage(int w, int h);
+  int pageSize_;
+  std::vector<std::shared_ptr<Texture>> pages_;
+  // The open page's pen: the shelf's top, its height so far and the next free column.
+  int shelfY_ = 0, shelfHeight_ = 0, penX_ = 0;
+};
+
+}  // namespace eng

@@ -1,9 +1,9 @@
 #pragma once
 // The textures a font face's glyphs share: pictures are packed on shelves of square pages, each
 // with a transparent pixel all round so linear filtering never pulls in a neighbour. Consecutive
-// glyphs of one text then draw from one texture. A glyph placed on a page that was already drawn
-// counts a new revision of the page, which backends upload again; a glyph that no longer fits
-// starts the next page, and earlier glyphs keep theirs.
+// glyphs of one text then draw from one texture. Every placement counts a new revision of its
+// page, so a page already uploaded goes up again; a glyph that no longer fits starts the next
+// page, and earlier glyphs keep theirs.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -98,7 +98,19 @@ bool Texture::writePixels(int x, int y, int w, int h, const uint8_t* rgba) {
     std::copy_n(rgba + r * row, row,
                 pixels_.begin() + (static_cast<size_t>(y + r) * width_ + x) * 4);
   ++revision_;
+  writes_.push_back({x, y, w, h});
   return true;
+}
+
+std::optional<Texture::Block> Texture::changedSince(uint64_t revision) const {
+  if (revision >= revision_) return std::nullopt;
+  int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+  for (size_t i = revision; i < writes_.size(); ++i) {
+    const Block& b = writes_[i];
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+  }
+  return Block{x0, y0, x1 - x0, y1 - y0};
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {

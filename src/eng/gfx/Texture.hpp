@@ -55,6 +55,11 @@ class Texture {
   // Grows with every change of the pixels after creation; a backend holding an upload of an older
   // revision uploads again.
   uint64_t revision() const { return revision_; }
+  // The pixel block (x, y, w, h) covering every write after that revision; empty when none.
+  struct Block {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  std::optional<Block> changedSince(uint64_t revision) const;
   // Unique per texture for the whole run, so backends can cache uploads safely.
   uint64_t id() const { return id_; }
 
@@ -75,6 +80,7 @@ class Texture {
   std::string path_;
   uint64_t id_;
   uint64_t revision_ = 0;
+  std::vector<Block> writes_;  // the block of each revision, in order
 };
 
 }  // namespace eng

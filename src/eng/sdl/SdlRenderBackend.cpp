@@ -74,9 +74,11 @@ SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   auto it = textures_.find(tex->id());
   if (it != textures_.end()) {
     Uploaded& up = it->second;
-    // Pixels written since the upload (a glyph page that took a glyph) go up again.
-    if (up.revision != tex->revision()) {
-      if (SDL_UpdateTexture(up.texture, nullptr, tex->pixels().data(), tex->width() * 4) != 0)
+    // The block written since the upload (a glyph page that took glyphs) goes up again.
+    if (auto b = tex->changedSince(up.revision)) {
+      const SDL_Rect rect{b->x, b->y, b->w, b->h};
+      const uint8_t* from = tex->pixels().data() + (size_t(b->y) * tex->width() + b->x) * 4;
+      if (SDL_UpdateTexture(up.texture, &rect, from, tex->width() * 4) != 0)
         log("Renderer: cannot upload a ", tex->width(), "x", tex->height(),
             " texture again: ", SDL_GetError());
       up.revision = tex->revision();

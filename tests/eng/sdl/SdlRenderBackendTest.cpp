@@ -124,14 +124,19 @@ TEST_F(SdlRenderBackendTest, AWindowBackendDropsFilePixelsOnceUploadedAndTheyRea
 // Pixels written into a texture made in memory after its upload go up again before it next draws;
 // a texture read from a file, whose pixels a window's backend drops, takes no writes.
 TEST_F(SdlRenderBackendTest, PixelsWrittenAfterTheUploadAreUploadedAgain) {
-  auto made = eng::Texture::fromPixels(1, 1, {0, 0, 255, 255});
+  auto made = eng::Texture::fromPixels(3, 1, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+  made->setFilter(eng::Texture::Filter::Nearest);
   show(made);
   UploadingBackend window(40, 20);
   window.render(display());
   EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255));
+  // Two writes between draws both go up; the texel between them is uploaded as it is.
   ASSERT_TRUE(made->writePixels(0, 0, 1, 1, kRed));
+  ASSERT_TRUE(made->writePixels(2, 0, 1, 1, kRed));
   window.render(display());
-  EXPECT_EQ(window.pixel(20, 10), rgba(255, 0, 0));
+  EXPECT_EQ(window.pixel(5, 10), rgba(255, 0, 0));
+  EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255));
+  EXPECT_EQ(window.pixel(35, 10), rgba(255, 0, 0));
 
   auto fromFile = eng::Texture::load(writePng("red.png", 2, kRed));
   ASSERT_TRUE(fromFile);

@@ -16,8 +16,11 @@
 #   main-thread CPU/frame   play 2.0-2.4 ms, steady menu 1.6 ms (its 2.7-3.5 ms average in this
 #                           run is the opening's first texture uploads). Our code is ~1 % of the
 #                           main thread's samples (perf); a bare SDL frame with the RGBA target and
-#                           a full-window picture costs 1.0 ms, and each texture switch ~12 us
-#                           (text draws one texture per glyph: ~60 switches under the tutorial).
+#                           a full-window picture costs 1.0 ms, and each texture switch ~12 us.
+#                           With each font face's glyphs on shared pages (one texture per text
+#                           in place of one per glyph), on a quiet machine over 3 runs: play
+#                           2.28-2.44 -> 1.95-2.21 ms, dialog 2.70-3.50 -> 2.38-2.72 ms, menu
+#                           unchanged at ~2.6 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

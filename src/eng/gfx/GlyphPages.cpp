@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace eng {
 
@@ -10,14 +11,15 @@ int GlyphPages::pageSizeFor(int glyphHeight) {
   return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(wanted, 64, 2048))));
 }
 
-bool GlyphPages::fits(int w, int h) const {
-  if (pages_.empty()) return false;
+std::optional<GlyphPages::Spot> GlyphPages::spotFor(int cellW, int cellH) const {
+  if (pages_.empty()) return std::nullopt;
   const Texture& page = *pages_.back();
-  const int cellW = w + 2 * kPadding, cellH = h + 2 * kPadding;
   if (penX_ + cellW <= page.width() && shelfY_ + std::max(shelfHeight_, cellH) <= page.height())
-    return true;
+    return Spot{penX_, shelfY_};
   // The next shelf, below the tallest picture of this one.
-  return cellW <= page.width() && shelfY_ + shelfHeight_ + cellH <= page.height();
+  if (cellW <= page.width() && shelfY_ + shelfHeight_ + cellH <= page.height())
+    return Spot{0, shelfY_ + shelfHeight_};
+  return std::nullopt;
 }
 
 void GlyphPages::startPage(int w, int h) {
@@ -31,19 +33,19 @@ void GlyphPages::startPage(int w, int h) {
 
 GlyphPages::Placement GlyphPages::add(int w, int h, const std::vector<uint8_t>& rgba) {
   if (w <= 0 || h <= 0 || rgba.size() != size_t(w) * h * 4) return {};
-  if (!fits(w, h)) {
-    startPage(w, h);
-    if (!fits(w, h)) return {};
-  }
-  Texture& page = *pages_.back();
   const int cellW = w + 2 * kPadding, cellH = h + 2 * kPadding;
-  if (penX_ + cellW > page.width() || shelfY_ + std::max(shelfHeight_, cellH) > page.height()) {
-    shelfY_ += shelfHeight_;
-    shelfHeight_ = penX_ = 0;
+  auto spot = spotFor(cellW, cellH);
+  if (!spot) {
+    startPage(w, h);
+    spot = spotFor(cellW, cellH);
+    if (!spot) return {};
   }
-  const int x = penX_ + kPadding, y = shelfY_ + kPadding;
+  if (spot->y != shelfY_) shelfHeight_ = 0;  // a new shelf
+  shelfY_ = spot->y;
+  Texture& page = *pages_.back();
+  const int x = spot->x + kPadding, y = spot->y + kPadding;
   if (!page.writePixels(x, y, w, h, rgba.data())) return {};
-  penX_ += cellW;
+  penX_ = spot->x + cellW;
   shelfHeight_ = std::max(shelfHeight_, cellH);
   const double pw = page.width(), ph = page.height();
   return {pages_.back(), {x / pw, y / ph, (x + w) / pw, (y + h) / ph}};

@@ -6,6 +6,7 @@
 // page, and earlier glyphs keep theirs.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "eng/gfx/Geometry.hpp"
@@ -32,7 +33,12 @@ class GlyphPages {
   const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
 
  private:
-  bool fits(int w, int h) const;
+  // Where a cell of that size goes on the open page: on this shelf, or on a new one below it;
+  // none when the page is full (or there is none).
+  struct Spot {
+    int x, y;
+  };
+  std::optional<Spot> spotFor(int cellW, int cellH) const;
   void startPage(int w, int h);
   int pageSize_;
   std::vector<std::shared_ptr<Texture>> pages_;

@@ -97,13 +97,12 @@ bool Texture::writePixels(int x, int y, int w, int h, const uint8_t* rgba) {
   for (int r = 0; r < h; ++r)
     std::copy_n(rgba + r * row, row,
                 pixels_.begin() + (static_cast<size_t>(y + r) * width_ + x) * 4);
-  ++revision_;
   writes_.push_back({x, y, w, h});
   return true;
 }
 
 std::optional<Texture::Block> Texture::changedSince(uint64_t revision) const {
-  if (revision >= revision_) return std::nullopt;
+  if (revision >= writes_.size()) return std::nullopt;
   int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
   for (size_t i = revision; i < writes_.size(); ++i) {
     const Block& b = writes_[i];

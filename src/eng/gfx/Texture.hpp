@@ -54,7 +54,7 @@ class Texture {
   bool writePixels(int x, int y, int w, int h, const uint8_t* rgba);
   // Grows with every change of the pixels after creation; a backend holding an upload of an older
   // revision uploads again.
-  uint64_t revision() const { return revision_; }
+  uint64_t revision() const { return writes_.size(); }
   // The pixel block (x, y, w, h) covering every write after that revision; empty when none.
   struct Block {
     int x = 0, y = 0, w = 0, h = 0;
@@ -79,8 +79,7 @@ class Texture {
   Filter filter_ = Filter::Linear;
   std::string path_;
   uint64_t id_;
-  uint64_t revision_ = 0;
-  std::vector<Block> writes_;  // the block of each revision, in order
+  std::vector<Block> writes_;  // the block of each revision, in order: its count is the revision
 };
 
 }  // namespace eng

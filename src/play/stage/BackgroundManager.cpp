@@ -1,6 +1,7 @@
 #include "play/stage/BackgroundManager.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "base/BuildSettings.hpp"
 #include "base/DeviceClass.hpp"
@@ -58,10 +59,19 @@ std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
   return sprite;
 }
 
+namespace {
+
+// The run's game's backgrounds, in the order play shows them.
+const std::array<int, 7>& backgroundOrder() {
+  return vantor::backgroundList(base::isSliderEngine() ? vantor::EngineType::Slider
+                                                       : vantor::EngineType::Swap);
+}
+
+}  // namespace
+
 void BackgroundManager::loadBackground() {
   if (!layer) return;
-  const auto& order = vantor::backgroundList(base::isSliderEngine() ? vantor::EngineType::Slider
-                                                                    : vantor::EngineType::Swap);
+  const auto& order = backgroundOrder();
   bgNum = bgNum % static_cast<int>(order.size()) + 1;
   bgImageFile = backgroundFile(order[static_cast<size_t>(bgNum - 1)]);
   if (!other && !bg) {
@@ -93,7 +103,7 @@ void BackgroundManager::switchBackground() {
 }
 
 void BackgroundManager::showPosition(int position) {
-  const int count = static_cast<int>(vantor::backgroundList(vantor::EngineType::Swap).size());
+  const int count = static_cast<int>(backgroundOrder().size());
   const int wanted = (std::max(position, 1) - 1) % count + 1;
   if (!layer || wanted == bgNum) return;
   unloadBackground();

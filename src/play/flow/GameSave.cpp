@@ -93,6 +93,30 @@ vantor::SaveBoardData readBoard(const eng::TValue& t) {
   return data;
 }
 
+// Why the record is no saved game of `mode`; empty when it is one.
+std::string refusal(const eng::TValue& saved, int mode, std::optional<SaveLevelData>& level,
+                    std::optional<int>& levelPoints) {
+  std::string why;
+  if (!saved.isTable()) return "not a record";
+  level = readLevelData(saved["levelData"], mode, why);
+  if (!level) return why;
+  const eng::TValue& points = saved["pointData"];
+  levelPoints = 0;
+  if (!points.isNil()) {
+    levelPoints = wholeIn(points["levelPoints"], 0, SAVE_VALUE_LIMIT);
+    if (!levelPoints) return "bad level points";
+  }
+  return {};
+}
+
+GameSave build(const eng::TValue& saved, const SaveLevelData& level, int levelPoints) {
+  GameSave save;
+  save.levelData = level;
+  save.pointData.levelPoints = levelPoints;
+  save.boardData = readBoard(saved["boardData"]);
+  return save;
+}
+
 }  // namespace
 
 eng::TValue toTable(const SaveLevelData& d) {
@@ -139,33 +163,27 @@ eng::TValue toTable(const vantor::SaveBoardData& data) {
 }
 
 std::optional<GameSave> readGameSave(const eng::TValue& saved, int mode) {
-  std::string why;
   std::optional<SaveLevelData> level;
-  if (!saved.isTable())
-    why = "not a record";
-  else
-    level = readLevelData(saved["levelData"], mode, why);
-  const eng::TValue& points = saved["pointData"];
-  std::optional<int> levelPoints = 0;
-  if (level && !points.isNil()) {
-    levelPoints = wholeIn(points["levelPoints"], 0, SAVE_VALUE_LIMIT);
-    if (!levelPoints) why = "bad level points";
-  }
-  if (!level || !levelPoints) {
+  std::optional<int> levelPoints;
+  if (std::string why = refusal(saved, mode, level, levelPoints); !why.empty()) {
     eng::log("saved game of mode " + std::to_string(mode) + " refused: " + why);
     return std::nullopt;
   }
-  GameSave save;
-  save.levelData = *level;
-  save.pointData.levelPoints = *levelPoints;
-  save.boardData = readBoard(saved["boardData"]);
-  return save;
+  return build(saved, *level, *levelPoints);
 }
 
 std::optional<GameSave> loadGameSave(int mode) {
-  auto saved = shell::GameData::loadGame(mode);
+  // A record that fails a check is refused as the file is read, so the backup can serve.
+  auto saved = shell::GameData::loadGame(mode, [mode](const eng::TValue& t) {
+    std::optional<SaveLevelData> level;
+    std::optional<int> levelPoints;
+    return refusal(t, mode, level, levelPoints);
+  });
   if (!saved) return std::nullopt;
-  return readGameSave(*saved, mode);
+  std::optional<SaveLevelData> level;
+  std::optional<int> levelPoints;
+  if (!refusal(*saved, mode, level, levelPoints).empty()) return std::nullopt;
+  return build(*saved, *level, *levelPoints);
 }
 
 void writeGameSave(int mode, const GameSave& save) {

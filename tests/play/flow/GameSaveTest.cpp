@@ -8,7 +8,12 @@
 #include <functional>
 
 #include "eng/core/Engine.hpp"
+#include "eng/core/Log.hpp"
+#include "eng/io/Files.hpp"
+#include "eng/io/TableText.hpp"
 #include "play/flow/ModesTable.hpp"
+#include "shell/ShellFixture.hpp"
+#include "shell/save/GameData.hpp"
 
 namespace vantor::testing {
 namespace {
@@ -121,6 +126,41 @@ TEST(GameSave, BoardCellsThatAreNotNumbersAreLeftToThePuzzlesMending) {
   back = readGameSave(t, GAME_MODE_ARCADE);
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->boardData.board.empty());
+}
+
+class GameSaveFile : public ShellTest {};
+
+// A saved game that reads as a table but fails a check is treated as an unreadable one: the game
+// continues from the backup, the refused file is kept aside where no save overwrites it, the log
+// says so once, and the next save keeps the backup.
+TEST_F(GameSaveFile, ARefusedSaveFallsBackToItsBackupAndIsKeptAside) {
+  const std::string main = shell::GameData::pathOf("0game-data");
+  GameSave good = sample(GAME_MODE_ARCADE);
+  writeGameSave(GAME_MODE_ARCADE, good);
+  writeGameSave(GAME_MODE_ARCADE, good);  // the first copy is the backup now
+  eng::TValue refused = asTable(good);
+  eng::TValue level = refused["levelData"];
+  level.set("level", 1e9);
+  refused.set("levelData", level);
+  const std::string refusedText = eng::writeTableText(refused);
+  ASSERT_TRUE(eng::writeFileAtomic(main, refusedText));  // the good copy becomes the backup
+  eng::LogCapture capture;
+  for (int load = 0; load < 3; ++load) {
+    auto loaded = loadGameSave(GAME_MODE_ARCADE);
+    ASSERT_TRUE(loaded) << load;
+    EXPECT_EQ(loaded->levelData, good.levelData);
+  }
+  EXPECT_EQ(eng::readFile(main + ".bad"), refusedText);
+  EXPECT_TRUE(capture.contains("refused (bad level)"));
+  EXPECT_TRUE(capture.contains(main + ".bad"));
+  EXPECT_EQ(capture.lines().size(), 1u) << "one line for one damaged file";
+  GameSave later = good;
+  later.levelData.level = 13;
+  writeGameSave(GAME_MODE_ARCADE, later);
+  auto backup = shell::GameData::loadFile(main + ".bak");
+  ASSERT_TRUE(backup);
+  EXPECT_EQ((*backup)["levelData"]["level"].number(), 12) << "the good game stays the backup";
+  EXPECT_EQ(eng::readFile(main + ".bad"), refusedText);
 }
 
 }  // namespace

@@ -163,5 +163,41 @@ TEST_F(GameSaveFile, ARefusedSaveFallsBackToItsBackupAndIsKeptAside) {
   EXPECT_EQ(eng::readFile(main + ".bad"), refusedText);
 }
 
+// A saved board's damage is mended when the game continues, one line per kind of repair for the
+// file, however often the file is read in the run.
+TEST_F(GameSaveFile, BoardRepairsAreSaidOncePerKind) {
+  const std::string main = shell::GameData::pathOf("0game-data");
+  eng::TValue t = asTable(sample(GAME_MODE_ARCADE));
+  eng::TValue board = t["boardData"];
+  eng::TValue rows = board["board"];
+  eng::TValue row = rows[0];
+  const eng::TValue bad[] = {eng::TValue(99999), eng::TValue(-1), eng::TValue(2.5),
+                             eng::TValue("seven")};
+  for (int c = 0; c < 4; ++c) {
+    eng::TValue cell = eng::TValue::table();
+    cell.set("value", bad[c]);
+    row.set(c, cell);
+  }
+  rows.set(0, row);
+  rows.set(5, nullptr);  // a missing row
+  board.set("board", rows);
+  t.set("boardData", board);
+  shell::GameData::saveData(t, main);
+  eng::LogCapture capture;
+  for (int load = 0; load < 2; ++load)
+    ASSERT_TRUE(loadGameSave(GAME_MODE_ARCADE));
+  EXPECT_TRUE(capture.contains(main + ": 4 board cells hold no piece code"));
+  EXPECT_TRUE(capture.contains(main + ": 8 board cells missing"));
+  EXPECT_EQ(capture.lines().size(), 2u);
+  // A board that is no table at all.
+  board.set("board", "x");
+  t.set("boardData", board);
+  shell::GameData::saveData(t, main);
+  auto loaded = loadGameSave(GAME_MODE_ARCADE);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->boardData.board.empty()) << "the level starts on a fresh deal";
+  EXPECT_TRUE(capture.contains(main + ": the board does not read, a fresh board is dealt"));
+}
+
 }  // namespace
 }  // namespace vantor::testing

@@ -43,6 +43,7 @@ void GameRun::boot() {
   options.world.engineType = GetParam();
   options.world.osBrand = "Linux";  // the desktop: 768 x 1024
   options.world.seed = 7;
+  options.world.resourceDir = assets;
   options.savedFiles = saves;
   game = std::make_unique<vantor::BootedGame>(options);
   runner = std::make_unique<vantor::PlaytestRunner>(*game, log);

@@ -52,6 +52,7 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   std::vector<int> board() const;
 
   std::filesystem::path saves;
+  std::string assets;  // the asset folder the next boot reads; empty: the build's
   std::ostringstream log;
   std::unique_ptr<vantor::BootedGame> game;
   std::unique_ptr<vantor::PlaytestRunner> runner;

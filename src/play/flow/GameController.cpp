@@ -70,6 +70,19 @@ bool engineReady() {
          !levelManager().gameOver;
 }
 
+// The menu and the play scene replace each other; every scene standing over the one that goes
+// (dialogs, help, the reward page, the rock message) goes first, so the replaced scene is the top
+// one and no scene of the left screen stays open under the new one.
+void closeOverlayScenes() {
+  auto& sm = fl::SceneManager::get();
+  for (const char* name : {shell::DIALOG_SCENE, shell::HELP_SCENE, shell::REWARD_SCENE}) {
+    if (!sm.findSceneByName(name)) continue;
+    fl::SceneCloseParams close;
+    close.closingScene = std::string(name);
+    sm.closeScene(close);
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<vantor::GameHandler> puzzleGameHandler() {
@@ -101,6 +114,7 @@ void GameController::openGameScene(int mode, bool newGame) {
   fl::SceneOpenParams open;
   open.animation = "fade";
   open.data = std::make_shared<GameSceneParams>(GameSceneParams{newGame, mode});
+  closeOverlayScenes();
   if (auto scene = fl::SceneManager::get().openNextScene(shell::GAME_SCENE, std::move(open)))
     shell::gameScenes().game = scene;
 }
@@ -115,6 +129,7 @@ void GameController::openMenuScene(std::optional<bool> isPlaying) {
   if (isPlaying.value_or(false) && !levelManager().gameOver) levelManager().submitScore();
   fl::SceneOpenParams open;
   open.animation = "fade";
+  closeOverlayScenes();
   if (auto scene = fl::SceneManager::get().openNextScene(shell::MENU_SCENE, std::move(open)))
     shell::gameScenes().menu = scene;
 }

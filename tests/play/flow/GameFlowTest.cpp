@@ -411,6 +411,29 @@ TEST_F(GameFlow, TheRewardCheckCountsGameStarts) {
   EXPECT_FALSE(gameHandler().checkRewards());
 }
 
+// The menu and the play scene replace each other whatever overlays stand above the one that goes.
+TEST_F(GameFlow, TheMenuAndTheGameReplaceEachOtherUnderAnyOverlays) {
+  auto& sm = fl::SceneManager::get();
+  auto names = [&sm] {
+    std::vector<std::string> open;
+    for (const auto& scene : sm.getScenes())
+      open.push_back(scene->name());
+    return open;
+  };
+  startGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(play::popInScene(shell::REWARD_SCENE, std::any{}, shell::gameScenes().reward));
+  ASSERT_TRUE(play::popInScene(shell::HELP_SCENE, std::any{}, shell::gameScenes().help));
+  ASSERT_TRUE(play::popInScene(shell::DIALOG_SCENE, popInDialog("gameOver", "Time Up"),
+                               shell::gameScenes().dialog));
+  gameHandler().endGame(true);
+  gameHandler().openMenuScene(true);
+  EXPECT_EQ(names(), std::vector<std::string>{shell::MENU_SCENE});
+
+  ASSERT_TRUE(play::popInScene(shell::REWARD_SCENE, std::any{}, shell::gameScenes().reward));
+  gameHandler().openGameScene(GAME_MODE_ARCADE, true);
+  EXPECT_EQ(names(), std::vector<std::string>{shell::GAME_SCENE});
+}
+
 TEST_F(GameFlow, ATouchOnTheSceneReachesTheBoardEngine) {
   startGame(GAME_MODE_SCORE_PANIC);
   const auto& layer = *play::gameBoard().boardlayer;

@@ -1,9 +1,11 @@
 #include "play/flow/GameController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
+#include "eng/core/Engine.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
@@ -58,6 +60,9 @@ shell::SoundParams menuMusic() {
   p.channelType = shell::CHANNEL_MUSIC;
   return p;
 }
+
+// After the scene manager's frame: a scene closed in that frame resumes the game in the same one.
+constexpr int kHoldFrameHookOrder = fl::SceneManager::kFrameHookOrder + 1;
 
 // The board is being dealt or cleared (or waits for its deal).
 bool boardInTransition(const vantor::Vantor& core) {
@@ -294,8 +299,40 @@ std::optional<std::vector<services::RewardRecord>> GameController::checkRewards(
 
 void GameController::showRewardScene(const std::vector<services::RewardRecord>& rewards) {
   if (!shell::gameScenes().reward.expired()) return;
-  popInScene(shell::REWARD_SCENE, std::make_shared<std::vector<services::RewardRecord>>(rewards),
-             shell::gameScenes().reward);
+  holdGameUnder(popInScene(shell::REWARD_SCENE,
+                           std::make_shared<std::vector<services::RewardRecord>>(rewards),
+                           shell::gameScenes().reward));
+}
+
+bool GameController::holdGame() {
+  if (!isGameRunning || isEnginePaused || shell::isEnginePauseInForce() ||
+      levelManager().gameOver || shell::gameScenes().game.expired())
+    return false;
+  shell::pauseEngine();
+  setEnginePaused(true);
+  return true;
+}
+
+void GameController::holdGameUnder(const std::shared_ptr<fl::Scene>& scene) {
+  if (!scene) return;
+  // Checked every frame, outside the action tree the pause freezes: a pause of another owner in
+  // force when the scene opened (the rock message) hands over to this hold once it ends, and the
+  // game resumes when the scene has gone.
+  auto held = std::make_shared<bool>(holdGame());
+  eng::Engine::get().addFrameHook(
+      kHoldFrameHookOrder,
+      [self = weak_from_this(), watched = std::weak_ptr<fl::Scene>(scene), held] {
+        auto me = self.lock();
+        if (!me) return false;
+        const auto& open = fl::SceneManager::get().getScenes();
+        auto s = watched.lock();
+        if (s && std::find(open.begin(), open.end(), s) != open.end()) {
+          if (!*held) *held = me->holdGame();
+          return true;
+        }
+        if (*held && me->isEnginePaused) me->resumeGame();
+        return false;
+      });
 }
 
 void GameController::destroy() {

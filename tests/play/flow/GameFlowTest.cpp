@@ -434,6 +434,43 @@ TEST_F(GameFlow, TheMenuAndTheGameReplaceEachOtherUnderAnyOverlays) {
   EXPECT_EQ(names(), std::vector<std::string>{shell::GAME_SCENE});
 }
 
+// An offer the player did not ask for (the menu's timers fall due over a game started at once)
+// stops the game under it, and the game goes on where it stood once the offer closes.
+TEST_F(GameFlow, AnOfferOverARunningGameHoldsTheGameUntilItCloses) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  world->runFor(1.5);
+  const int remaining = timerManager().remainingTime;
+  services::RewardRecord offer;
+  offer.enable = true;
+  gameHandler().showRewardScene({offer});
+  ASSERT_FALSE(shell::gameScenes().reward.expired());
+  world->runFor(20);
+  EXPECT_EQ(timerManager().remainingTime, remaining) << "no second ran under the offer";
+  gameHandler().pauseGame();  // the app sent to the background meanwhile
+  world->runFor(1);
+  EXPECT_TRUE(sceneRecord().dialogs.empty()) << "the game is held already";
+  EXPECT_EQ(timerManager().remainingTime, remaining);
+
+  fl::SceneManager::get().closeScene();
+  world->runFor(0.05);
+  EXPECT_FALSE(gameHandler().isEnginePaused);
+  EXPECT_FALSE(shell::isEnginePauseInForce());
+  world->runFor(2);
+  EXPECT_LT(timerManager().remainingTime, remaining) << "the clock runs again";
+
+  // The same for a question; a game already over is left as it is.
+  auto question = popInDialog("yesNo", "Sign in?");
+  auto dialog = play::popInScene(shell::DIALOG_SCENE, question, shell::gameScenes().dialog);
+  ASSERT_TRUE(dialog);
+  gameHandler().holdGameUnder(dialog);
+  const int held = timerManager().remainingTime;
+  world->runFor(5);
+  EXPECT_EQ(timerManager().remainingTime, held);
+  closeDialog();
+  world->runFor(1.05);
+  EXPECT_EQ(timerManager().remainingTime, held - 1);
+}
+
 TEST_F(GameFlow, ATouchOnTheSceneReachesTheBoardEngine) {
   startGame(GAME_MODE_SCORE_PANIC);
   const auto& layer = *play::gameBoard().boardlayer;

@@ -354,6 +354,9 @@ void LevelManager::comboAwarded(int points, int comboSteps) {
 }
 
 void LevelManager::freezeLevelTimer(double seconds) {
+  // A freeze piece whose own points end the level asks after the end: the next level's countdown
+  // starts unfrozen, so ice put up now would never thaw.
+  if (levelCompleted || gameOver) return;
   gameBoard().freezeLevelTimer();
   timerManager().freeze(static_cast<int>(seconds));
 }

@@ -77,6 +77,21 @@ TEST_F(HudFlow, TheClockFollowsTheCountdownFlashesInTheWarningZoneAndFreezes) {
   EXPECT_TRUE(h.isAnimatingCountdown) << "the warning flash comes back";
 }
 
+// A freeze piece whose own points finish the level asks for its freeze after the end: the next
+// level's clock carries no ice.
+TEST_F(HudFlow, AFreezeAskedForAfterTheLevelEndedLeavesTheNextLevelsClockClear) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  play::scorePanicManager().setScore(play::scorePanicManager().getAttackScore() - 10);
+  ASSERT_TRUE(playHintedMove());
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelCompleted; }, 5));
+  levelManager().freezeLevelTimer(10);  // as the piece does once its points are in
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelNo == 2; }, 30));
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(15);
+  EXPECT_FALSE(timerManager().isFrozen);
+  EXPECT_FALSE(play::countdownTimerMeter().freezeSprite) << "no ice on the next level's clock";
+}
+
 TEST_F(HudFlow, BoardMessagesComeAndGo) {
   // Score panic: no rock message comes first.
   play::gameHandler().openGameScene(GAME_MODE_SCORE_PANIC, true);

@@ -203,6 +203,10 @@ void LevelManager::loadLevelData(const SaveLevelData& d) {
   }
   // The background the game's art had reached, as the pieces show it.
   backgroundManager().showPosition(vantor::pieceGroupSteps(levelNo, isInEndlessMode()));
+  // Shown while the saved board is dealt, so the game never reads as lost meanwhile.
+  gameBoard().showLevel(levelNo);
+  gameBoard().showScore(d.score);
+  if (!isInEndlessMode()) setModeTarget();
 }
 
 void LevelManager::continueLevel() {

@@ -263,7 +263,8 @@ SaveLevelData LevelManager::getNextLevelStartData() const {
   d.gameOver = false;
   d.level = levelCompleted ? levelNo + 1 : levelNo;
   d.remainingTime = levelTimeLimit(gameMode, d.level);
-  if (d.panicScore) d.panicScore = 0;
+  // The panic score was reset at the completion; what it holds now was scored while the board
+  // settled, and carries into the next level.
   if (d.stones) d.stones = 0;
   return d;
 }

@@ -233,9 +233,17 @@ TEST_F(GameFlow, SavingBetweenLevelsWritesTheNextLevelsStart) {
   ASSERT_TRUE(save);
   EXPECT_EQ(save->levelData.level, 2);
   EXPECT_EQ(save->levelData.remainingTime, play::scorePanicTimeLimit(2));
-  EXPECT_EQ(save->levelData.panicScore, 0);
   EXPECT_EQ(save->pointData.levelPoints, 0);
   EXPECT_TRUE(save->boardData.board.empty());
+
+  // Points scored while the finished board settles carry into the next level, saved or not.
+  levelManager().pointsAwarded(50, 3);
+  const int carried = play::scorePanicManager().getScore();
+  ASSERT_GE(carried, 50);
+  gameHandler().saveGame();
+  save = savedGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->levelData.panicScore, carried);
   const int score = save->levelData.score;
 
   // Continued, that level starts on a fresh board with its full time.
@@ -248,6 +256,7 @@ TEST_F(GameFlow, SavingBetweenLevelsWritesTheNextLevelsStart) {
   EXPECT_EQ(play::scoreManager().getScore(), score);
   EXPECT_EQ(timerManager().remainingTime, play::scorePanicTimeLimit(2));
   EXPECT_TRUE(timerManager().isRunning());
+  EXPECT_EQ(play::scorePanicManager().getScore(), carried);
 }
 
 TEST_F(GameFlow, ZenChangesSectorAt300Seconds) {

@@ -41,7 +41,7 @@ void GameRun::boot() {
   game.reset();
   vantor::BootOptions options;
   options.world.engineType = GetParam();
-  options.world.osBrand = "Linux";  // the desktop: 768 x 1024
+  options.world.osBrand = osBrand;
   options.world.seed = 7;
   options.savedFiles = saves;
   game = std::make_unique<vantor::BootedGame>(options);

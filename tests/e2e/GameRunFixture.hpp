@@ -52,6 +52,8 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   std::vector<int> board() const;
 
   std::filesystem::path saves;
+  // The device family the next boot simulates: "Linux" is the desktop (768 x 1024).
+  std::string osBrand = "Linux";
   std::ostringstream log;
   std::unique_ptr<vantor::BootedGame> game;
   std::unique_ptr<vantor::PlaytestRunner> runner;

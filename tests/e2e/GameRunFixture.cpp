@@ -41,7 +41,7 @@ void GameRun::boot() {
   game.reset();
   vantor::BootOptions options;
   options.world.engineType = GetParam();
-  options.world.osBrand = "Linux";  // the desktop: 768 x 1024
+  options.world.osBrand = osBrand;
   options.world.seed = 7;
   options.world.resourceDir = assets;
   options.savedFiles = saves;

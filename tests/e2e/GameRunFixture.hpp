@@ -53,6 +53,8 @@ class GameRun : public ::testing::TestWithParam<std::string> {
 
   std::filesystem::path saves;
   std::string assets;  // the asset folder the next boot reads; empty: the build's
+  // The device family the next boot simulates: "Linux" is the desktop (768 x 1024).
+  std::string osBrand = "Linux";
   std::ostringstream log;
   std::unique_ptr<vantor::BootedGame> game;
   std::unique_ptr<vantor::PlaytestRunner> runner;

@@ -1,12 +1,14 @@
 #include "HintBot.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "PropFinder.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
 #include "puzzle/core/Match3.hpp"
 #include "puzzle/core/PuzzleContext.hpp"
+#include "puzzle/rules/PieceValues.hpp"
 #include "puzzle/rules/SliderRules.hpp"
 #include "puzzle/rules/SwapRules.hpp"
 #include "shell/app/AppDelegate.hpp"
@@ -97,6 +99,20 @@ bool HintBot::planHintedMove() {
   return true;
 }
 
+bool HintBot::planPowerupTap() {
+  if (!tapsPowerups_ || std::exchange(tappedLast_, false)) return false;
+  const BoardView board = play::playContext().vantorEngine->coreEngine->view();
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      if (isPowerup(board.value(r, c))) {
+        planDoubleTap({r, c});
+        tappedLast_ = true;
+        ++powerupTaps_;
+        return true;
+      }
+  return false;
+}
+
 void HintBot::act() {
   if (!pending_.empty()) {
     const Touch t = pending_.front();
@@ -127,7 +143,9 @@ void HintBot::act() {
   }
   auto& ctx = play::playContext();
   if (!topIs(shell::GAME_SCENE) || !ctx.vantorEngine || !ctx.vantorEngine->isStateReady()) return;
-  if (ctx.vantorEngine->isShowingFirstTutorial() ? planTutorialStep() : planHintedMove()) return;
+  if (ctx.vantorEngine->isShowingFirstTutorial() ? planTutorialStep()
+                                                 : planPowerupTap() || planHintedMove())
+    return;
   pause_ = kStepsBetweenMoves;  // no move now: look again a little later
 }
 

@@ -23,6 +23,10 @@ class HintBot {
   // One look per engine step.
   void act();
   int movesMade() const { return moves_; }
+  // Off by default. On, the bot also sets off the special pieces it sees (a double tap), taking
+  // turns with hinted moves, so the power-ups' paths are soaked too.
+  void setTapsPowerups(bool on) { tapsPowerups_ = on; }
+  int powerupsTapped() const { return powerupTaps_; }
 
  private:
   struct Touch {
@@ -36,11 +40,15 @@ class HintBot {
   void planDoubleTap(CellIndex at);
   bool planTutorialStep();
   bool planHintedMove();
+  bool planPowerupTap();
 
   TouchSink touch_;
   std::vector<Touch> pending_;  // one per step, first due first
   int pause_ = 0;               // steps to wait before the next look
   int moves_ = 0;
+  bool tapsPowerups_ = false;
+  bool tappedLast_ = false;  // the last plan was a power-up's tap: a hinted move comes next
+  int powerupTaps_ = 0;
 };
 
 }  // namespace vantor

@@ -220,6 +220,15 @@ TEST_F(Assets, TexturesBackgroundsSplashAndSkinsHaveTheirSizes) {
     expectImage(f.file, f.width, f.height);
 }
 
+TEST(DialogButtonLabels, TheRetryUnderTimeUpReadsAsPlayingAgain) {
+  // "Time Up" asks "Would you like to play again?" over this frame; the new-game question shows
+  // it beside NEW GAME for the saved game.
+  const char* retry = dialogButtonLabel("CONTINUE-BUTTON");
+  ASSERT_NE(retry, nullptr);
+  EXPECT_NE(std::string(retry).find("PLAY"), std::string::npos) << retry;
+  EXPECT_NE(std::string(retry), dialogButtonLabel("NEW-GAME-BUTTON"));
+}
+
 TEST_F(Assets, EveryFontOpens) {
   ASSERT_EQ(TTF_Init(), 0);
   for (const FontSpec& f : fonts()) {

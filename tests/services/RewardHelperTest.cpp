@@ -152,4 +152,22 @@ TEST_F(RewardHelperTest, TheConnectOfferLogsInThenPostsAndIsNeverSaved) {
   EXPECT_FALSE(services::rewardHelper().takeReward(R::REWARD_ID_SHARE_GOOGLE_PLUS));
 }
 
+TEST_F(RewardHelperTest, LikingTheGameAndLikingTheMakerOpenTwoDifferentPages) {
+  for (bool slider : {false, true}) {
+    load("iOS", slider);
+    bridges.appIOS->openResult = true;
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_APP);
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_WILLOWLEAP);
+    ASSERT_EQ(calls().size(), 2u);
+    EXPECT_NE(calls()[0], calls()[1]) << "each flag stands for its own page";
+    // And the web links behind them, where the app link does not open.
+    load("iOS", slider);
+    bridges.appIOS->openResult = false;
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_APP);
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_WILLOWLEAP);
+    ASSERT_EQ(calls().size(), 4u);
+    EXPECT_NE(calls()[1], calls()[3]);
+  }
+}
+
 }  // namespace

@@ -170,4 +170,16 @@ TEST_F(RewardHelperTest, LikingTheGameAndLikingTheMakerOpenTwoDifferentPages) {
   }
 }
 
+TEST_F(RewardHelperTest, WithoutSocialNetworkSettingsTheConnectOfferIsNotShown) {
+  load("iOS");
+  services::loadServices(services::SocialSettings{});
+  EXPECT_EQ(ids(services::rewardHelper().getAvailableRewards()),
+            (std::vector<int>{R::REWARD_ID_RATE_APP, R::REWARD_ID_LIKE_APP,
+                              R::REWARD_ID_LIKE_WILLOWLEAP, R::REWARD_ID_FOLLOW_TWITTER}));
+  for (const char* flag : kFlags)
+    shell::savedState().set(flag, true);
+  EXPECT_EQ(services::rewardHelper().getAvailableRewards().length(), 0)
+      << "so the reward page is never due for an offer that cannot be taken";
+}
+
 }  // namespace

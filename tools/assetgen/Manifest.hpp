@@ -332,6 +332,27 @@ inline std::vector<FontSpec> fonts() {
           {"fonts/VeraMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"}};
 }
 
+// Bitmap fonts drawn from a system font: the descriptor, its page image beside it, the glyphs'
+// pixel size and dark rim, and the characters it holds.
+struct BitmapFontSpec {
+  std::string descriptor;
+  std::string page;  // file name in the descriptor's folder
+  std::string face;
+  std::string source;
+  int pixels, rim;
+  int pageW, pageH;
+  std::string chars;
+};
+// The head-up display's score: the face of its TrueType font ("Vertigo-2-BRK"), drawn once.
+inline constexpr const char* kScoreFont = "fonts/score-digits.fnt";
+inline std::vector<BitmapFontSpec> bitmapFonts() {
+  std::string ascii;
+  for (char c = ' '; c <= '~'; ++c)
+    ascii += c;
+  return {{kScoreFont, "score-digits_0.png", "Score Digits",
+           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 48, 2, 512, 256, ascii}};
+}
+
 inline constexpr const char* kSoundDir = "audio/";
 
 // Effects preloaded on Android, which also get an ".ogg" twin.

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "assetgen/Manifest.hpp"
+#include "eng/gfx/Font.hpp"
 #include "eng/io/TableText.hpp"
+#include "puzzle/rules/PlayScreenConfig.hpp"
 
 namespace {
 
@@ -237,6 +239,17 @@ TEST_F(Assets, EveryFontOpens) {
     if (font) TTF_CloseFont(font);
   }
   TTF_Quit();
+}
+
+TEST_F(Assets, TheScoreFontIsABitmapFaceWithEveryCharacterItShows) {
+  ASSERT_EQ(std::string(vantor::SCORE_TEXT_FONT), kScoreFont);
+  auto font = eng::Font::loadBitmap(root + "/" + kScoreFont);
+  ASSERT_TRUE(font) << "the descriptor and its page read back";
+  eng::FontFace* face = font->face(40);
+  ASSERT_TRUE(face);
+  for (char c : std::string("0123456789,.:"))
+    EXPECT_TRUE(face->glyph(c).texture) << c;
+  EXPECT_GT(face->glyph(' ').advance, 0);
 }
 
 TEST_F(Assets, EverySoundIsThereInTheFormatsAsked) {

@@ -16,6 +16,7 @@
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"
+#include "shell/audio/ButtonClickSound.hpp"
 #include "shell/audio/VantorAudio.hpp"
 #include "shell/audio/WlPAudio.hpp"
 #include "shell/save/GameData.hpp"
@@ -99,6 +100,7 @@ void start() {
 
   shell::WlPAudio::init();
   if (base::WLP::isAndroid()) shell::vantorAudio().loadSoundForAndroids();
+  shell::connectButtonClickSound();
 
   shell::gameScenes().splash = fl::SceneManager::get().openScene(shell::SPLASH_SCENE);
   base::WLPTimer::startTimer(1, onDoneSplash);

@@ -66,6 +66,10 @@ bool Facebook::init(InitCallback callback) {
   return started;
 }
 
+bool Facebook::isAvailable() const {
+  return bridge() && APP_ID && APP_SECRET;
+}
+
 void Facebook::login(Callback callback) {
   if (didLogin) {
     eng::log(">>>> FB logged in already!");

@@ -36,6 +36,8 @@ class Facebook : public std::enable_shared_from_this<Facebook> {
   bool openFanPage();
   bool openWillowleapFanPage();
   bool isLoggedIn() const { return didLogin; }
+  // A login can work here: the bridge exists (iOS) and the id and secret are set.
+  bool isAvailable() const;
   // No id: "me".
   void getUserDetails(const std::optional<std::string>& userId, UserDetailsCallback callback);
 

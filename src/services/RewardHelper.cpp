@@ -57,7 +57,10 @@ base::WLPList<RewardRecord> RewardHelper::getAvailableRewards() const {
   for (const auto& offer : kPageOffers) {
     if (!shell::isStateSet(offer.flag)) rewards.add(getReward(offer.id));
   }
-  if (base::WLP::isiOS() && !facebook().isLoggedIn()) rewards.add(getReward(REWARD_ID_CONNECT_FB));
+  // Without the social network's settings no login can ever succeed: the offer would bring the
+  // reward page back at every check for nothing.
+  if (base::WLP::isiOS() && facebook().isAvailable() && !facebook().isLoggedIn())
+    rewards.add(getReward(REWARD_ID_CONNECT_FB));
   return rewards;
 }
 

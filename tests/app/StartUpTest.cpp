@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
 #include "eng/io/TableText.hpp"
+#include "host/Bridges.hpp"
+#include "host/RecordingBridges.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/AppDelegate.hpp"
@@ -63,6 +66,30 @@ class MenuWatch : public play::GameHandler {
 };
 
 class StartUp : public vantor::testing::AppTest {};
+
+// The social network's bridge, noting whether the reward offers had started when it was asked to.
+class FacebookWatch : public host::RecordingFacebookIOS {
+ public:
+  using RecordingFacebookIOS::RecordingFacebookIOS;
+  bool init(const std::string& appId, const std::string& appSecret,
+            const std::string& schemeSuffix) override {
+    rewardsStartedFirst = services::rewardHelper().checkCount.has_value();
+    return RecordingFacebookIOS::init(appId, appSecret, schemeSuffix);
+  }
+  std::optional<bool> rewardsStartedFirst;
+};
+
+// Social network settings in the environment for one test.
+struct SocialSettingsGiven {
+  SocialSettingsGiven() {
+    setenv("VANTOR_FB_APP_ID", "123456", 1);
+    setenv("VANTOR_FB_APP_SECRET", "not-a-real-secret", 1);
+  }
+  ~SocialSettingsGiven() {
+    unsetenv("VANTOR_FB_APP_ID");
+    unsetenv("VANTOR_FB_APP_SECRET");
+  }
+};
 
 TEST_F(StartUp, FirstStartWithNoFilesSavesTheDefaultStateAtOnceAndKeepsTheSettingsUnwritten) {
   boot();
@@ -188,6 +215,31 @@ TEST_F(StartUp, TheServicesStartInTheirOrderAndTheMenuOpensOneSecondAfterTheSpla
   EXPECT_EQ(started, std::vector<std::string>{"gamecircle.setListener ON_WHISPERSYNC_CONFLICTS"});
   steps(120);
   EXPECT_EQ(watch->menuOpenings.size(), 1u) << "once";
+}
+
+TEST_F(StartUp, CloudSavesThenTheSocialNetworkThenTheRewardOffersStart) {
+  SocialSettingsGiven settings;
+  boot("swap", "iOS", 768, 1024);
+  auto watch = std::make_shared<MenuWatch>();
+  play::setGameHandler(watch);
+  auto log = game->world().bridges().log;
+  auto facebook = std::make_shared<FacebookWatch>(log);
+  host::bridges().facebookIOS = facebook;
+  const size_t atBoot = log->calls().size();
+
+  steps(60);
+  ASSERT_EQ(watch->menuOpenings.size(), 1u);
+  const std::vector<std::string> started(log->calls().begin() + atBoot, log->calls().end());
+  std::vector<std::string> expected{"gamecircle.ios.setListener ON_WHISPERSYNC_CONFLICTS"};
+  for (auto event :
+       {host::FacebookEvent::DID_LOGIN, host::FacebookEvent::DID_LOGOUT,
+        host::FacebookEvent::RETRIEVED_USER_DETAILS, host::FacebookEvent::PUBLISH_DIALOG_CLOSED})
+    expected.push_back("facebook.setListener " + host::facebookEventName(event));
+  expected.push_back("facebook.init 123456 tilmora");
+  EXPECT_EQ(started, expected) << "the cloud saves first, then the social network";
+  EXPECT_EQ(facebook->rewardsStartedFirst, std::optional<bool>(false))
+      << "the reward offers after the social network";
+  EXPECT_EQ(watch->menuOpenings[0].rewardCheckCount, -1) << "and before the menu";
 }
 
 TEST_F(StartUp, OnAndroidTheListenersAndLoopFlagsComeBeforeTheSoundsAndTheSplash) {

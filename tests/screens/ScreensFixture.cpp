@@ -1,5 +1,7 @@
 #include "ScreensFixture.hpp"
 
+#include "services/ServicesGlobals.hpp"
+
 #include "eng/core/Engine.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
@@ -49,6 +51,8 @@ void ScreensFixture::boot(const WorldOptions& options) {
   openedDialogs().clear();
   world = std::make_unique<vantor::testing::Harness>(options);
   shell::appDelegate().setup();  // the game's name and links, as the start-up sets them
+  // An installation with the social network's settings, as a phone build has them (test values).
+  services::loadServices(services::SocialSettings{"123456789", "test-only-secret"});
   handler = std::make_shared<RecordingGameHandler>();
   handler->onOpenGameScene = [] {
     if (auto game = fl::SceneManager::get().openNextScene(shell::GAME_SCENE))

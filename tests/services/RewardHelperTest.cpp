@@ -152,4 +152,34 @@ TEST_F(RewardHelperTest, TheConnectOfferLogsInThenPostsAndIsNeverSaved) {
   EXPECT_FALSE(services::rewardHelper().takeReward(R::REWARD_ID_SHARE_GOOGLE_PLUS));
 }
 
+TEST_F(RewardHelperTest, LikingTheGameAndLikingTheMakerOpenTwoDifferentPages) {
+  for (bool slider : {false, true}) {
+    load("iOS", slider);
+    bridges.appIOS->openResult = true;
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_APP);
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_WILLOWLEAP);
+    ASSERT_EQ(calls().size(), 2u);
+    EXPECT_NE(calls()[0], calls()[1]) << "each flag stands for its own page";
+    // And the web links behind them, where the app link does not open.
+    load("iOS", slider);
+    bridges.appIOS->openResult = false;
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_APP);
+    services::rewardHelper().takeReward(R::REWARD_ID_LIKE_WILLOWLEAP);
+    ASSERT_EQ(calls().size(), 4u);
+    EXPECT_NE(calls()[1], calls()[3]);
+  }
+}
+
+TEST_F(RewardHelperTest, WithoutSocialNetworkSettingsTheConnectOfferIsNotShown) {
+  load("iOS");
+  services::loadServices(services::SocialSettings{});
+  EXPECT_EQ(ids(services::rewardHelper().getAvailableRewards()),
+            (std::vector<int>{R::REWARD_ID_RATE_APP, R::REWARD_ID_LIKE_APP,
+                              R::REWARD_ID_LIKE_WILLOWLEAP, R::REWARD_ID_FOLLOW_TWITTER}));
+  for (const char* flag : kFlags)
+    shell::savedState().set(flag, true);
+  EXPECT_EQ(services::rewardHelper().getAvailableRewards().length(), 0)
+      << "so the reward page is never due for an offer that cannot be taken";
+}
+
 }  // namespace

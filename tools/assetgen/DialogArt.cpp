@@ -53,20 +53,16 @@ bool drawDialogFrame(Canvas& c, const FrameContext& k) {
     }
     return true;
   }
-  struct Labelled {
-    const char* prefix;
-    const char* label;
+  struct Tinted {
+    const char* frame;
     Rgba colour;
   };
-  const Labelled labelled[] = {{"CONTINUE-BUTTON", "CONTINUE", hex(0x2fae6a)},
-                               {"HELP-BUTTON", "HELP", hex(0x3a6fd8)},
-                               {"MENU-BUTTON", "MENU", hex(0x6a4fd0)},
-                               {"NEW-GAME-BUTTON", "NEW GAME", hex(0xe08a2a)},
-                               {"YES-BUTTON", "YES", hex(0x2fae6a)},
-                               {"NO-BUTTON", "NO", hex(0xd8365a)}};
+  const Tinted labelled[] = {{"CONTINUE-BUTTON", hex(0x2fae6a)}, {"HELP-BUTTON", hex(0x3a6fd8)},
+                             {"MENU-BUTTON", hex(0x6a4fd0)},     {"NEW-GAME-BUTTON", hex(0xe08a2a)},
+                             {"YES-BUTTON", hex(0x2fae6a)},      {"NO-BUTTON", hex(0xd8365a)}};
   for (const auto& l : labelled)
-    if (k.name.rfind(l.prefix, 0) == 0 && (k.name == std::string(l.prefix) + ".png" || k.pressed)) {
-      labelButton(c, l.label, l.colour, k.pressed);
+    if (k.name.rfind(l.frame, 0) == 0 && (k.name == std::string(l.frame) + ".png" || k.pressed)) {
+      labelButton(c, dialogButtonLabel(l.frame), l.colour, k.pressed);
       return true;
     }
   // The slider: the cover is the glowing rim, the bar the dark track inset on it.

@@ -117,6 +117,21 @@ inline std::vector<FrameSpec> menuFrames() {
   return f;
 }
 
+// The lettering of the dialog buttons. One frame is both the new-game question's Continue and
+// the Retry under "Time Up" ("Would you like to play again?"), so its word fits both answers.
+struct ButtonLabel {
+  const char* frame;  // without ".png"
+  const char* label;
+};
+inline constexpr ButtonLabel kDialogButtonLabels[] = {
+    {"CONTINUE-BUTTON", "PLAY ON"},  {"HELP-BUTTON", "HELP"}, {"MENU-BUTTON", "MENU"},
+    {"NEW-GAME-BUTTON", "NEW GAME"}, {"YES-BUTTON", "YES"},   {"NO-BUTTON", "NO"}};
+inline const char* dialogButtonLabel(const std::string& frame) {
+  for (const ButtonLabel& b : kDialogButtonLabels)
+    if (frame == b.frame) return b.label;
+  return nullptr;
+}
+
 inline std::vector<FrameSpec> dialogFrames() {
   std::vector<FrameSpec> f;
   auto add = [&](std::string n, int w, int h) { f.push_back({std::move(n), w, h, false}); };
@@ -125,10 +140,9 @@ inline std::vector<FrameSpec> dialogFrames() {
   add("CLOSE-BUTTON-PRESSED.png", 64, 66);
   add("CHECKED.png", 56, 56);
   add("UNCHECKED.png", 56, 56);
-  for (const char* n : {"CONTINUE-BUTTON", "HELP-BUTTON", "MENU-BUTTON", "NEW-GAME-BUTTON",
-                        "YES-BUTTON", "NO-BUTTON"}) {
-    add(std::string(n) + ".png", 196, 76);
-    add(std::string(n) + "-PRESSED.png", 196, 76);
+  for (const ButtonLabel& b : kDialogButtonLabels) {
+    add(std::string(b.frame) + ".png", 196, 76);
+    add(std::string(b.frame) + "-PRESSED.png", 196, 76);
   }
   add("MUSIC-BAR.png", 220, 28);
   add("MUSIC-BAR-COVER.png", 220, 28);
@@ -316,6 +330,27 @@ inline std::vector<FontSpec> fonts() {
           {"fonts/futura-medium.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
           {"fonts/VeraMoBd.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"},
           {"fonts/VeraMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"}};
+}
+
+// Bitmap fonts drawn from a system font: the descriptor, its page image beside it, the glyphs'
+// pixel size and dark rim, and the characters it holds.
+struct BitmapFontSpec {
+  std::string descriptor;
+  std::string page;  // file name in the descriptor's folder
+  std::string face;
+  std::string source;
+  int pixels, rim;
+  int pageW, pageH;
+  std::string chars;
+};
+// The head-up display's score: the face of its TrueType font ("Vertigo-2-BRK"), drawn once.
+inline constexpr const char* kScoreFont = "fonts/score-digits.fnt";
+inline std::vector<BitmapFontSpec> bitmapFonts() {
+  std::string ascii;
+  for (char c = ' '; c <= '~'; ++c)
+    ascii += c;
+  return {{kScoreFont, "score-digits_0.png", "Score Digits",
+           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 48, 2, 512, 256, ascii}};
 }
 
 inline constexpr const char* kSoundDir = "audio/";

@@ -12,8 +12,12 @@
 
 namespace assetgen {
 
+std::mutex& textLock() {
+  static std::mutex lock;  // FreeType's library object is shared by every face
+  return lock;
+}
+
 namespace {
-std::mutex textMutex;  // FreeType's library object is shared by every face
 
 const char* facePath(Face f) {
   switch (f) {
@@ -34,7 +38,7 @@ struct Mask {
 };
 
 Mask renderMask(const std::string& text, Face face, int pixels) {
-  std::lock_guard lock(textMutex);
+  std::lock_guard lock(textLock());
   TTF_Font* font = TTF_OpenFont(facePath(face), pixels);
   if (!font) throw std::runtime_error(std::string("cannot open font: ") + TTF_GetError());
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});

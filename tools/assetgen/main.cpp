@@ -13,6 +13,7 @@
 #include "AtlasBuilder.hpp"
 #include "AudioWriter.hpp"
 #include "BackgroundArt.hpp"
+#include "BitmapFontArt.hpp"
 #include "EffectArt.hpp"
 #include "ImageWriter.hpp"
 #include "Manifest.hpp"
@@ -124,6 +125,8 @@ void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string&
       drawPicture(c, f.file);
       writePng(root + "/" + f.file, c);
     }
+    for (const BitmapFontSpec& f : bitmapFonts())
+      writeBitmapFont(root, f);
     for (const FontSpec& f : fonts()) {
       makeParentDirs(root + "/" + f.file);
       std::filesystem::copy_file(f.source, root + "/" + f.file,

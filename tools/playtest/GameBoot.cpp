@@ -24,7 +24,8 @@ BootedGame::BootedGame(const BootOptions& options) {
   // After the world: its reset stops any sound system, and the entry keeps a running one.
   world_ = std::make_unique<HeadlessWorld>(options.world);
   if (options.recordSound) {
-    sound_ = std::make_shared<eng::RecordingSoundBackend>();
+    sound_ = std::make_shared<eng::RecordingSoundBackend>(
+        eng::RecordingSoundBackend::Options{.maxEvents = kKeptSoundEvents});
     eng::SoundSystem::start(1, sound_);
   } else {
     // The app's own device, opened when the game starts its sound.

@@ -16,6 +16,10 @@ class RecordingSoundBackend;
 
 namespace vantor {
 
+// The recorded sound events a booted game keeps, the newest (a long soak would otherwise grow by
+// a few events a move).
+inline constexpr size_t kKeptSoundEvents = 4096;
+
 struct BootOptions {
   WorldOptions world;
   // True: sounds are recorded, not played (quick, and what tests read); false: SDL_mixer on the

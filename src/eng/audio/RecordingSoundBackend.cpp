@@ -45,6 +45,7 @@ void RecordingSoundBackend::record(SoundEvent::Kind kind, int voice, double volu
     e.path = clips_[v->second.clip].path;
   }
   events_.push_back(std::move(e));
+  if (options_.maxEvents > 0 && events_.size() > options_.maxEvents) events_.pop_front();
 }
 
 void RecordingSoundBackend::expire() {

@@ -2,6 +2,7 @@
 // A sound backend without a device: it keeps each voice's state on the engine's stepped clock (so
 // sounds end after their length) and, when asked, a list of everything that was done, for tests.
 // It is also the silent backend of a machine without audio.
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,6 +28,8 @@ class RecordingSoundBackend : public SoundBackend {
     bool keepEvents = true;      // off for the silent backend, which would only grow
     bool requireFiles = false;   // loads fail for missing files
     double defaultLength = 1.0;  // seconds, for clips that are not readable WAV files
+    // The newest events kept, the oldest dropped first (0: all), so a long run stays bounded.
+    size_t maxEvents = 0;
   };
   RecordingSoundBackend() : RecordingSoundBackend(Options{}) {}
   explicit RecordingSoundBackend(Options options);
@@ -37,7 +40,7 @@ class RecordingSoundBackend : public SoundBackend {
   void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
   // What happened, in order.
-  const std::vector<SoundEvent>& events() const { return events_; }
+  const std::deque<SoundEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
   // Voices currently playing (not paused, not ended), with their clip's path.
   std::vector<std::string> playingPaths();
@@ -83,7 +86,7 @@ class RecordingSoundBackend : public SoundBackend {
   std::set<std::string> failing_;
   std::map<int, Clip> clips_;
   std::map<int, Voice> voices_;
-  std::vector<SoundEvent> events_;
+  std::deque<SoundEvent> events_;
   double overall_ = 1;
   int nextClip_ = 1;
   int nextVoice_ = 1;

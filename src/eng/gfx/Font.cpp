@@ -64,12 +64,24 @@ FontFace::FontFace(std::unique_ptr<Impl> impl, int pixelSize)
   pages_ = GlyphPages(GlyphPages::pageSizeFor(height_));
 }
 
+FontFace::FontFace(const BitmapFontSource& source, int pixelSize) : pixelSize_(pixelSize) {
+  takeBitmapGlyphs(source);
+}
+
 FontFace::~FontFace() = default;
+
+int FontFace::kerning(uint32_t first, uint32_t second) const {
+  if (kernings_.empty()) return 0;
+  auto it = kernings_.find(kerningKey(first, second));
+  return it == kernings_.end() ? 0 : it->second;
+}
 
 const Glyph& FontFace::glyph(uint32_t cp) {
   auto it = glyphs_.find(cp);
   if (it != glyphs_.end()) return it->second;
   Glyph g;
+  // A bitmap font has every glyph it draws already; any other character is blank.
+  if (!impl_) return glyphs_.emplace(cp, std::move(g)).first->second;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   if (TTF_GlyphMetrics32(impl_->font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
     g.advance = advance;
@@ -121,6 +133,11 @@ FontFace* Font::face(int pixelSize) {
   if (pixelSize < 1) return nullptr;
   auto it = faces_.find(pixelSize);
   if (it != faces_.end()) return it->second.get();
+  if (bitmap_) {
+    auto* scaled = new FontFace(*bitmap_, pixelSize);
+    faces_.emplace(pixelSize, std::unique_ptr<FontFace>(scaled));
+    return scaled;
+  }
   if (!ensureTtf()) return nullptr;
   auto impl = std::make_unique<FontFace::Impl>();
   impl->font = TTF_OpenFont(path_.c_str(), pixelSize);

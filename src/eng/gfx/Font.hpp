@@ -1,7 +1,9 @@
 #pragma once
-// A TrueType font file with one face per pixel size, each with its own glyph cache. Glyphs are
+// A font with one face per pixel size, each with its own glyph cache. A TrueType file's glyphs are
 // white pictures tinted when drawn, packed on the face's shared glyph pages so a text draws from
-// few textures; anything not preloaded renders on first use.
+// few textures; anything not preloaded renders on first use. A bitmap font (a ".fnt" descriptor
+// and its page images) has its glyphs drawn already: a face shows them scaled to its pixel size,
+// tinted like any textured quad, with the descriptor's kerning.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,9 +20,12 @@ namespace eng {
 struct Glyph {
   std::shared_ptr<Texture> texture;  // the glyph page holding the picture; null for blanks
   UvRect uv;                         // the picture's rectangle on its page
-  int width = 0, height = 0;         // of the picture, drawn at the pen position, line top
+  int width = 0, height = 0;         // of the picture
+  int offsetX = 0, offsetY = 0;      // where it is drawn, from the pen position and the line top
   int advance = 0;
 };
+
+struct BitmapFontSource;
 
 class FontFace {
  public:
@@ -33,6 +38,8 @@ class FontFace {
   int ascent() const { return ascent_; }
   // The glyph for a code point (cached after the first request).
   const Glyph& glyph(uint32_t codepoint);
+  // What to add to the advance of `first` when `second` follows it (bitmap fonts; 0 otherwise).
+  int kerning(uint32_t first, uint32_t second) const;
   size_t cachedGlyphs() const { return glyphs_.size(); }
   const std::vector<std::shared_ptr<Texture>>& glyphPages() const { return pages_.pages(); }
 
@@ -40,10 +47,17 @@ class FontFace {
   friend class Font;
   struct Impl;
   FontFace(std::unique_ptr<Impl> impl, int pixelSize);
-  std::unique_ptr<Impl> impl_;
+  // A bitmap font's glyphs scaled to the pixel size.
+  FontFace(const BitmapFontSource& source, int pixelSize);
+  void takeBitmapGlyphs(const BitmapFontSource& source);
+  std::unique_ptr<Impl> impl_;  // none for a bitmap font
   int pixelSize_;
   int height_ = 0, lineSkip_ = 0, ascent_ = 0;
   std::unordered_map<uint32_t, Glyph> glyphs_;
+  std::unordered_map<uint64_t, int> kernings_;
+  static uint64_t kerningKey(uint32_t first, uint32_t second) {
+    return (static_cast<uint64_t>(first) << 32) | second;
+  }
   GlyphPages pages_;
 };
 
@@ -51,6 +65,10 @@ class Font {
  public:
   // Null when the file does not open as a font (the reason is logged).
   static std::shared_ptr<Font> load(const std::string& path);
+  // A bitmap font from its descriptor, its pages read from the descriptor's folder. Null when the
+  // descriptor is refused or a page does not load (the reason is logged).
+  static std::shared_ptr<Font> loadBitmap(const std::string& path);
+  bool isBitmap() const { return bitmap_ != nullptr; }
   explicit Font(std::string path) : path_(std::move(path)) {}
   const std::string& path() const { return path_; }
   // pixels = points × dpi / 72 (dpi 72 when absent), at least 1.
@@ -63,6 +81,7 @@ class Font {
 
  private:
   std::string path_;
+  std::shared_ptr<const BitmapFontSource> bitmap_;
   std::map<int, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -19,19 +19,22 @@ struct LineChar {
   char32_t cp;
   Color color;
   const Glyph* glyph;
+  int kern = 0;  // the kerning with the character before it on the line
+  double span() const { return kern + glyph->advance; }
 };
 
 struct Line {
   size_t start = 0;  // the first character that belongs to the line
   std::vector<LineChar> chars;
   double width = 0;  // with trailing blanks
-  void push(const LineChar& c) {
+  void push(LineChar c, const FontFace& face) {
+    c.kern = chars.empty() ? 0 : face.kerning(chars.back().cp, c.cp);
     chars.push_back(c);
-    width += c.glyph->advance;
+    width += c.span();
   }
   void trimTrailingBlanks() {
     while (!chars.empty() && isSpace(chars.back().cp)) {
-      width -= chars.back().glyph->advance;
+      width -= chars.back().span();
       chars.pop_back();
     }
   }
@@ -178,7 +181,7 @@ void TextBox::relayout() const {
     }
     if (isSpace(cp)) {
       // Blanks at the start of a wrapped line are dropped; after a hard break they stay.
-      lines.back().push({static_cast<int>(i), cp, chars[i].color, &face->glyph(cp)});
+      lines.back().push({static_cast<int>(i), cp, chars[i].color, &face->glyph(cp)}, *face);
       ++i;
       continue;
     }
@@ -189,6 +192,7 @@ void TextBox::relayout() const {
     while (end < wordLimit && chars[end].codepoint != U'\n' && chars[end].codepoint != U'\r' &&
            !isSpace(chars[end].codepoint)) {
       wordW += face->glyph(chars[end].codepoint).advance;
+      if (end > i) wordW += face->kerning(chars[end - 1].codepoint, chars[end].codepoint);
       ++end;
     }
     Line* line = &lines.back();
@@ -202,11 +206,13 @@ void TextBox::relayout() const {
     for (size_t k = i; k < end; ++k) {
       const Glyph& g = face->glyph(chars[k].codepoint);
       // A word wider than the box goes on per character.
-      if (!line->chars.empty() && line->width + g.advance > maxW) {
+      const int kern =
+          line->chars.empty() ? 0 : face->kerning(line->chars.back().cp, chars[k].codepoint);
+      if (!line->chars.empty() && line->width + kern + g.advance > maxW) {
         breakLine(k);
         line = &lines.back();
       }
-      line->push({static_cast<int>(k), chars[k].codepoint, chars[k].color, &g});
+      line->push({static_cast<int>(k), chars[k].codepoint, chars[k].color, &g}, *face);
     }
     i = end;
   }
@@ -230,12 +236,13 @@ void TextBox::relayout() const {
     Line& line = lines[l];
     double shownW = line.width;
     for (auto it = line.chars.rbegin(); it != line.chars.rend() && isSpace(it->cp); ++it)
-      shownW -= it->glyph->advance;
+      shownW -= it->span();
     double x = rect_.xMin;
     if (hAlign_ == HAlign::Center) x += std::floor((rect_.width() - shownW) / 2);
     if (hAlign_ == HAlign::Right) x = rect_.xMax - shownW;
     double y = top + l * skip;
     for (auto& c : line.chars) {
+      x += c.kern;
       placed_.push_back({c.charIndex, c.cp, x, y, c.glyph, c.color, l});
       x += c.glyph->advance;
     }
@@ -263,7 +270,7 @@ void TextBox::drawContent(const Color& color, DrawSink& sink) const {
     const Glyph& g = *c.glyph;
     if (!g.texture) continue;
     Color tint = c.color * color;
-    double x0 = c.x, y0 = c.y, x1 = c.x + g.width, y1 = c.y + g.height;
+    double x0 = c.x + g.offsetX, y0 = c.y + g.offsetY, x1 = x0 + g.width, y1 = y0 + g.height;
     const UvRect& uv = g.uv;
     const Vertex q[4] = {{x0, y0, uv.u0, uv.v0, tint},
                          {x1, y0, uv.u1, uv.v0, tint},

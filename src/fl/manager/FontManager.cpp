@@ -59,8 +59,9 @@ std::shared_ptr<FontHandle> FontManager::newFont(const std::string& name,
   handle->charcodes = charcodes;
   handle->dpi = dpi;
   handle->uid = fontKey(path, points, charcodes, dpi);
+  // A descriptor path loads a bitmap font; its glyphs are drawn already, nothing to preload.
   if (path.find(".fnt") != std::string::npos) {
-    eng::log("FontManager: bitmap fonts are not supported: ", path);
+    handle->font = eng::Font::loadBitmap(diskPath(path));
     return handle;
   }
   handle->font = eng::Font::load(diskPath(path));

@@ -21,7 +21,8 @@ inline constexpr bool GAME_LEVEL_TEXT_CONFIGURED = true;
 inline constexpr bool GET_READY_MESSAGE_CONFIGURED = true;
 inline constexpr bool GAME_MODE_TEXT_CONFIFURED = false;
 inline constexpr bool GAME_MODE_LABEL_CONFIFURED = true;
-inline constexpr const char* SCORE_TEXT_FONT = "Vertigo-2-BRK";
+// The score: a bitmap face drawn once by the asset generator from the level texts' font.
+inline constexpr const char* SCORE_TEXT_FONT = "fonts/score-digits.fnt";
 // The level, time, mode and counter texts.
 inline constexpr const char* LEVEL_TEXT_FONT = "Vertigo-2-BRK";
 inline constexpr const char* GAME_BOARD_MESSAGE_TEXT_FONT = "Vertigo-2-BRK";

@@ -1,5 +1,7 @@
 #include "screens/help/HelpScene.hpp"
 
+#include <algorithm>
+
 #include "base/BuildSettings.hpp"
 #include "base/Scalers.hpp"
 #include "eng/core/Garbage.hpp"
@@ -91,7 +93,13 @@ void HelpScene::insertItemHelpChildren(const std::string& title, const std::stri
 void HelpScene::onCloseClick(std::shared_ptr<shell::HelpParams> params) {
   // Taken before the scene goes, run after it has gone.
   auto callback = params ? params->onCloseCallback : nullptr;
-  fl::SceneManager::get().closeScene(fl::SceneCloseParams{{}, {}, scene()});
+  // A close the scene manager refuses (a transition runs) leaves the help open: no callback.
+  auto& sm = fl::SceneManager::get();
+  auto own = scene();
+  const auto& open = sm.getScenes();
+  if (!own || sm.isTransitioning() || std::find(open.begin(), open.end(), own) == open.end())
+    return;
+  sm.closeScene(fl::SceneCloseParams{{}, {}, own});
   if (callback) callback();
 }
 

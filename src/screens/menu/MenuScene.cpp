@@ -226,6 +226,7 @@ void MenuScene::onDestroy() {
     }
   }
   if (comets_) comets_->destroy();
+  comets_ = nullptr;
   deleteAnimationForZenButton();
   shell::safeDestroy(background_);
   shell::safeDestroy(title_);

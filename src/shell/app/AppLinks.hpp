@@ -15,7 +15,7 @@ struct AppLinks {
   std::string appStoreUrl;        // iOS App Store web page
   std::string googlePlayUrl;      // Google Play web page
   std::string amazonUrl;          // Amazon store web search for the maker's apps
-  std::string fanPageWebUrl;      // web link of the game family's page on the social network
+  std::string fanPageWebUrl;      // web link of the game's own page on the social network
   std::string fanPageWebUrlText;  // the text shown for it
   std::string fanPageAppUrl;      // the same page opened in the social network's own app
   std::string fbAppUrl;           // the maker's page (fbUrl) opened in that app

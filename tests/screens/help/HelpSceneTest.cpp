@@ -125,5 +125,24 @@ TEST_F(HelpSceneTest, OverThePauseDialogCloseRunsTheCallbackAfterClosingAndTheBa
   EXPECT_EQ(fl::SceneManager::get().getFrontLayerSize(), frontBefore);
 }
 
+TEST_F(HelpSceneTest, ACloseTheSceneManagerRefusesRunsNoCallback) {
+  boot();
+  openPauseDialog();
+  auto params = std::make_shared<shell::HelpParams>();
+  int called = 0;
+  params->onCloseCallback = [&] { ++called; };
+  auto help = openHelp(params);
+  auto& module = moduleOf<HelpScene>(help);
+  run(0.1);
+  // The help already pops out: any further close is refused until the transition ends.
+  fl::SceneManager::get().closeScene(fl::SceneCloseParams{std::string("popOut"), {}, help});
+  ASSERT_TRUE(fl::SceneManager::get().isTransitioning());
+  module.onCloseClick(params);
+  EXPECT_EQ(called, 0) << "the help did not close on that click";
+  run(1);
+  EXPECT_EQ(topSceneName(), shell::DIALOG_SCENE);
+  EXPECT_EQ(called, 0);
+}
+
 }  // namespace
 }  // namespace vantor::testing

@@ -305,7 +305,7 @@ TEST_F(MenuSceneTest, LeftAfterItsDecorationsTheMenuStopsThemAll) {
   const auto rings = m.lowerButtons()[1].particleObject->particleEmitter;
   fl::SceneManager::get().openNextScene(shell::GAME_SCENE);
   EXPECT_FALSE(rings->isActive());
-  EXPECT_TRUE(m.comets()->comets().l.empty());
+  EXPECT_FALSE(m.comets()) << "the comets destroyed and their list forgotten";
   EXPECT_FALSE(m.isArcadeDiscTurning());
   const int frame = m.zenFrameIndex();
   run(2);

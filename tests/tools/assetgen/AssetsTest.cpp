@@ -12,7 +12,9 @@
 #include <string>
 
 #include "assetgen/Manifest.hpp"
+#include "eng/gfx/Font.hpp"
 #include "eng/io/TableText.hpp"
+#include "puzzle/rules/PlayScreenConfig.hpp"
 
 namespace {
 
@@ -220,6 +222,15 @@ TEST_F(Assets, TexturesBackgroundsSplashAndSkinsHaveTheirSizes) {
     expectImage(f.file, f.width, f.height);
 }
 
+TEST(DialogButtonLabels, TheRetryUnderTimeUpReadsAsPlayingAgain) {
+  // "Time Up" asks "Would you like to play again?" over this frame; the new-game question shows
+  // it beside NEW GAME for the saved game.
+  const char* retry = dialogButtonLabel("CONTINUE-BUTTON");
+  ASSERT_NE(retry, nullptr);
+  EXPECT_NE(std::string(retry).find("PLAY"), std::string::npos) << retry;
+  EXPECT_NE(std::string(retry), dialogButtonLabel("NEW-GAME-BUTTON"));
+}
+
 TEST_F(Assets, EveryFontOpens) {
   ASSERT_EQ(TTF_Init(), 0);
   for (const FontSpec& f : fonts()) {
@@ -228,6 +239,17 @@ TEST_F(Assets, EveryFontOpens) {
     if (font) TTF_CloseFont(font);
   }
   TTF_Quit();
+}
+
+TEST_F(Assets, TheScoreFontIsABitmapFaceWithEveryCharacterItShows) {
+  ASSERT_EQ(std::string(vantor::SCORE_TEXT_FONT), kScoreFont);
+  auto font = eng::Font::loadBitmap(root + "/" + kScoreFont);
+  ASSERT_TRUE(font) << "the descriptor and its page read back";
+  eng::FontFace* face = font->face(40);
+  ASSERT_TRUE(face);
+  for (char c : std::string("0123456789,.:"))
+    EXPECT_TRUE(face->glyph(c).texture) << c;
+  EXPECT_GT(face->glyph(' ').advance, 0);
 }
 
 TEST_F(Assets, EverySoundIsThereInTheFormatsAsked) {

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "GameBoot.hpp"
 #include "PlayScript.hpp"
 #include "PlaytestTool.hpp"
+#include "eng/audio/RecordingSoundBackend.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -121,6 +123,18 @@ TEST_F(PlaytestTool, BadArgumentsAreOneLineAndStatus2) {
   }
   EXPECT_EQ(run("1 jump\n"), 2);
   EXPECT_NE(err.str().find("line 1: unknown command 'jump'"), std::string::npos);
+}
+
+TEST_F(PlaytestTool, ALongRunKeepsOnlyTheNewestSoundEvents) {
+  vantor::BootOptions options;
+  options.world.osBrand = "Linux";
+  vantor::BootedGame game(options);
+  eng::RecordingSoundBackend& sound = *game.sound();
+  const int clip = sound.loadClip("audio/hit-button.wav");
+  for (size_t i = 0; i < vantor::kKeptSoundEvents; ++i)
+    sound.stop(sound.play(clip, false, 1));
+  EXPECT_EQ(sound.events().size(), vantor::kKeptSoundEvents);
+  EXPECT_EQ(sound.events().back().kind, eng::SoundEvent::Kind::Stop) << "the newest kept";
 }
 
 }  // namespace

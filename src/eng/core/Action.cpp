@@ -46,8 +46,10 @@ void Action::finish(bool natural) {
 }
 
 bool ActionGroup::isCurrent(const Entry& e) const {
-  return e.action->active_ && e.action->generation_ == e.generation &&
-         e.action->parent_.lock().get() == this;
+  // An entry is made only where the action's parent is set (start, or a move, which clears the
+  // group it leaves), and every start bumps the generation: an entry whose generation still
+  // matches is in the action's one parent, with no need to look the parent up.
+  return e.action->active_ && e.action->generation_ == e.generation;
 }
 
 bool ActionGroup::isBusy() const {

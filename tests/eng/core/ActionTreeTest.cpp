@@ -90,6 +90,48 @@ TEST_F(ActionTree, RootSwapFreezesAndResumeCarriesNewActions) {
   EXPECT_EQ(frozen->childCount(), 1u);
 }
 
+// Counts its updates; never ends by itself.
+class Ticks : public eng::Action {
+ public:
+  int ticks = 0;
+
+ protected:
+  bool onUpdate(double) override {
+    ++ticks;
+    return false;
+  }
+};
+
+TEST_F(ActionTree, AnActionIsUpdatedOnceAStepByItsOneParentWhereverItWasMoved) {
+  auto a = eng::ActionGroup::make();
+  auto b = eng::ActionGroup::make();
+  a->start();
+  b->start();
+  auto t = eng::makeAction<Ticks>();
+  t->start(a);
+  t->start(b);  // a restart elsewhere leaves a's entry behind, stale
+  engine().step();
+  EXPECT_EQ(t->ticks, 1);
+  EXPECT_EQ(a->childCount(), 0u);
+  b->moveChildrenTo(a);  // and back, as a pause and its resume do
+  a->moveChildrenTo(b);
+  b->moveChildrenTo(a);
+  engine().step();
+  EXPECT_EQ(t->ticks, 2);
+  EXPECT_EQ(t->parent(), a);
+  EXPECT_EQ(b->childCount(), 0u);
+  // Restarted in its own group during that group's update: the old entry is skipped and the
+  // new one waits for the next step.
+  auto restarter = eng::Timer::make(0);
+  restarter->setOnComplete([&] { t->start(a); });
+  restarter->start(a);
+  engine().step();
+  EXPECT_EQ(t->ticks, 3);
+  engine().step();
+  EXPECT_EQ(t->ticks, 4);
+  EXPECT_EQ(a->childCount(), 1u);
+}
+
 TEST_F(ActionTree, LoopTimerCountsLoops) {
   auto t = eng::Timer::make(0.1, eng::Timer::Mode::Loop);
   int loops = 0;

@@ -132,6 +132,36 @@ TEST_F(ActionTree, AnActionIsUpdatedOnceAStepByItsOneParentWhereverItWasMoved) {
   EXPECT_EQ(a->childCount(), 1u);
 }
 
+TEST_F(ActionTree, AResumeOrALeaveFromInsideThePauseRootsUpdateEndsItsTurnForWhatItHeld) {
+  auto frozen = engine().root();
+  engine().setRoot(eng::ActionGroup::make());
+  auto pauseRoot = engine().root();
+  auto resume = eng::Timer::make(0);
+  resume->setOnComplete([&] {
+    pauseRoot->moveChildrenTo(frozen);
+    engine().setRoot(frozen);
+  });
+  resume->start();
+  auto moved = eng::makeAction<Ticks>();
+  moved->start();
+  engine().step();
+  EXPECT_EQ(moved->ticks, 0) << "its turn in the pause root went with the move";
+  engine().step();
+  EXPECT_EQ(moved->ticks, 1);
+  EXPECT_EQ(pauseRoot->childCount(), 0u);
+
+  auto left = eng::ActionGroup::make();
+  auto leave = eng::Timer::make(0);
+  leave->setOnComplete([&] { left->abandonChildren(); });
+  leave->start(left);
+  auto abandoned = eng::makeAction<Ticks>();
+  abandoned->start(left);
+  left->runAsRoot(eng::Engine::kStep);
+  EXPECT_EQ(abandoned->ticks, 0);
+  EXPECT_FALSE(abandoned->isActive());
+  EXPECT_EQ(left->childCount(), 0u);
+}
+
 TEST_F(ActionTree, LoopTimerCountsLoops) {
   auto t = eng::Timer::make(0.1, eng::Timer::Mode::Loop);
   int loops = 0;

@@ -22,7 +22,7 @@ std::string comboText(int steps) {
 
 void GameBoard::flyMeteor(ComboMeteor& m, double dx, double dy, double seconds,
                           std::function<void()> onArrival) {
-  ActionScope::cancel(m.arrival);
+  fl::ActionScope::cancel(m.arrival);
   for (auto* a : {&m.flight, &m.textFlight})
     if (*a) (*a)->stop();
   // The text rides on the bubble: both move by the same amount on the same curve.
@@ -100,7 +100,7 @@ void GameBoard::hideComboMeteor() {
 }
 
 void GameBoard::endMeteor(ComboMeteor& m) {
-  ActionScope::cancel(m.arrival);
+  fl::ActionScope::cancel(m.arrival);
   for (auto* a : {&m.flight, &m.textFlight})
     if (*a) (*a)->stop();
   if (m.flash) m.flash->stop();

@@ -96,24 +96,31 @@ void drawSheetFrame(Canvas& c, const std::string& base, int i, int n) {
     softRing(c, m, m, W * (0.15 + 0.3 * t), W * 0.05, withAlpha(kGold, 1 - t));
     softRing(c, m, m, W * (0.05 + 0.25 * t), W * 0.03, withAlpha(kWhite, (1 - t) * 0.7));
   } else if (endsWith(base, "effect-hv-piece")) {  // the flash where a line blast starts
-    double r = W * (0.15 + 0.35 * std::sin(t * M_PI * 0.8));
-    softDisc(c, m, m, r, withAlpha(kCyan, 1 - t * 0.8), 1.5);
-    sparkle(c, m, m, r * 0.9, withAlpha(kWhite, 1 - t));
+    // Drawn three times larger than the others: kept faint so it lights the cross, not the board.
+    double r = W * (0.15 + 0.3 * std::sin(t * M_PI * 0.8));
+    softDisc(c, m, m, r, withAlpha(kCyan, 0.55 * (1 - t)), 2.5);
+    sparkle(c, m, m, r * 0.7, withAlpha(kWhite, 0.8 * (1 - t)));
   } else if (endsWith(base, "effect-line-end")) {
-    double r = W * (0.25 + 0.2 * t);
-    softDisc(c, m, m, r, withAlpha(kCyan, 1 - t), 1.3);
+    double r = W * (0.18 + 0.14 * t);
+    softDisc(c, m, m, r, withAlpha(kCyan, 0.7 * (1 - t)), 2);
     for (int k = 0; k < 4; ++k) {
       double a = k * M_PI / 2 + t * 1.5;
-      c.fill(capsule({m, m}, {m + std::cos(a) * r * 1.1, m + std::sin(a) * r * 1.1}, W * 0.02),
-             withAlpha(kWhite, 1 - t), b);
+      c.fill(capsule({m, m}, {m + std::cos(a) * r * 1.1, m + std::sin(a) * r * 1.1}, W * 0.015),
+             withAlpha(kWhite, 0.8 * (1 - t)), b);
     }
   } else if (endsWith(base, "effect-line-fire")) {  // a beam segment that tiles along the line
-    double width = W * (0.12 + 0.12 * std::sin(t * M_PI)) * (1 - t * 0.5);
-    c.fill([=](double, double y) { return std::abs(y - m) - width * 2; },
+    // A thin white core in a cyan glow that falls off smoothly across the line; it flares at
+    // once and dies out. The flicker repeats along the frame so segments join seamlessly.
+    const double strength = std::sin(std::min(1.0, 0.3 + t * 2.5) * M_PI * 0.5) * (1 - t);
+    const double core = W * 0.03 * (1 - 0.4 * t), glow = W * 0.1;
+    c.fill([=](double, double y) { return std::abs(y - m) - W * 0.45; },
            [=](double x, double y, double) {
-             double d = std::abs(y - m) / (width * 2);
-             double flicker = 0.8 + 0.2 * std::sin(x / W * 12 + t * 20);
-             return withAlpha(mix(kWhite, kCyan, d * 1.5), (1 - d) * flicker * (1 - t * 0.7));
+             const double d = std::abs(y - m);
+             const double flicker = 0.85 + 0.15 * std::sin(x / W * 4 * M_PI + t * 20);
+             const double a = 0.5 * std::exp(-d * d / (2 * glow * glow)) +
+                              0.5 * std::exp(-d * d / (2 * core * core));
+             return withAlpha(mix(kWhite, kCyan, std::min(1.0, d / (core * 3))),
+                              a * strength * flicker);
            },
            b);
   } else if (endsWith(base, "effect-mark-position")) {  // a target closing in on the cell

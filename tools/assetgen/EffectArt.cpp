@@ -53,6 +53,25 @@ void sparkle(Canvas& c, double cx, double cy, double r, Rgba col) {
   softDisc(c, cx, cy, r * 0.35, withAlpha(kWhite, 0.9));
 }
 
+// A beam segment running down the frame from y0 to y1 (a column's; the game turns it for a row):
+// a thin white core in a cyan glow that falls off smoothly across the line. It flares at once and
+// dies out; the flicker repeats along the frame so segments join seamlessly.
+void lineBeam(Canvas& c, double t, double y0, double y1) {
+  const double W = c.unitsWide(), m = W / 2;
+  const double strength = std::sin(std::min(1.0, 0.3 + t * 2.5) * M_PI * 0.5) * (1 - t);
+  const double core = W * 0.03 * (1 - 0.4 * t), glow = W * 0.1;
+  c.fill(
+      [=](double x, double y) { return std::max(std::abs(x - m) - W * 0.45, y0 - y); },
+      [=](double x, double y, double) {
+        const double d = std::abs(x - m);
+        const double flicker = 0.85 + 0.15 * std::sin(y / W * 4 * M_PI + t * 20);
+        const double a =
+            0.5 * std::exp(-d * d / (2 * glow * glow)) + 0.5 * std::exp(-d * d / (2 * core * core));
+        return withAlpha(mix(kWhite, kCyan, std::min(1.0, d / (core * 3))), a * strength * flicker);
+      },
+      {0, y0, W, y1});
+}
+
 void shard(Canvas& c, Rgba col, uint32_t seed, bool rainbow) {
   double W = c.unitsWide(), m = W / 2;
   std::vector<Vec> v;
@@ -100,7 +119,8 @@ void drawSheetFrame(Canvas& c, const std::string& base, int i, int n) {
     double r = W * (0.15 + 0.3 * std::sin(t * M_PI * 0.8));
     softDisc(c, m, m, r, withAlpha(kCyan, 0.55 * (1 - t)), 2.5);
     sparkle(c, m, m, r * 0.7, withAlpha(kWhite, 0.8 * (1 - t)));
-  } else if (endsWith(base, "effect-line-end")) {
+  } else if (endsWith(base, "effect-line-end")) {  // the line's end: the beam fades into a flare
+    lineBeam(c, t, m, W);
     double r = W * (0.18 + 0.14 * t);
     softDisc(c, m, m, r, withAlpha(kCyan, 0.7 * (1 - t)), 2);
     for (int k = 0; k < 4; ++k) {
@@ -109,20 +129,7 @@ void drawSheetFrame(Canvas& c, const std::string& base, int i, int n) {
              withAlpha(kWhite, 0.8 * (1 - t)), b);
     }
   } else if (endsWith(base, "effect-line-fire")) {  // a beam segment that tiles along the line
-    // A thin white core in a cyan glow that falls off smoothly across the line; it flares at
-    // once and dies out. The flicker repeats along the frame so segments join seamlessly.
-    const double strength = std::sin(std::min(1.0, 0.3 + t * 2.5) * M_PI * 0.5) * (1 - t);
-    const double core = W * 0.03 * (1 - 0.4 * t), glow = W * 0.1;
-    c.fill([=](double, double y) { return std::abs(y - m) - W * 0.45; },
-           [=](double x, double y, double) {
-             const double d = std::abs(y - m);
-             const double flicker = 0.85 + 0.15 * std::sin(x / W * 4 * M_PI + t * 20);
-             const double a = 0.5 * std::exp(-d * d / (2 * glow * glow)) +
-                              0.5 * std::exp(-d * d / (2 * core * core));
-             return withAlpha(mix(kWhite, kCyan, std::min(1.0, d / (core * 3))),
-                              a * strength * flicker);
-           },
-           b);
+    lineBeam(c, t, 0, W);
   } else if (endsWith(base, "effect-mark-position")) {  // a target closing in on the cell
     double r = W * (0.45 - 0.2 * t);
     Rgba col = withAlpha(kMagenta, 1 - t * 0.6);

@@ -221,7 +221,8 @@ void drawParticle(Canvas& c, const std::string& path) {
   } else if (endsWith(path, "effect-circle")) {
     // White, so the ring shows in the colour its particles are tinted with; near the edge, so it
     // grows out from behind the menu button it stands under.
-    softRing(c, m, m, m * 0.84, m * 0.16, withAlpha(kWhite, 1));
+    // At the quad's very edge, so it spreads as far past the button as the quad's scale allows.
+    softRing(c, m, m, m * 0.9, m * 0.1, withAlpha(kWhite, 1));
   } else if (endsWith(path, "circle")) {
     softRing(c, m, m, m * 0.78, m * 0.16, withAlpha(kGold, 1));
   } else if (path.find("bomb/wave002") != std::string::npos) {

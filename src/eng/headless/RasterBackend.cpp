@@ -13,7 +13,7 @@ struct Rgba {
 };
 
 uint8_t toByte(float v) {
-  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 // Vertex colours reach the target as bytes, as they do on the window's renderer.
 float asByte(double v) {
@@ -152,24 +152,54 @@ void fillTriangle(Corner v0, Corner v1, Corner v2, const Sampler* tex, const Ble
   const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({v0.y, v1.y, v2.y}))));
   const bool own0 = ownsEdge(v1, v2), own1 = ownsEdge(v2, v0), own2 = ownsEdge(v0, v1);
   const bool skipClear = blend.clearSourceKeepsTarget();
+  // Each edge value is linear across the triangle: w = a·px + b·py + c.
+  struct Line {
+    double a, b, c;
+  };
+  auto lineOf = [](const Corner& p, const Corner& q) {
+    return Line{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
+  };
+  const Line e0 = lineOf(v1, v2), e1 = lineOf(v2, v0), e2 = lineOf(v0, v1);
+  auto shade = [&](int x, int y, double w0, double w1) {
+    const float l0 = static_cast<float>(w0 / area), l1 = static_cast<float>(w1 / area),
+                l2 = 1 - l0 - l1;
+    auto mix = [&](float Rgba::*ch) { return v0.c.*ch * l0 + v1.c.*ch * l1 + v2.c.*ch * l2; };
+    Rgba s{mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), mix(&Rgba::a)};
+    if (tex) {
+      const Rgba t = tex->at(v0.u * l0 + v1.u * l1 + v2.u * l2, v0.v * l0 + v1.v * l1 + v2.v * l2);
+      s = {s.r * t.r, s.g * t.g, s.b * t.b, s.a * t.a};
+    }
+    if (skipClear && s.a <= 0 && s.r <= 0 && s.g <= 0 && s.b <= 0) return;
+    blend.apply(s, &pixels[(static_cast<size_t>(y) * width + x) * 4]);
+  };
   for (int y = y0; y < y1; ++y) {
     const double py = y + 0.5;
-    for (int x = x0; x < x1; ++x) {
+    // The pixels whose centres the three edges leave inside, to within a pixel either side:
+    // those near the span's ends are tested exactly, those between are inside for sure.
+    double lo = x0 + 0.5, hi = x1 - 0.5;
+    bool empty = false;
+    for (const Line& e : {e0, e1, e2}) {
+      const double k = e.b * py + e.c;
+      if (e.a > 0)
+        lo = std::max(lo, -k / e.a);
+      else if (e.a < 0)
+        hi = std::min(hi, -k / e.a);
+      else if (k < 0)
+        empty = true;
+    }
+    if (empty || lo > hi + 2) continue;
+    const int first = std::max(x0, static_cast<int>(std::floor(lo - 0.5)) - 1);
+    const int last = std::min(x1 - 1, static_cast<int>(std::ceil(hi - 0.5)) + 1);
+    for (int x = first; x <= last; ++x) {
       const double px = x + 0.5;
+      if (x > first + 2 && x < last - 2) {
+        shade(x, y, e0.a * px + e0.b * py + e0.c, e1.a * px + e1.b * py + e1.c);
+        continue;
+      }
       const double w0 = edge(v1, v2, px, py), w1 = edge(v2, v0, px, py), w2 = edge(v0, v1, px, py);
       if (w0 < 0 || w1 < 0 || w2 < 0) continue;
       if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
-      const float l0 = static_cast<float>(w0 / area), l1 = static_cast<float>(w1 / area),
-                  l2 = 1 - l0 - l1;
-      auto mix = [&](float Rgba::*ch) { return v0.c.*ch * l0 + v1.c.*ch * l1 + v2.c.*ch * l2; };
-      Rgba s{mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), mix(&Rgba::a)};
-      if (tex) {
-        const Rgba t =
-            tex->at(v0.u * l0 + v1.u * l1 + v2.u * l2, v0.v * l0 + v1.v * l1 + v2.v * l2);
-        s = {s.r * t.r, s.g * t.g, s.b * t.b, s.a * t.a};
-      }
-      if (skipClear && s.a <= 0 && s.r <= 0 && s.g <= 0 && s.b <= 0) continue;
-      blend.apply(s, &pixels[(static_cast<size_t>(y) * width + x) * 4]);
+      shade(x, y, w0, w1);
     }
   }
 }

@@ -5,7 +5,8 @@
 # Per run, and then min and median over the runs: all-thread CPU per frame (menu, play), main-thread
 # CPU per frame (play), the menu's frame rate, the peak resident memory and exec to the first
 # presented frame, each as a ratio to the bare program (memory and start also as a difference).
-# With --play the script clicks into an Arcade game after the menu and lets the game run there.
+# With --play the script clicks into an Arcade game after the menu and lets the game run there, as
+# a returning player (the first game's tutorial seen, so play is plain play).
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
 #
 # Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 12-19, tilmora --play):
@@ -63,7 +64,12 @@ timed() {
   local drive="$1" log data pid window
   shift
   log="$(mktemp)" data="$(mktemp -d)"
-  # Each run is a first start: saved games and settings go to a fresh folder.
+  if [ "$play" = 1 ]; then
+    mkdir -p "$data/Willowleap/${game^}"
+    echo 'return { firstRun = false, showedTutorial = true, autoHint = true, animatedComets = true }' \
+      >"$data/Willowleap/${game^}/state-data.sav"
+  fi
+  # Each run starts afresh: saved games and settings go to a fresh folder.
   XDG_DATA_HOME="$data" VANTOR_TIMINGS="$(date +%s%N)" "$@" 2>"$log" &
   pid=$!
   sleep 1

@@ -15,7 +15,10 @@ constexpr double kFlySeconds = 0.5;
 constexpr double kFlashSeconds = 0.2;
 
 std::string comboText(int steps) {
-  return "x" + std::to_string(steps);
+  // Appended: GCC 12 takes an inlined `"x" + std::string` for an overlapping copy (-Wrestrict).
+  std::string text = "x";
+  text += std::to_string(steps);
+  return text;
 }
 
 }  // namespace

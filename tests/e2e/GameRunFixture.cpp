@@ -133,7 +133,6 @@ void GameRun::closeWindow() {
   ScriptCommand c;
   c.kind = ScriptCommand::Kind::Close;
   runner->perform(c);
-  game->keepSavedFiles(saves);
 }
 
 bool GameRun::logHas(const std::string& text) const {

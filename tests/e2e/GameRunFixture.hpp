@@ -43,7 +43,7 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   void bot(bool on);
   // Starts a mode from the menu, confirming a new game when the menu asks.
   void startMode(const std::string& button);
-  // The window closes (the running game is saved) and the saved files are kept.
+  // The window closes (the running game is saved into `saves`).
   void closeWindow();
 
   bool logHas(const std::string& text) const;

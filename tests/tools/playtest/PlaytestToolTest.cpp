@@ -2,14 +2,19 @@
 // whose log, screenshots and errors come out as a player's run would make them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
+#include "GameBoot.hpp"
 #include "PlayScript.hpp"
 #include "PlaytestTool.hpp"
+#include "RunLog.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -95,10 +100,66 @@ TEST_F(PlaytestTool, TheRunLogShowsTheSplashAndTheShotIsWritten) {
   EXPECT_TRUE(std::filesystem::file_size(shot) > 1000);
 }
 
-TEST_F(PlaytestTool, SavedFilesGoBackToTheirFolderAtTheEnd) {
+// The game works in the folder itself: a run cut off keeps what it saved, and what the game moved
+// aside stays aside for the next run.
+TEST_F(PlaytestTool, TheGameKeepsItsSavedFilesInTheSavesFolderItself) {
   const auto saves = dir / "saves";
+  {
+    vantor::BootOptions options;
+    options.savedFiles = saves;
+    vantor::BootedGame game(options);
+    EXPECT_TRUE(std::filesystem::exists(saves / "state-data.sav")) << "saved at the first start";
+  }
+  std::ofstream(saves / "config-data.sav") << "{ damaged";
   ASSERT_EQ(run("5 end\n", {"--saves", saves.string()}), 0) << err.str();
-  EXPECT_TRUE(std::filesystem::exists(saves / "state-data.sav")) << "saved at the first start";
+  std::ifstream config(saves / "config-data.sav");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(config), {}), "{ damaged");
+  EXPECT_TRUE(std::filesystem::exists(saves / "config-data.sav.bad"));
+}
+
+TEST_F(PlaytestTool, TheRunLogSaysWhichSavedFilesTheGameCannotUse) {
+  const auto saves = dir / "saves";
+  std::filesystem::create_directories(saves / "1game-data.sav");
+  ASSERT_EQ(mkfifo((saves / "0game-data.sav").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "nowhere", saves / "2game-data.sav");
+  std::filesystem::create_directory_symlink(saves / "1game-data.sav", saves / "state-data.sav");
+  ASSERT_EQ(run("5 end\n", {"--saves", saves.string()}), 0) << err.str();
+  EXPECT_NE(out.str().find("0 saves: 0game-data.sav is a FIFO: not used\n"
+                           "0 saves: 1game-data.sav is a folder: not used\n"
+                           "0 saves: 2game-data.sav is a link to nothing: not used\n"
+                           "0 saves: state-data.sav is a link to a folder: not used\n"),
+            std::string::npos)
+      << out.str();
+
+  std::ofstream(dir / "file") << "x";
+  EXPECT_EQ(run("5 end\n", {"--saves", (dir / "file").string()}), 2);
+  EXPECT_EQ(err.str(),
+            "playtest: the saves folder " + (dir / "file").string() + " is not a folder\n");
+}
+
+// Holds what is written until a flush, as a pipe's or a file's standard output does.
+class HeldOutput : public std::streambuf {
+ public:
+  std::string held, delivered;
+
+ protected:
+  int overflow(int c) override {
+    held += static_cast<char>(c);
+    return c;
+  }
+  int sync() override {
+    delivered += held;
+    held.clear();
+    return 0;
+  }
+};
+
+TEST(RunLog, EachLineReachesTheOutputAtOnce) {
+  HeldOutput buffer;
+  std::ostream out(&buffer);
+  vantor::RunLog log(out, {});
+  log.line(3, "open scripts/menu-scene");
+  EXPECT_EQ(buffer.delivered, "3 open scripts/menu-scene\n") << "a killed run keeps its log";
 }
 
 TEST_F(PlaytestTool, ACommandThatCannotBeDoneEndsTheRunWithItsLine) {

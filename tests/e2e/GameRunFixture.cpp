@@ -41,14 +41,14 @@ void GameRun::boot() {
   game.reset();
   vantor::BootOptions options;
   options.world.engineType = GetParam();
-  options.world.osBrand = "Linux";  // the desktop: 768 x 1024
-  options.world.seed = 7;
+  options.world.osBrand = os;
+  options.world.seed = seed;
   options.savedFiles = saves;
   game = std::make_unique<vantor::BootedGame>(options);
   runner = std::make_unique<vantor::PlaytestRunner>(*game, log);
   hintBot = std::make_unique<vantor::HintBot>(
       [this](eng::TouchPhase phase, double x, double y) { runner->touch(phase, x, y); });
-  runner->setBot([this] { hintBot->act(); });
+  runner->setBot([this](const vantor::BotChoices& choices) { hintBot->act(choices); });
 }
 
 void GameRun::givenReturningPlayer() {

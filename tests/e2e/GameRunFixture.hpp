@@ -4,6 +4,7 @@
 // the back key and the window's close; the run log and the game's own state to check against.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -52,6 +53,8 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   std::vector<int> board() const;
 
   std::filesystem::path saves;
+  std::string os = "Linux";  // the desktop: 768 x 1024
+  uint64_t seed = 7;
   std::ostringstream log;
   std::unique_ptr<vantor::BootedGame> game;
   std::unique_ptr<vantor::PlaytestRunner> runner;

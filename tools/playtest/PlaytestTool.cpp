@@ -105,8 +105,13 @@ int runPlaytestTool(const std::vector<std::string>& args, std::ostream& out, std
   for (const std::string& line : unusable)
     runner.log().line(0, "saves: " + line);
   HintBot bot([&runner](eng::TouchPhase phase, double x, double y) { runner.touch(phase, x, y); });
-  runner.setBot([&bot] { bot.act(); });
-  if (o.bot) runner.perform({0, ScriptCommand::Kind::Bot, 0, 0, 1, 0, {}, true, 0});
+  runner.setBot([&bot](const BotChoices& choices) { bot.act(choices); });
+  if (o.bot) {
+    ScriptCommand botOn;
+    botOn.kind = ScriptCommand::Kind::Bot;
+    botOn.on = true;
+    runner.perform(botOn);
+  }
   RunResult result = runner.run(script.commands, static_cast<int>(o.steps));
   if (!result.error.empty()) {
     err << "playtest: " << result.error << "\n";

@@ -33,10 +33,11 @@ TEST(PlayScript, ReadsEveryCommandInStepOrder) {
       "51 key 32\n"
       "60 shot out.png\n"
       "70 bot on\n"
+      "75 answer new-game\n"
       "80 close\n"
       "90 end\n");
   ASSERT_EQ(s.error, "");
-  ASSERT_EQ(s.commands.size(), 10u);
+  ASSERT_EQ(s.commands.size(), 11u);
   EXPECT_EQ(s.commands[0].kind, Kind::Down);
   EXPECT_EQ(s.commands[0].finger, 2);
   EXPECT_EQ(s.commands[1].kind, Kind::Move) << "lines of one step keep their order";
@@ -46,6 +47,7 @@ TEST(PlayScript, ReadsEveryCommandInStepOrder) {
   EXPECT_EQ(s.commands[4].key, 0) << "the back key";
   EXPECT_EQ(s.commands[5].key, 32);
   EXPECT_TRUE(s.commands[7].on);
+  EXPECT_TRUE(s.commands[8].newGame);
 }
 
 TEST(PlayScript, AnErrorNamesTheLineAndKeepsNothing) {
@@ -59,6 +61,7 @@ TEST(PlayScript, AnErrorNamesTheLineAndKeepsNothing) {
       {"10 down nan 2", "line 1: down needs X Y [FINGER]"},
       {"10 key -1", "line 1: key needs back or a positive key code"},
       {"10 bot maybe", "line 1: bot needs on or off"},
+      {"10 answer yes", "line 1: answer needs continue or new-game"},
       {"10 end now", "line 1: end takes no arguments"},
       {"10 shot", "line 1: shot needs one name"},
   };

@@ -1,7 +1,8 @@
 #pragma once
 // Says in the run log when a game stands still: for a minute of game time no line of the log (no
 // scene opened or closed, no state it follows changed), no piece of the board and not the score.
-// A player would call such a game stuck. Said once per standstill.
+// A player would call such a game stuck. Said once per standstill, with the reason where the
+// board shows one (a hint that does not work).
 #include <cstddef>
 #include <vector>
 

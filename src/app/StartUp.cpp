@@ -19,6 +19,7 @@
 #include "shell/audio/VantorAudio.hpp"
 #include "shell/audio/WlPAudio.hpp"
 #include "shell/save/GameData.hpp"
+#include "shell/save/SavedRecordChecks.hpp"
 #include "shell/save/SavedState.hpp"
 
 namespace app {
@@ -89,6 +90,7 @@ void start() {
 
   eng::TValue& state = shell::savedState();
   state = loadedOrDefault(shell::GameData::loadState(), defaultState());
+  shell::mendState(state, shell::GameData::pathOf("state-data"));
   if (state["autoHint"].isNil()) state.set("autoHint", true);
   if (state["animatedComets"].isNil()) state.set("animatedComets", true);
   shell::appDelegate().isFirstRun = state["firstRun"].boolean();
@@ -103,6 +105,7 @@ void start() {
 
   eng::TValue& settings = shell::gameConfig();
   settings = loadedOrDefault(shell::GameData::loadConfig(), defaultSettings());
+  shell::mendSettings(settings, defaultSettings(), shell::GameData::pathOf("config-data"));
   shell::WlPAudio::enableSFX(settings["sfx"].boolean());
   shell::WlPAudio::enableMusic(settings["music"].boolean());
   shell::WlPAudio::setMasterMusicVolume(settings["musicVolume"].number(1));

@@ -41,6 +41,7 @@ struct ShellGlobals {
   std::shared_ptr<VantorAudio> vantorAudio;      // made on first use
   std::optional<std::string> gameDataDirectory;  // fixed on first use
   std::set<std::string> reportedSaveBlockers;    // paths in the way of a save, logged once each
+  std::set<std::string> reportedSavedFiles;      // saved files' damage told this run: file, kind
   ResolveWhispersyncConflict resolveWhispersyncConflict;
   AppDelegate appDelegate;
   EnginePauseState enginePause;

@@ -3,6 +3,7 @@
 // splash opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,43 @@ TEST_F(StartUp, UnreadableSavedFilesGiveTheDefaultsAndAreLogged) {
   EXPECT_EQ(shell::gameConfig(), app::defaultSettings());
   EXPECT_TRUE(log.contains("state-data")) << "the unreadable state file is named";
   EXPECT_TRUE(log.contains("config-data")) << "the unreadable settings file is named";
+}
+
+// Values outside their range are taken as their defaults and keys nobody reads are dropped, each
+// kind of repair said in one line naming the file.
+TEST_F(StartUp, OutOfRangeSettingsAndStateAreMendedWithOneLinePerKind) {
+  std::string stray;
+  for (int i = 0; i < 60000; ++i)
+    stray += "k" + std::to_string(i) + " = " + std::to_string(i) + ", ";
+  givenSavedText("config-data",
+                 "return { music = true, sfx = true, musicVolume = 1e999, "
+                 "sfxVolume = \"loud\", " +
+                     stray + "}");
+  givenSavedText("state-data", "return { firstRun = false, rewardCheckCount = 1e999, x = 1 }");
+  eng::LogCapture log;
+  boot();
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 0.8);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterSoundVolume(), 0.8);
+  EXPECT_EQ(shell::gameConfig(), app::defaultSettings());
+  EXPECT_EQ(shell::savedState()["rewardCheckCount"], TValue(0));
+  EXPECT_TRUE(shell::savedState()["x"].isNil());
+  auto lines = [&log](const std::string& text) {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [&](const std::string& l) { return l.find(text) != l.npos; });
+  };
+  EXPECT_EQ(lines("config-data"), 2) << "the volumes, the stray keys";
+  EXPECT_EQ(lines("musicVolume, sfxVolume out of range"), 1);
+  EXPECT_EQ(lines("60000 unknown keys dropped"), 1);
+  EXPECT_EQ(lines("state-data"), 2) << "the counter, the stray key";
+  EXPECT_EQ(lines("rewardCheckCount out of range"), 1);
+  // Below the range as well.
+  game.reset();
+  givenSavedText("config-data",
+                 "return { music = true, sfx = true, musicVolume = -1e999, "
+                 "sfxVolume = 0.25 }");
+  boot();
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterMusicVolume(), 0.8);
+  EXPECT_DOUBLE_EQ(shell::WlPAudio::getMasterSoundVolume(), 0.25);
 }
 
 TEST_F(StartUp, TheServicesStartInTheirOrderAndTheMenuOpensOneSecondAfterTheSplash) {

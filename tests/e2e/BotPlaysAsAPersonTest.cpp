@@ -46,7 +46,7 @@ TEST_P(BotAsAPerson, SetsOffThePowerUpTheTutorialPointsAt) {
 
 // The question comes two seconds after the menu opens, over the game a quick player started.
 TEST_P(BotAsAPerson, AnswersNoToTheSignInQuestion) {
-  os = "Android";
+  osBrand = "Android";
   bootToMenu();
   tap(ARCADE);
   bot(true);

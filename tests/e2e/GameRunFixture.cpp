@@ -41,8 +41,9 @@ void GameRun::boot() {
   game.reset();
   vantor::BootOptions options;
   options.world.engineType = GetParam();
-  options.world.osBrand = os;
+  options.world.osBrand = osBrand;
   options.world.seed = seed;
+  options.world.resourceDir = assets;
   options.savedFiles = saves;
   game = std::make_unique<vantor::BootedGame>(options);
   runner = std::make_unique<vantor::PlaytestRunner>(*game, log);

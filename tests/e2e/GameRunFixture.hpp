@@ -53,7 +53,9 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   std::vector<int> board() const;
 
   std::filesystem::path saves;
-  std::string os = "Linux";  // the desktop: 768 x 1024
+  std::string assets;  // the asset folder the next boot reads; empty: the build's
+  // The device family the next boot simulates: "Linux" is the desktop (768 x 1024).
+  std::string osBrand = "Linux";
   uint64_t seed = 7;
   std::ostringstream log;
   std::unique_ptr<vantor::BootedGame> game;

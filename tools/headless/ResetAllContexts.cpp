@@ -20,7 +20,6 @@
 #include "flx/manager/SoundManager.hpp"
 #include "host/DesktopBridges.hpp"
 #include "play/PlayContext.hpp"
-#include "screens/ScreensContext.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/ShellGlobals.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
@@ -36,9 +35,9 @@ void resetAllContexts() {
   fl::SceneAnimation::setDefaultSecond(fl::SceneAnimation::DEFAULT_SECOND);
   fl::ButtonSound::setPlayer(nullptr);
 
-  // The game layers, top first: screens use the play objects, play uses effects and services; then
-  // the framework extensions' sound and shader caches, which hold engine sounds and textures.
-  screens::resetScreensContext();
+  // The game layers, top first (the screens keep no run-wide state): play uses effects and
+  // services; then the framework extensions' sound and shader caches, which hold engine sounds and
+  // textures.
   play::resetPlayContext();
   services::resetServicesGlobals();
   resetEffectsContext();

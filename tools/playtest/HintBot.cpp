@@ -1,6 +1,7 @@
 #include "HintBot.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "eng/core/Engine.hpp"
 #include "eng/input/TapCounter.hpp"
@@ -9,6 +10,7 @@
 #include "play/tutorial/Tut.hpp"
 #include "puzzle/core/Match3.hpp"
 #include "puzzle/core/PuzzleContext.hpp"
+#include "puzzle/rules/PieceValues.hpp"
 #include "puzzle/rules/SliderRules.hpp"
 #include "puzzle/rules/SwapRules.hpp"
 #include "shell/app/AppDelegate.hpp"
@@ -119,6 +121,20 @@ bool HintBot::answerQuestion(const BotChoices& choices) {
   return true;
 }
 
+bool HintBot::planPowerupTap() {
+  if (!tapsPowerups_ || std::exchange(tappedLast_, false)) return false;
+  const BoardView board = play::playContext().vantorEngine->coreEngine->view();
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      if (isPowerup(board.value(r, c))) {
+        planDoubleTap({r, c});
+        tappedLast_ = true;
+        ++powerupTaps_;
+        return true;
+      }
+  return false;
+}
+
 void HintBot::act(const BotChoices& choices) {
   if (!pending_.empty()) {
     const std::optional<Touch> t = pending_.front();
@@ -137,7 +153,9 @@ void HintBot::act(const BotChoices& choices) {
   if (answerQuestion(choices)) return;
   auto& ctx = play::playContext();
   if (!topIs(shell::GAME_SCENE) || !ctx.vantorEngine || !ctx.vantorEngine->isStateReady()) return;
-  if (ctx.vantorEngine->isShowingFirstTutorial() ? planTutorialStep() : planHintedMove()) return;
+  if (ctx.vantorEngine->isShowingFirstTutorial() ? planTutorialStep()
+                                                 : planPowerupTap() || planHintedMove())
+    return;
   pause_ = kStepsBetweenMoves;  // no move now: look again a little later
 }
 

@@ -25,6 +25,10 @@ class HintBot {
   // One look per engine step, with the script's choices of the moment.
   void act(const BotChoices& choices = {});
   int movesMade() const { return moves_; }
+  // Off by default. On, the bot also sets off the special pieces it sees (a double tap), taking
+  // turns with hinted moves, so the power-ups' paths are soaked too.
+  void setTapsPowerups(bool on) { tapsPowerups_ = on; }
+  int powerupsTapped() const { return powerupTaps_; }
 
  private:
   struct Touch {
@@ -43,6 +47,7 @@ class HintBot {
   static std::optional<CellIndex> tutorialPowerupCell();
   bool planTutorialStep();
   bool planHintedMove();
+  bool planPowerupTap();
   // Plans the answer to the dialog on top; false when there is none to give.
   bool answerQuestion(const BotChoices& choices);
 
@@ -50,6 +55,9 @@ class HintBot {
   std::vector<std::optional<Touch>> pending_;  // one per step (none: the finger waits)
   int pause_ = 0;                              // steps to wait before the next look
   int moves_ = 0;
+  bool tapsPowerups_ = false;
+  bool tappedLast_ = false;  // the last plan was a power-up's tap: a hinted move comes next
+  int powerupTaps_ = 0;
 };
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "eng/core/Log.hpp"
+#include "eng/io/Files.hpp"
 #include "eng/sdl/SurfacePixels.hpp"
 
 namespace eng {
@@ -32,8 +33,19 @@ struct Decoded {
   std::vector<uint8_t> bytes;
 };
 
+// Images past this size are no asset of ours.
+constexpr size_t kMaxImageBytes = 64u << 20;
+
 std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions options) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  // Read through the regular-file guard first: a FIFO, folder or device at the path (or a link to
+  // one) is refused without a blocking open, and a missing file is logged like a damaged one.
+  FileRead file = readRegularFile(path, kMaxImageBytes);
+  if (!file.ok()) {
+    log("Texture: cannot load ", path, ": ", file.reason.empty() ? "file not found" : file.reason);
+    return std::nullopt;
+  }
+  SDL_Surface* loaded =
+      IMG_Load_RW(SDL_RWFromConstMem(file.data.data(), static_cast<int>(file.data.size())), 1);
   if (!loaded) {
     log("Texture: cannot load ", path, ": ", IMG_GetError());
     return std::nullopt;

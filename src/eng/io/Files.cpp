@@ -139,13 +139,49 @@ std::string tempPathFor(const std::string& path) {
 }
 
 std::string saveBlocker(const std::string& path) {
-  for (const std::string& p : {path, tempPathFor(path), backupPathFor(path)}) {
+  for (const std::string& p : {path, backupPathFor(path)}) {
     std::error_code ec;
     auto st = fs::status(p, ec);
     if (fs::exists(st) && !fs::is_regular_file(st)) return p;
   }
+  // Whatever else stands at the temporary file's name is removed before the write; only a
+  // folder is not ours to remove.
+  std::error_code ec;
+  const std::string temp = tempPathFor(path);
+  if (fs::is_directory(fs::symlink_status(temp, ec))) return temp;
   return {};
 }
+
+namespace {
+
+// A new, empty temporary file for `path`, created exclusively and never through a link, so that
+// nothing but the saves folder is written. A stale one (a leftover, a link, a hard link to another
+// file, a FIFO) is removed first; where it cannot be removed (a file of another owner in a sticky
+// folder), a unique name beside it serves. `temp` names the file created. Null (logged) on failure.
+FilePtr createTemporary(const std::string& path, std::string& temp) {
+  temp = tempPathFor(path);
+#if defined(_WIN32)
+  FilePtr f(std::fopen(temp.c_str(), "wb"));
+#else
+  std::error_code ignored;
+  fs::remove(temp, ignored);  // a link goes, not what it points at
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EEXIST || errno == ELOOP)) {
+    std::string unique = temp + ".XXXXXX";
+    fd = mkstemp(unique.data());  // O_EXCL: links are not followed either
+    if (fd >= 0) temp = unique;
+  }
+  FilePtr f(fd >= 0 ? fdopen(fd, "wb") : nullptr);
+  if (fd >= 0 && !f) {
+    close(fd);
+    fs::remove(temp, ignored);
+  }
+#endif
+  if (!f) log("could not open for writing: ", temp, " (", std::strerror(errno), ")");
+  return f;
+}
+
+}  // namespace
 
 bool writeFileAtomic(const std::string& path, std::string_view data) {
   // Checked first: a folder or FIFO in the way would fail a rename, or block the open.
@@ -153,13 +189,10 @@ bool writeFileAtomic(const std::string& path, std::string_view data) {
     log("could not save ", path, ": ", blocker, " is in the way (not a regular file)");
     return false;
   }
-  const std::string temp = tempPathFor(path);
+  std::string temp;
   {
-    FilePtr f(std::fopen(temp.c_str(), "wb"));
-    if (!f) {
-      log("could not open for writing: ", temp, " (", std::strerror(errno), ")");
-      return false;
-    }
+    FilePtr f = createTemporary(path, temp);
+    if (!f) return false;
     bool ok = std::fwrite(data.data(), 1, data.size(), f.get()) == data.size() && syncFile(f.get());
     if (!ok) {
       log("could not write: ", temp, " (", std::strerror(errno), ")");

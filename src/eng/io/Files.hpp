@@ -30,13 +30,14 @@ std::string backupPathFor(const std::string& path);
 // Where writeFileAtomic writes before the rename.
 std::string tempPathFor(const std::string& path);
 
-// The first of the paths a save of `path` uses (the file, its temporary file, its backup) that
-// something other than a regular file occupies (a folder, a FIFO...); no save can succeed while it
-// stands there. Empty when none does.
+// The first of the paths a save of `path` uses that something stands at which no save can get
+// past: other than a regular file at the file or its backup (a folder, a FIFO...), a folder at the
+// temporary file (anything else there is removed). Empty when none does.
 std::string saveBlocker(const std::string& path);
 
 // Replaces the file so that an interruption at any point leaves a readable copy: the data goes to a
-// temporary file in the same folder (flushed and synced), the current file becomes the backup, and
+// temporary file created afresh in the same folder, never through a link (flushed and synced),
+// the current file becomes the backup, and
 // the temporary file is renamed over. False (logged) when any step fails or saveBlocker names a
 // path; the old file then stays and no temporary file is left behind.
 bool writeFileAtomic(const std::string& path, std::string_view data);

@@ -24,14 +24,19 @@ int ResourceManager::removePath(const std::string& dir) {
   return position;
 }
 
-std::string ResourceManager::getFilePath(const std::string& fileName,
-                                         const std::optional<std::string>& defaultPath) const {
+std::optional<std::string> ResourceManager::findFilePath(
+    const std::string& fileName, const std::optional<std::string>& defaultPath) const {
   if (eng::fileExists(diskPath(fileName))) return fileName;
   for (const auto& dir : paths_) {
     std::string candidate = dir + "/" + fileName;
     if (eng::fileExists(diskPath(candidate))) return candidate;
   }
-  if (defaultPath) return *defaultPath;
+  return defaultPath;
+}
+
+std::string ResourceManager::getFilePath(const std::string& fileName,
+                                         const std::optional<std::string>& defaultPath) const {
+  if (auto found = findFilePath(fileName, defaultPath)) return *found;
   throw ProgrammingError("File not found error!");
 }
 

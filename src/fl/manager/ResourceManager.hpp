@@ -20,6 +20,10 @@ class ResourceManager {
   // Raises ProgrammingError "File not found error!" when nothing matches.
   std::string getFilePath(const std::string& fileName,
                           const std::optional<std::string>& defaultPath = std::nullopt) const;
+  // The same resolution, nothing when nothing matches.
+  std::optional<std::string> findFilePath(
+      const std::string& fileName,
+      const std::optional<std::string>& defaultPath = std::nullopt) const;
   // The whole content of the resolved file.
   std::string readFile(const std::string& fileName) const;
 

@@ -4,23 +4,41 @@
 
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
+#include "eng/core/Log.hpp"
 #include "fl/manager/ResourceManager.hpp"
 
 namespace fl {
+namespace {
 
-std::string TextureManager::resolve(const std::string& path) const {
+// What an image that cannot be loaded gives: a texture object that draws nothing.
+std::shared_ptr<eng::Texture> drawsNothing() {
+  auto texture = std::make_shared<eng::Texture>(0, 0, std::vector<uint8_t>{}, false);
+  texture->release();
+  return texture;
+}
+
+}  // namespace
+
+std::optional<std::string> TextureManager::resolve(const std::string& path) const {
   const base::BuildSettings& build = base::buildSettings();
   std::optional<std::string> fallback;
   if (base::WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
       !build.ANDROID_BUILD_TARGET_AMAZON) {
     fallback = build.ANDROID_RESOURCES_PATH + path;
   }
-  return resources_.getFilePath(path, fallback);
+  return resources_.findFilePath(path, fallback);
 }
 
 std::shared_ptr<eng::Texture> TextureManager::request(const std::string& path, bool is16bit,
                                                       bool force32bit) {
-  std::string resolved = resolve(path);
+  const std::optional<std::string> found = resolve(path);
+  if (!found) {
+    eng::log("Texture: cannot load ", path, ": not found, or not a regular file");
+    auto none = drawsNothing();
+    none->setPath(path);
+    return none;
+  }
+  const std::string& resolved = *found;
   auto it = cache_.find(resolved);
   if (it != cache_.end()) {
     if (auto cached = it->second.lock()) return cached;
@@ -31,11 +49,7 @@ std::shared_ptr<eng::Texture> TextureManager::request(const std::string& path, b
     options.premultiply = true;
   }
   auto texture = eng::Texture::load(diskPath(resolved), options);
-  if (!texture) {
-    // An unreadable image still gives a texture object: one that draws nothing.
-    texture = std::make_shared<eng::Texture>(0, 0, std::vector<uint8_t>{}, false);
-    texture->release();
-  }
+  if (!texture) texture = drawsNothing();
   if (!ask(settings_.isAndroidSlowDevice)) texture->setFilter(eng::Texture::Filter::Linear);
   texture->setPath(resolved);
   cache_[resolved] = texture;
@@ -43,7 +57,8 @@ std::shared_ptr<eng::Texture> TextureManager::request(const std::string& path, b
 }
 
 void TextureManager::remove(const std::string& path) {
-  auto it = cache_.find(resolve(path));
+  const auto found = resolve(path);
+  auto it = found ? cache_.find(*found) : cache_.end();
   if (it == cache_.end()) return;
   if (auto texture = it->second.lock()) {
     texture->release();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "eng/gfx/Texture.hpp"
@@ -25,8 +26,9 @@ class TextureManager {
 
   void setSettings(TextureSettings settings) { settings_ = std::move(settings); }
 
-  // The texture of the file; a cached one is returned whatever the flags. Raises "File not found
-  // error!" when the path resolves to nothing.
+  // The texture of the file; a cached one is returned whatever the flags. A file that is missing,
+  // no regular file or no image gives a texture that draws nothing (logged): a player can reach
+  // every request, an image deleted while the game runs included.
   std::shared_ptr<eng::Texture> request(const std::string& path, bool is16bit = false,
                                         bool force32bit = false);
   // Releases the cached texture of that file at once (whoever holds it) and drops its entry.
@@ -35,8 +37,9 @@ class TextureManager {
   size_t liveCount() const;
 
  private:
-  // The resolved path (with the expansion-file default on Android builds that need it).
-  std::string resolve(const std::string& path) const;
+  // The resolved path (with the expansion-file default on Android builds that need it); nothing
+  // when it resolves to no file.
+  std::optional<std::string> resolve(const std::string& path) const;
   bool ask(const std::function<bool()>& q) const { return q && q(); }
 
   ResourceManager& resources_;

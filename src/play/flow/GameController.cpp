@@ -1,9 +1,11 @@
 #include "play/flow/GameController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
+#include "eng/core/Engine.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
@@ -59,6 +61,9 @@ shell::SoundParams menuMusic() {
   return p;
 }
 
+// After the scene manager's frame: a scene closed in that frame resumes the game in the same one.
+constexpr int kHoldFrameHookOrder = fl::SceneManager::kFrameHookOrder + 1;
+
 // The board is being dealt or cleared (or waits for its deal).
 bool boardInTransition(const vantor::Vantor& core) {
   return core.isStateInit() || core.isStateSetupBoard() || core.isStateLevelUp();
@@ -68,6 +73,19 @@ bool engineReady() {
   const auto& engine = playContext().vantorEngine;
   return engine && engine->isStateReady() && !shell::gameScenes().game.expired() &&
          !levelManager().gameOver;
+}
+
+// The menu and the play scene replace each other; every scene standing over the one that goes
+// (dialogs, help, the reward page, the rock message) goes first, so the replaced scene is the top
+// one and no scene of the left screen stays open under the new one.
+void closeOverlayScenes() {
+  auto& sm = fl::SceneManager::get();
+  for (const char* name : {shell::DIALOG_SCENE, shell::HELP_SCENE, shell::REWARD_SCENE}) {
+    if (!sm.findSceneByName(name)) continue;
+    fl::SceneCloseParams close;
+    close.closingScene = std::string(name);
+    sm.closeScene(close);
+  }
 }
 
 }  // namespace
@@ -101,6 +119,7 @@ void GameController::openGameScene(int mode, bool newGame) {
   fl::SceneOpenParams open;
   open.animation = "fade";
   open.data = std::make_shared<GameSceneParams>(GameSceneParams{newGame, mode});
+  closeOverlayScenes();
   if (auto scene = fl::SceneManager::get().openNextScene(shell::GAME_SCENE, std::move(open)))
     shell::gameScenes().game = scene;
 }
@@ -115,6 +134,7 @@ void GameController::openMenuScene(std::optional<bool> isPlaying) {
   if (isPlaying.value_or(false) && !levelManager().gameOver) levelManager().submitScore();
   fl::SceneOpenParams open;
   open.animation = "fade";
+  closeOverlayScenes();
   if (auto scene = fl::SceneManager::get().openNextScene(shell::MENU_SCENE, std::move(open)))
     shell::gameScenes().menu = scene;
 }
@@ -279,8 +299,40 @@ std::optional<std::vector<services::RewardRecord>> GameController::checkRewards(
 
 void GameController::showRewardScene(const std::vector<services::RewardRecord>& rewards) {
   if (!shell::gameScenes().reward.expired()) return;
-  popInScene(shell::REWARD_SCENE, std::make_shared<std::vector<services::RewardRecord>>(rewards),
-             shell::gameScenes().reward);
+  holdGameUnder(popInScene(shell::REWARD_SCENE,
+                           std::make_shared<std::vector<services::RewardRecord>>(rewards),
+                           shell::gameScenes().reward));
+}
+
+bool GameController::holdGame() {
+  if (!isGameRunning || isEnginePaused || shell::isEnginePauseInForce() ||
+      levelManager().gameOver || shell::gameScenes().game.expired())
+    return false;
+  shell::pauseEngine();
+  setEnginePaused(true);
+  return true;
+}
+
+void GameController::holdGameUnder(const std::shared_ptr<fl::Scene>& scene) {
+  if (!scene) return;
+  // Checked every frame, outside the action tree the pause freezes: a pause of another owner in
+  // force when the scene opened (the rock message) hands over to this hold once it ends, and the
+  // game resumes when the scene has gone.
+  auto held = std::make_shared<bool>(holdGame());
+  eng::Engine::get().addFrameHook(
+      kHoldFrameHookOrder,
+      [self = weak_from_this(), watched = std::weak_ptr<fl::Scene>(scene), held] {
+        auto me = self.lock();
+        if (!me) return false;
+        const auto& open = fl::SceneManager::get().getScenes();
+        auto s = watched.lock();
+        if (s && std::find(open.begin(), open.end(), s) != open.end()) {
+          if (!*held) *held = me->holdGame();
+          return true;
+        }
+        if (*held && me->isEnginePaused) me->resumeGame();
+        return false;
+      });
 }
 
 void GameController::destroy() {

@@ -25,12 +25,16 @@ class GameController : public GameHandler, public std::enable_shared_from_this<G
   bool canContinue(int mode) override;
   std::optional<std::vector<services::RewardRecord>> checkRewards() override;
   void showRewardScene(const std::vector<services::RewardRecord>& rewards) override;
+  void holdGameUnder(const std::shared_ptr<fl::Scene>& scene) override;
   void destroy() override;
 
  private:
   // GameHandler.isEnginePaused and the shell's pause flag are one flag.
   void setEnginePaused(bool paused);
   void countGameStart();
+  // The whole-game pause for a scene the player did not ask for, taken when a game runs and no
+  // other pause is in force; false when there was nothing to hold.
+  bool holdGame();
   LayerPtr controlLayer_, tutorialLayer_;
 };
 

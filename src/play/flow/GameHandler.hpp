@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fl/display/Layer.hpp"
+#include "fl/display/Scene.hpp"
 #include "services/RewardRecord.hpp"
 
 namespace play {
@@ -32,6 +33,9 @@ class GameHandler {
   // The reward offers due, or none.
   virtual std::optional<std::vector<services::RewardRecord>> checkRewards() = 0;
   virtual void showRewardScene(const std::vector<services::RewardRecord>& rewards) = 0;
+  // A scene the player did not ask for (the menu's offers falling due over a game started at
+  // once) holds a running game still, its clocks included, until that scene closes.
+  virtual void holdGameUnder(const std::shared_ptr<fl::Scene>&) {}
   virtual void destroy() = 0;
 
   bool isGameRunning = false;

@@ -6,6 +6,7 @@
 #include "eng/core/Log.hpp"
 #include "play/flow/ModesTable.hpp"
 #include "shell/save/GameData.hpp"
+#include "shell/save/SavedFileReports.hpp"
 
 namespace play {
 
@@ -72,25 +73,77 @@ std::optional<SaveLevelData> readLevelData(const eng::TValue& t, int mode, std::
   return d;
 }
 
+// What reading a saved board mended, by kind.
+struct BoardRepairs {
+  bool unreadable = false;  // a board that is no table: a fresh board is dealt
+  int noPieceCode = 0;      // a value that is no piece code: a colour unlike its neighbours
+  int missing = 0;          // a cell record that is not there: a random colour
+};
+
 // Cells as written; what is not a number the puzzle engine mends as a bad value.
-vantor::SaveBoardData readBoard(const eng::TValue& t) {
+vantor::SaveBoardData readBoard(const eng::TValue& t, BoardRepairs& repairs) {
   vantor::SaveBoardData data;
   const eng::TValue& rows = t["board"];
-  if (!rows.isTable()) return data;
+  if (!rows.isTable()) {
+    repairs.unreadable = !rows.isNil();
+    return data;
+  }
   for (int r = 0; r < vantor::BOARD_ROWS; ++r) {
     std::vector<vantor::SaveCellData> row(vantor::BOARD_COLS);
     for (int c = 0; c < vantor::BOARD_COLS; ++c) {
       const eng::TValue& cell = rows[r][c];
       const eng::TValue& value = cell["value"];
+      if (!cell.isTable()) ++repairs.missing;
       if (value.isNumber())
         row[c].value = value.number();
       else if (!value.isNil())
         row[c].value = std::numeric_limits<double>::quiet_NaN();
+      if (row[c].value && !vantor::savedPieceCode(*row[c].value)) ++repairs.noPieceCode;
       row[c].colorValue = cell["colorValue"].number(0);
     }
     data.board.push_back(std::move(row));
   }
   return data;
+}
+
+void reportBoardRepairs(const std::string& path, const BoardRepairs& repairs) {
+  if (repairs.unreadable)
+    shell::reportSavedFile(path, "board",
+                           path + ": the board does not read, a fresh board is dealt");
+  if (repairs.noPieceCode > 0)
+    shell::reportSavedFile(path, "board values",
+                           path + ": " + std::to_string(repairs.noPieceCode) +
+                               " board cells hold no piece code, each takes a colour unlike its "
+                               "neighbours");
+  if (repairs.missing > 0)
+    shell::reportSavedFile(path, "board cells",
+                           path + ": " + std::to_string(repairs.missing) +
+                               " board cells missing, each takes a random colour");
+}
+
+// Why the record is no saved game of `mode`; empty when it is one.
+std::string refusal(const eng::TValue& saved, int mode, std::optional<SaveLevelData>& level,
+                    std::optional<int>& levelPoints) {
+  std::string why;
+  if (!saved.isTable()) return "not a record";
+  level = readLevelData(saved["levelData"], mode, why);
+  if (!level) return why;
+  const eng::TValue& points = saved["pointData"];
+  levelPoints = 0;
+  if (!points.isNil()) {
+    levelPoints = wholeIn(points["levelPoints"], 0, SAVE_VALUE_LIMIT);
+    if (!levelPoints) return "bad level points";
+  }
+  return {};
+}
+
+GameSave build(const eng::TValue& saved, const SaveLevelData& level, int levelPoints,
+               BoardRepairs& repairs) {
+  GameSave save;
+  save.levelData = level;
+  save.pointData.levelPoints = levelPoints;
+  save.boardData = readBoard(saved["boardData"], repairs);
+  return save;
 }
 
 }  // namespace
@@ -139,33 +192,31 @@ eng::TValue toTable(const vantor::SaveBoardData& data) {
 }
 
 std::optional<GameSave> readGameSave(const eng::TValue& saved, int mode) {
-  std::string why;
   std::optional<SaveLevelData> level;
-  if (!saved.isTable())
-    why = "not a record";
-  else
-    level = readLevelData(saved["levelData"], mode, why);
-  const eng::TValue& points = saved["pointData"];
-  std::optional<int> levelPoints = 0;
-  if (level && !points.isNil()) {
-    levelPoints = wholeIn(points["levelPoints"], 0, SAVE_VALUE_LIMIT);
-    if (!levelPoints) why = "bad level points";
-  }
-  if (!level || !levelPoints) {
+  std::optional<int> levelPoints;
+  if (std::string why = refusal(saved, mode, level, levelPoints); !why.empty()) {
     eng::log("saved game of mode " + std::to_string(mode) + " refused: " + why);
     return std::nullopt;
   }
-  GameSave save;
-  save.levelData = *level;
-  save.pointData.levelPoints = *levelPoints;
-  save.boardData = readBoard(saved["boardData"]);
-  return save;
+  BoardRepairs repairs;
+  return build(saved, *level, *levelPoints, repairs);
 }
 
 std::optional<GameSave> loadGameSave(int mode) {
-  auto saved = shell::GameData::loadGame(mode);
+  // A record that fails a check is refused as the file is read, so the backup can serve.
+  auto saved = shell::GameData::loadGame(mode, [mode](const eng::TValue& t) {
+    std::optional<SaveLevelData> level;
+    std::optional<int> levelPoints;
+    return refusal(t, mode, level, levelPoints);
+  });
   if (!saved) return std::nullopt;
-  return readGameSave(*saved, mode);
+  std::optional<SaveLevelData> level;
+  std::optional<int> levelPoints;
+  if (!refusal(*saved, mode, level, levelPoints).empty()) return std::nullopt;
+  BoardRepairs repairs;
+  GameSave save = build(*saved, *level, *levelPoints, repairs);
+  reportBoardRepairs(shell::GameData::pathOf(std::to_string(mode) + "game-data"), repairs);
+  return save;
 }
 
 void writeGameSave(int mode, const GameSave& save) {

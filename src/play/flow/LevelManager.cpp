@@ -203,6 +203,10 @@ void LevelManager::loadLevelData(const SaveLevelData& d) {
   }
   // The background the game's art had reached, as the pieces show it.
   backgroundManager().showPosition(vantor::pieceGroupSteps(levelNo, isInEndlessMode()));
+  // Shown while the saved board is dealt, so the game never reads as lost meanwhile.
+  gameBoard().showLevel(levelNo);
+  gameBoard().showScore(d.score);
+  if (!isInEndlessMode()) setModeTarget();
 }
 
 void LevelManager::continueLevel() {
@@ -259,7 +263,8 @@ SaveLevelData LevelManager::getNextLevelStartData() const {
   d.gameOver = false;
   d.level = levelCompleted ? levelNo + 1 : levelNo;
   d.remainingTime = levelTimeLimit(gameMode, d.level);
-  if (d.panicScore) d.panicScore = 0;
+  // The panic score was reset at the completion; what it holds now was scored while the board
+  // settled, and carries into the next level.
   if (d.stones) d.stones = 0;
   return d;
 }
@@ -354,6 +359,9 @@ void LevelManager::comboAwarded(int points, int comboSteps) {
 }
 
 void LevelManager::freezeLevelTimer(double seconds) {
+  // A freeze piece whose own points end the level asks after the end: the next level's countdown
+  // starts unfrozen, so ice put up now would never thaw.
+  if (levelCompleted || gameOver) return;
   gameBoard().freezeLevelTimer();
   timerManager().freeze(static_cast<int>(seconds));
 }

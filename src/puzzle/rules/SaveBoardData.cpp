@@ -20,17 +20,12 @@ SaveBoardData getSaveBoardData(const BoardView& board, const BoardView* incoming
   return data;
 }
 
-namespace {
-
-// A whole-number piece code, or nothing.
-std::optional<int> pieceCode(double v) {
+std::optional<int> savedPieceCode(double v) {
   if (!std::isfinite(v) || v != std::floor(v) || v < -1e6 || v > 1e6) return std::nullopt;
   const int code = static_cast<int>(v);
   if (!isKnownPieceValue(code)) return std::nullopt;
   return code;
 }
-
-}  // namespace
 
 std::optional<BoardView> planLoadBoard(const SaveBoardData* data, RuleRandom& random) {
   if (!data || data->board.empty()) return std::nullopt;
@@ -43,7 +38,7 @@ std::optional<BoardView> planLoadBoard(const SaveBoardData* data, RuleRandom& ra
       int value;
       if (!cell || !cell->value) {
         value = random.range(1, MAX_PIECES);
-      } else if (auto code = pieceCode(*cell->value)) {
+      } else if (auto code = savedPieceCode(*cell->value)) {
         value = *code;
       } else {
         // Neighbours as they stand now: those above and to the left are already restored.

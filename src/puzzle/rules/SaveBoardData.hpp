@@ -24,6 +24,9 @@ struct SaveBoardData {
 // empty cells (value 0 where none).
 SaveBoardData getSaveBoardData(const BoardView& board, const BoardView* incoming = nullptr);
 
+// The piece code a saved value stands for: a whole number that is a known code; else nothing.
+std::optional<int> savedPieceCode(double value);
+
 // The board to deal from saved data, or nothing when there is no board to restore (no rows).
 // Mending: a missing cell or absent value becomes a random colour; a value that is not a whole
 // number, not positive or not a known piece code becomes a colour unlike its neighbours; a

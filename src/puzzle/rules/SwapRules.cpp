@@ -1,5 +1,7 @@
 #include "puzzle/rules/SwapRules.hpp"
 
+#include <utility>
+
 #include "puzzle/rules/MatchFinder.hpp"
 
 namespace vantor::swap {
@@ -31,17 +33,31 @@ constexpr int kTs[4][3][2] = {
     {{0, -1}, {0, 1}, {-1, 0}},
 };
 
-bool moveTestT(int a, int m, int b) {
-  return a > 0 && a == m && m == b && a < MAX_DESTROYABLE_VAL;
-}
-bool hintT(int a, int m, int b) {
+// The T shapes worth playing out: three equal pieces, or two equal ones and the wildcard.
+bool tCandidate(int a, int m, int b) {
   if (a <= 0 || m <= 0 || b <= 0) return false;  // the arrow never points at an empty cell
   return (a == m && m == b) || (a == m && b == W) || (a == b && m == W) || (m == b && a == W);
 }
 
-// The shared scan: rows 7 to 0, columns 0 to 7, ready cells only; pairs before Ts.
-template <class TTest>
-std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint, TTest tTest) {
+// Whether exchanging the two cells, once every piece in flight has landed, makes a line at
+// either of them: the test the swap itself makes before it reverts.
+bool playsALine(const BoardView& board, CellIndex from, CellIndex to, int matchMin) {
+  BoardView played = board;
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      played.at(r, c).busy = false;
+  std::swap(played.at(from), played.at(to));
+  auto lineAt = [&](CellIndex at, CellIndex partner) {
+    auto m = checkMatch(played, at, matchMin, sideToward(at, partner));
+    return m && !m->indexList.empty();
+  };
+  return lineAt(to, from) || lineAt(from, to);
+}
+
+// The scan: rows 7 to 0, columns 0 to 7, ready cells only; pairs before Ts. A pattern counts only
+// when its move, played, makes a line, so the move test and the hint never disagree with the swap
+// (three equal power-ups in a T match nothing; a wildcard moved between two equal colours does).
+std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint) {
   for (int r = BOARD_ROWS - 1; r >= 0; --r)
     for (int c = 0; c < BOARD_COLS; ++c) {
       if (!board.at(r, c).isReady()) continue;
@@ -59,7 +75,9 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint, TT
             if (!isValidPieceIndex(cr, cc)) continue;
             // An empty candidate has nothing to move (and would equal a colourless side's 0).
             const int v = board.value(cr, cc);
-            if (v > 0 && (v == val[side] || v == W)) return Found{CellIndex(cr, cc), gap};
+            const CellIndex candidate(cr, cc);
+            if (v > 0 && (v == val[side] || v == W) && playsALine(board, candidate, gap, matchMin))
+              return Found{candidate, gap};
           }
         }
       }
@@ -68,8 +86,10 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint, TT
         const int mr = r + t[2][0], mc = c + t[2][1];
         if (!isValidPieceIndex(ar, ac) || !isValidPieceIndex(br, bc) || !isValidPieceIndex(mr, mc))
           continue;
-        if (tTest(board.value(ar, ac), board.value(mr, mc), board.value(br, bc)))
-          return Found{CellIndex(r, c), CellIndex(mr, mc)};
+        const CellIndex cell(r, c), mover(mr, mc);
+        if (tCandidate(board.value(ar, ac), board.value(mover), board.value(br, bc)) &&
+            playsALine(board, mover, cell, matchMin))
+          return Found{cell, mover};
       }
     }
   return std::nullopt;
@@ -78,11 +98,11 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint, TT
 }  // namespace
 
 bool checkAvailableMoves(const BoardView& board, int matchMin) {
-  return scan(board, matchMin, false, moveTestT).has_value();
+  return scan(board, matchMin, false).has_value();
 }
 
 std::optional<std::pair<CellIndex, CellIndex>> findHint(const BoardView& board, int matchMin) {
-  auto f = scan(board, matchMin, true, hintT);
+  auto f = scan(board, matchMin, true);
   if (!f) return std::nullopt;
   return std::make_pair(f->first, f->second);
 }

@@ -12,8 +12,8 @@ namespace vantor::swap {
 // True when some exchange of two neighbours lines up matchMin pieces.
 bool checkAvailableMoves(const BoardView& board, int matchMin = 3);
 
-// The exchange to show: the two cells of the arrow (the piece to move first). Never names an
-// empty cell.
+// The exchange to show: the two cells of the arrow (the piece to move first), one that, played,
+// makes a line. Never names an empty cell.
 std::optional<std::pair<CellIndex, CellIndex>> findHint(const BoardView& board, int matchMin = 3);
 
 const ValueGrid& tutorialGrid();

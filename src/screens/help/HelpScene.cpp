@@ -104,6 +104,7 @@ void HelpScene::onDestroy() {
   shell::safeDestroy(closeButton_);
   if (scroller_) scroller_->dispose();
   removeFrontLayers({dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_});
+  shell::unloadDialogAssets();
   eng::collectGarbage();
   auto& entry = shell::gameScenes().help;
   if (entry.expired() || entry.lock() == scene()) entry.reset();

@@ -151,8 +151,11 @@ void MenuScene::scheduleSignInPrompt() {
     fl::SceneOpenParams open;
     open.animation = "popIn";
     open.data = params;
-    if (auto dialog = fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open)))
+    if (auto dialog = fl::SceneManager::get().openScene(shell::DIALOG_SCENE, std::move(open))) {
       shell::gameScenes().dialog = dialog;
+      // Over a game started meanwhile, the game waits for the answer.
+      play::gameHandler().holdGameUnder(dialog);
+    }
   });
 }
 

@@ -162,6 +162,7 @@ void RewardScene::onDestroy() {
   removeFrontLayers({dimLayer_, boardLayer, scrollLayer, topLayer_});
   auto& entry = shell::gameScenes().reward;
   if (entry.expired() || entry.lock() == scene()) entry.reset();
+  shell::unloadDialogAssets();
 }
 
 void registerRewardScene() {

@@ -147,9 +147,12 @@ void unloadMenuAssets() {
   removeTPTexture(getMenuAssetId());
 }
 void loadDialogAssets() {
+  ++assetCatalogue().dialogAtlasUsers();
   loadAtlas(getDialogAssetId());
 }
 void unloadDialogAssets() {
+  int& users = assetCatalogue().dialogAtlasUsers();
+  if (users > 0 && --users > 0) return;
   removeTPTexture(getDialogAssetId());
 }
 void loadtutorialAssets() {

@@ -69,6 +69,8 @@ class AssetCatalogue {
   // The effect textures held between their loads and unloads.
   std::vector<std::shared_ptr<eng::Texture>>& heldPlayTextures() { return heldPlay_; }
   std::shared_ptr<eng::Texture>& heldScorePanicTexture() { return heldScorePanic_; }
+  // The open scenes drawing from the dialog atlas (a dialog over the reward page: two).
+  int& dialogAtlasUsers() { return dialogAtlasUsers_; }
 
  private:
   std::vector<CatalogueAtlas> atlases_;
@@ -77,6 +79,7 @@ class AssetCatalogue {
   std::vector<EffectAnim> anims_;
   std::vector<std::shared_ptr<eng::Texture>> heldPlay_;
   std::shared_ptr<eng::Texture> heldScorePanic_;
+  int dialogAtlasUsers_ = 0;
 };
 
 // Fixes the names for the current device profile (the module load).
@@ -98,7 +101,9 @@ std::string getMenuAssetId();
 std::string getDialogAssetId();
 std::string gettutorialAssetId();
 
-// Atlas loads and unloads for the running game; loading a loaded atlas does nothing.
+// Atlas loads and unloads for the running game; loading a loaded atlas does nothing. The dialog
+// atlas is shared by the dialog, help and reward scenes: each opening loads it, each teardown
+// unloads it, and it goes with the last of them, so a scene never loses the art of another.
 void loadGameAssets();
 void unloadGameAssets();
 void loadMenuAssets();

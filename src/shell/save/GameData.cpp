@@ -8,6 +8,7 @@
 #include "eng/io/Paths.hpp"
 #include "eng/io/TableText.hpp"
 #include "shell/ShellGlobals.hpp"
+#include "shell/save/SavedFileReports.hpp"
 
 namespace shell {
 
@@ -24,31 +25,45 @@ struct TableRead {
   std::optional<eng::TValue> table;
   eng::FileRead::Status status = eng::FileRead::Status::Missing;
   std::string why;
+  bool refused = false;  // it reads, but the caller's check refuses it
   bool missing() const { return status == eng::FileRead::Status::Missing; }
+  // "missing", "unreadable (why)" or "refused (why)", for a log line.
+  std::string state() const {
+    if (missing()) return "missing";
+    return (refused ? "refused (" : "unreadable (") + why + ")";
+  }
 };
 
-TableRead readTable(const std::string& path) {
+TableRead readTable(const std::string& path, const TableCheck& check = {}) {
   auto read = eng::readRegularFile(path, kLimits.maxBytes);
   if (!read.ok()) return {std::nullopt, read.status, read.reason};
   auto table = eng::readTableText(read.data, kLimits);
   if (!table || !table->isTable()) return {std::nullopt, read.status, "not a saved table"};
+  if (check) {
+    if (std::string why = check(*table); !why.empty())
+      return {std::nullopt, read.status, why, true};
+  }
   return {std::move(table), read.status, {}};
 }
 
-// Moves an unreadable saved file to `<path>.bad`, where no save overwrites it: it may still be
-// good (too large for the reader, a passing read error) or worth a look. Only regular files move;
-// a folder or FIFO stays where it is. False when it could not be moved.
-bool keepAside(const std::string& path, const TableRead& read) {
+// Moves an unreadable or refused saved file to `<path>.bad`, where no save overwrites it: it may
+// still be good (too large for the reader, a passing read error) or worth a look. Only regular
+// files move; a folder or FIFO stays where it is. The line says so when `say` holds. False when
+// it could not be moved.
+bool keepAside(const std::string& path, const TableRead& read, bool say = true) {
   if (read.missing() || read.status == eng::FileRead::Status::NotRegular) return false;
   const std::string bad = path + ".bad";
   std::error_code ec;
   std::filesystem::rename(path, bad, ec);
   if (ec) {
-    eng::log("could not keep the unreadable saved file ", path, " aside as ", bad, ": ",
-             ec.message());
+    reportSavedFile(path, "keep aside",
+                    "could not keep the " + read.state() + " saved file " + path + " aside as " +
+                        bad + ": " + ec.message());
     return false;
   }
-  eng::log("saved file unreadable (", read.why, "), kept aside as ", bad);
+  if (say)
+    reportSavedFile(path, "kept aside", "saved file " + read.state() + ", kept aside as " + bad);
+  reportSavedFile(path, "missing", "");  // the file is missing from now on because of this line
   return true;
 }
 
@@ -89,20 +104,29 @@ void saveData(const eng::TValue& data, const std::string& filepath) {
   saveFile(filepath, eng::writeTableText(data));
 }
 
-std::optional<eng::TValue> loadFile(const std::string& filepath) {
-  auto current = readTable(filepath);
+std::optional<eng::TValue> loadFile(const std::string& filepath, const TableCheck& check) {
+  auto current = readTable(filepath, check);
   if (current.table) return std::move(current.table);
   const std::string backupPath = eng::backupPathFor(filepath);
-  auto backup = readTable(backupPath);
-  const std::string state = current.missing() ? "missing" : "unreadable (" + current.why + ")";
+  auto backup = readTable(backupPath, check);
+  // A refused file reads as a table: left in place, the next save would take it for the good
+  // copy and put it over the backup.
+  const bool keptAside = current.refused && keepAside(filepath, current, false);
+  const std::string state =
+      current.state() + (keptAside ? ", kept aside as " + filepath + ".bad" : "");
+  // One line per damaged file and run, however often it is read.
+  const std::string kind = current.missing() ? "missing"
+                           : current.refused ? "refused"
+                                             : "unreadable";
   if (backup.table) {
     // Missing is the moment between a save's two renames; unreadable is damage.
-    eng::log("saved file ", state, ", using its backup: ", filepath);
+    reportSavedFile(filepath, kind, "saved file " + state + ", using its backup: " + filepath);
     return std::move(backup.table);
   }
   if (current.missing() && backup.missing()) return std::nullopt;  // never saved
-  eng::log("saved file ", state, " and no usable backup, defaults used: ", filepath);
-  keepAside(filepath, current);
+  reportSavedFile(filepath, kind,
+                  "saved file " + state + " and no usable backup, defaults used: " + filepath);
+  if (!keptAside) keepAside(filepath, current);
   keepAside(backupPath, backup);
   return std::nullopt;
 }
@@ -130,8 +154,8 @@ void saveGame(int mode, const eng::TValue& pointData, const eng::TValue& levelDa
   saveData(save, pathOf(gameFileName(mode)));
 }
 
-std::optional<eng::TValue> loadGame(int mode) {
-  return loadFile(pathOf(gameFileName(mode)));
+std::optional<eng::TValue> loadGame(int mode, const TableCheck& check) {
+  return loadFile(pathOf(gameFileName(mode)), check);
 }
 
 std::optional<eng::TValue> readSavedGame(std::string_view text) {

@@ -2,6 +2,7 @@
 // The saved files: the player state, the settings and one saved game per mode, kept as table text
 // in the documents directory. The tables are opaque here: the callers fill and read them. Every
 // file is read strictly as data; a save never loses the previous copy (see saveFile).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace shell {
 
 namespace GameData {
 
+// Why a table that reads is still no usable record; empty when it is one.
+using TableCheck = std::function<std::string(const eng::TValue&)>;
+
 void saveState(const eng::TValue& state);
 // Absent when the file is missing or does not read as a table.
 std::optional<eng::TValue> loadState();
@@ -23,7 +27,9 @@ std::optional<eng::TValue> loadConfig();
 // Writes {levelData, pointData, boardData} to the mode's file (note: points before level).
 void saveGame(int mode, const eng::TValue& pointData, const eng::TValue& levelData,
               const eng::TValue& boardData);
-std::optional<eng::TValue> loadGame(int mode);
+// A file the check refuses counts as unreadable: the backup serves, and the refused file is kept
+// aside as `.bad`.
+std::optional<eng::TValue> loadGame(int mode, const TableCheck& check = {});
 
 // Settles a conflict between the device's and the cloud's copy of a saved game (keys of five
 // characters beginning "game") by the higher level number, a tie keeping the device's copy, and
@@ -35,10 +41,11 @@ void setResolveWhispersyncConflict(ResolveWhispersyncConflict resolve);
 
 // The shared steps. saveData serializes the table and hands the text to saveFile, which replaces
 // the file atomically (the previous good copy stays as a backup); a failed write is logged.
-// loadFile reads the file back as a table, falling back to the backup; absent when neither reads.
+// loadFile reads the file back as a table, falling back to the backup; absent when neither reads
+// (or passes the check). Each damaged file is logged once per run.
 void saveData(const eng::TValue& data, const std::string& filepath);
 void saveFile(const std::string& filepath, std::string_view dataString);
-std::optional<eng::TValue> loadFile(const std::string& filepath);
+std::optional<eng::TValue> loadFile(const std::string& filepath, const TableCheck& check = {});
 
 // A text in the saved-files form as a saved game: absent unless it reads as a table whose
 // levelData.level is a number.

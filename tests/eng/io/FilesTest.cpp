@@ -75,14 +75,44 @@ TEST_F(Files, AFifoIsRefusedWithoutBlockingTheReader) {
   EXPECT_EQ(capture.lines().size(), 1u) << "a missing file is not worth a line";
 }
 
-// A folder or FIFO where the file, its temporary file or its backup goes fails the save before
-// anything is written: the old copies stay and no temporary file is left behind.
+// Whatever stands at the temporary file's path (a link to a file elsewhere, a hard link, a link
+// to nowhere, a leftover FIFO) is replaced, never written through: the save lands and no file but
+// the saved one changes.
+TEST_F(Files, ASaveNeverWritesThroughWhatStandsAtItsTemporaryFile) {
+  const auto file = path("saves/0game-data");
+  const auto other = path("notes.txt");
+  for (const std::string kind : {"symbolic link", "hard link", "dangling link", "fifo"}) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    fs::create_directories(path("saves"));
+    std::ofstream(other) << "notes";
+    ASSERT_TRUE(eng::writeFileAtomic(file, "old"));
+    const std::string temp = eng::tempPathFor(file);
+    if (kind == "symbolic link") fs::create_symlink("../notes.txt", temp);
+    if (kind == "hard link") fs::create_hard_link(other, temp);
+    if (kind == "dangling link") fs::create_symlink("../missing/notes.txt", temp);
+    if (kind == "fifo") {
+      ASSERT_EQ(mkfifo(temp.c_str(), 0600), 0);
+    }
+    EXPECT_TRUE(eng::writeFileAtomic(file, "new"));
+    EXPECT_EQ(eng::readFile(file), "new");
+    EXPECT_EQ(eng::readFile(eng::backupPathFor(file)), "old");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(eng::readFile(other), "notes");
+    EXPECT_EQ(fs::hard_link_count(other), 1u);
+    EXPECT_FALSE(fs::exists(path("missing")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+  }
+}
+
+// A folder or FIFO where the file or its backup goes, or a folder at its temporary file, fails the
+// save before anything is written: the old copies stay and no temporary file is left behind.
 TEST_F(Files, ASaveWithSomethingInTheWayFailsCleanly) {
   const auto file = path("config-data");
   for (const std::string& blocked :
        {file, eng::tempPathFor(file), eng::backupPathFor(file), std::string("fifo")}) {
     SetUp();
-    std::string blocker = blocked == "fifo" ? eng::tempPathFor(file) : blocked;
+    std::string blocker = blocked == "fifo" ? eng::backupPathFor(file) : blocked;
     if (blocker != file) {
       ASSERT_TRUE(eng::writeFileAtomic(file, "old"));
     }

@@ -69,7 +69,9 @@ TEST_F(Sprites, ALaterTextureKeepsTheFirstSize) {
   EXPECT_EQ(deck->texture(), sprite->getTexture());
 }
 
-TEST_F(Sprites, BadTexturesRaiseAndKeepTheOldOne) {
+// A nil texture is a programming error; a missing file is not (a player can delete one while the
+// game runs): the sprite then shows a texture that draws nothing.
+TEST_F(Sprites, ANilTextureRaisesAndAMissingFileDrawsNothing) {
   auto sprite = make<Sprite>(Params{{"texture", writePng("a.png", 20, 10)}});
   auto before = sprite->getTexture();
   try {
@@ -78,14 +80,10 @@ TEST_F(Sprites, BadTexturesRaiseAndKeepTheOldOne) {
   } catch (const fl::ProgrammingError& e) {
     EXPECT_STREQ(e.what(), "texture nil value!");
   }
-  try {
-    sprite->setTexture(std::string("missing.png"));
-    FAIL();
-  } catch (const fl::ProgrammingError& e) {
-    EXPECT_STREQ(e.what(), "File not found error!");
-  }
   EXPECT_EQ(sprite->getTexture(), before);
-  EXPECT_DOUBLE_EQ(sprite->getWidth(), 20);
+  EXPECT_NO_THROW(sprite->setTexture(std::string("missing.png")));
+  ASSERT_TRUE(sprite->getTexture());
+  EXPECT_EQ(sprite->getTexture()->width(), 0);
   EXPECT_EQ(std::get<std::string>(*sprite->texturePath()), "missing.png");
 }
 

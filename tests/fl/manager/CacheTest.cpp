@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+
+#include "eng/core/Log.hpp"
+#include "eng/gfx/Texture.hpp"
 
 #include "base/BuildSettings.hpp"
 #include "fl/FlFixture.hpp"
@@ -108,7 +113,9 @@ struct MissingCase {
 
 class MissingTexture : public Caches, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(MissingTexture, RaisesUnlessTheExpansionDefaultApplies) {
+// A player can reach every request (an image deleted after the start), so a missing image is no
+// programming error: it gives a texture that draws nothing, with a line in the log.
+TEST_P(MissingTexture, DrawsNothingUnlessTheExpansionDefaultApplies) {
   const auto& c = GetParam();
   base::resetBaseGlobals();  // the fixture's boot goes: this one has other build settings
   base::buildSettings().ANDROID_BUILD_APK_EXPANSION_REQUIRED = c.expansion;
@@ -116,8 +123,11 @@ TEST_P(MissingTexture, RaisesUnlessTheExpansionDefaultApplies) {
   base::buildSettings().ANDROID_RESOURCES_PATH = "/obb/";
   boot(c.os, 768, 1024);
   if (c.raises) {
-    EXPECT_THROW(textureManager().request("gone.png"), fl::ProgrammingError);
-    EXPECT_EQ(textureManager().liveCount(), 0u);
+    eng::LogCapture log;
+    auto t = textureManager().request("gone.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 0);
+    EXPECT_TRUE(log.contains("cannot load gone.png"));
   } else {
     auto t = textureManager().request("gone.png");
     ASSERT_NE(t, nullptr);
@@ -131,6 +141,25 @@ INSTANTIATE_TEST_SUITE_P(Devices, MissingTexture,
                                            MissingCase{"Android", false, false, true},
                                            MissingCase{"Android", true, true, true},
                                            MissingCase{"Android", true, false, false}));
+
+// Whatever stands at an image's path that is no regular file (a folder, a FIFO, a link to a
+// device) is refused without blocking, by the cache and by a plain load alike.
+TEST_F(Caches, AnImageThatIsNoRegularFileDrawsNothingAndNeverBlocks) {
+  namespace fs = std::filesystem;
+  fs::create_directories(tempDir() / "images" / "folder.png");
+  ASSERT_EQ(mkfifo((tempDir() / "images" / "fifo.png").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", tempDir() / "images" / "device.png");
+  for (const std::string name : {"images/folder.png", "images/fifo.png", "images/device.png"}) {
+    SCOPED_TRACE(name);
+    eng::LogCapture log;
+    auto t = textureManager().request(name);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 0);
+    EXPECT_TRUE(log.contains("cannot load " + name));
+    EXPECT_EQ(eng::Texture::load((tempDir() / name).string()), nullptr);
+    EXPECT_TRUE(log.contains("not a regular file"));
+  }
+}
 
 TEST_F(Caches, FontKeysJoinPathSizeCharsetAndDpi) {
   EXPECT_EQ(fl::FontManager::fontKey("fonts/VeraMono.ttf", 24, std::nullopt, std::nullopt),

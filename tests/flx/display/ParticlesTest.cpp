@@ -77,8 +77,9 @@ TEST_F(ParticlesTest, MissingOrRefusedFilesFail) {
     return std::string("no error");
   };
   EXPECT_EQ(message([] { fl::Particles::fromPex("none.pex"); }), "File not found error!");
+  // A missing image is no programming error: the particles draw nothing.
   writePex("lost.pex", 1, "lost.png");
-  EXPECT_EQ(message([] { fl::Particles::fromPex("lost.pex"); }), "File not found error!");
+  EXPECT_EQ(message([] { fl::Particles::fromPex("lost.pex"); }), "no error");
   writeText("bad.pex", "<particleEmitterConfig>");
   EXPECT_NE(message([] { fl::Particles::fromPex("bad.pex"); }).find("particle file refused"),
             std::string::npos);

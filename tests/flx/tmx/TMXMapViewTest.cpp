@@ -140,18 +140,12 @@ TEST_F(TMXMapViewTest, MalformedSheetAnimsAndEscapingImagePathsStopTheLoading) {
   EXPECT_THROW(huge.loadMap(fl::TMXMapLoader().loadString(
                    R"(<map width="100000" height="100000" tilewidth="32" tileheight="32"/>)")),
                fl::TMXError);
+  // A missing tileset image is no programming error: its tiles draw nothing.
   fl::TMXMapView missing("nowhere/");
-  EXPECT_THROW(
-      try {
-        missing.loadMap(fl::TMXMapLoader().loadString(
-            R"(<map width="1" height="1"><tileset firstgid="1" tilewidth="32"
+  EXPECT_NO_THROW(missing.loadMap(fl::TMXMapLoader().loadString(
+      R"(<map width="1" height="1"><tileset firstgid="1" tilewidth="32"
                 tileheight="32"><image source="a.png"/></tileset><layer width="1" height="1">
-                <data encoding="csv">1</data></layer></map>)"));
-      } catch (const fl::ProgrammingError& e) {
-        EXPECT_STREQ(e.what(), "File not found error!");
-        throw;
-      },
-      fl::ProgrammingError);
+                <data encoding="csv">1</data></layer></map>)")));
 }
 
 // Each (layer, tileset) pair takes a grid of the map's size; their sum has a ceiling.

@@ -233,9 +233,17 @@ TEST_F(GameFlow, SavingBetweenLevelsWritesTheNextLevelsStart) {
   ASSERT_TRUE(save);
   EXPECT_EQ(save->levelData.level, 2);
   EXPECT_EQ(save->levelData.remainingTime, play::scorePanicTimeLimit(2));
-  EXPECT_EQ(save->levelData.panicScore, 0);
   EXPECT_EQ(save->pointData.levelPoints, 0);
   EXPECT_TRUE(save->boardData.board.empty());
+
+  // Points scored while the finished board settles carry into the next level, saved or not.
+  levelManager().pointsAwarded(50, 3);
+  const int carried = play::scorePanicManager().getScore();
+  ASSERT_GE(carried, 50);
+  gameHandler().saveGame();
+  save = savedGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->levelData.panicScore, carried);
   const int score = save->levelData.score;
 
   // Continued, that level starts on a fresh board with its full time.
@@ -248,6 +256,7 @@ TEST_F(GameFlow, SavingBetweenLevelsWritesTheNextLevelsStart) {
   EXPECT_EQ(play::scoreManager().getScore(), score);
   EXPECT_EQ(timerManager().remainingTime, play::scorePanicTimeLimit(2));
   EXPECT_TRUE(timerManager().isRunning());
+  EXPECT_EQ(play::scorePanicManager().getScore(), carried);
 }
 
 TEST_F(GameFlow, ZenChangesSectorAt300Seconds) {
@@ -409,6 +418,66 @@ TEST_F(GameFlow, TheRewardCheckCountsGameStarts) {
   EXPECT_EQ(sceneRecord().rewards, 1) << "one reward scene at a time";
   shell::savedState().set("rewardCheckCount", 15);
   EXPECT_FALSE(gameHandler().checkRewards());
+}
+
+// The menu and the play scene replace each other whatever overlays stand above the one that goes.
+TEST_F(GameFlow, TheMenuAndTheGameReplaceEachOtherUnderAnyOverlays) {
+  auto& sm = fl::SceneManager::get();
+  auto names = [&sm] {
+    std::vector<std::string> open;
+    for (const auto& scene : sm.getScenes())
+      open.push_back(scene->name());
+    return open;
+  };
+  startGame(GAME_MODE_SCORE_PANIC);
+  ASSERT_TRUE(play::popInScene(shell::REWARD_SCENE, std::any{}, shell::gameScenes().reward));
+  ASSERT_TRUE(play::popInScene(shell::HELP_SCENE, std::any{}, shell::gameScenes().help));
+  ASSERT_TRUE(play::popInScene(shell::DIALOG_SCENE, popInDialog("gameOver", "Time Up"),
+                               shell::gameScenes().dialog));
+  gameHandler().endGame(true);
+  gameHandler().openMenuScene(true);
+  EXPECT_EQ(names(), std::vector<std::string>{shell::MENU_SCENE});
+
+  ASSERT_TRUE(play::popInScene(shell::REWARD_SCENE, std::any{}, shell::gameScenes().reward));
+  gameHandler().openGameScene(GAME_MODE_ARCADE, true);
+  EXPECT_EQ(names(), std::vector<std::string>{shell::GAME_SCENE});
+}
+
+// An offer the player did not ask for (the menu's timers fall due over a game started at once)
+// stops the game under it, and the game goes on where it stood once the offer closes.
+TEST_F(GameFlow, AnOfferOverARunningGameHoldsTheGameUntilItCloses) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  world->runFor(1.5);
+  const int remaining = timerManager().remainingTime;
+  services::RewardRecord offer;
+  offer.enable = true;
+  gameHandler().showRewardScene({offer});
+  ASSERT_FALSE(shell::gameScenes().reward.expired());
+  world->runFor(20);
+  EXPECT_EQ(timerManager().remainingTime, remaining) << "no second ran under the offer";
+  gameHandler().pauseGame();  // the app sent to the background meanwhile
+  world->runFor(1);
+  EXPECT_TRUE(sceneRecord().dialogs.empty()) << "the game is held already";
+  EXPECT_EQ(timerManager().remainingTime, remaining);
+
+  fl::SceneManager::get().closeScene();
+  world->runFor(0.05);
+  EXPECT_FALSE(gameHandler().isEnginePaused);
+  EXPECT_FALSE(shell::isEnginePauseInForce());
+  world->runFor(2);
+  EXPECT_LT(timerManager().remainingTime, remaining) << "the clock runs again";
+
+  // The same for a question; a game already over is left as it is.
+  auto question = popInDialog("yesNo", "Sign in?");
+  auto dialog = play::popInScene(shell::DIALOG_SCENE, question, shell::gameScenes().dialog);
+  ASSERT_TRUE(dialog);
+  gameHandler().holdGameUnder(dialog);
+  const int held = timerManager().remainingTime;
+  world->runFor(5);
+  EXPECT_EQ(timerManager().remainingTime, held);
+  closeDialog();
+  world->runFor(1.05);
+  EXPECT_EQ(timerManager().remainingTime, held - 1);
 }
 
 TEST_F(GameFlow, ATouchOnTheSceneReachesTheBoardEngine) {

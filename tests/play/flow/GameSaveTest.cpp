@@ -8,7 +8,12 @@
 #include <functional>
 
 #include "eng/core/Engine.hpp"
+#include "eng/core/Log.hpp"
+#include "eng/io/Files.hpp"
+#include "eng/io/TableText.hpp"
 #include "play/flow/ModesTable.hpp"
+#include "shell/ShellFixture.hpp"
+#include "shell/save/GameData.hpp"
 
 namespace vantor::testing {
 namespace {
@@ -121,6 +126,77 @@ TEST(GameSave, BoardCellsThatAreNotNumbersAreLeftToThePuzzlesMending) {
   back = readGameSave(t, GAME_MODE_ARCADE);
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->boardData.board.empty());
+}
+
+class GameSaveFile : public ShellTest {};
+
+// A saved game that reads as a table but fails a check is treated as an unreadable one: the game
+// continues from the backup, the refused file is kept aside where no save overwrites it, the log
+// says so once, and the next save keeps the backup.
+TEST_F(GameSaveFile, ARefusedSaveFallsBackToItsBackupAndIsKeptAside) {
+  const std::string main = shell::GameData::pathOf("0game-data");
+  GameSave good = sample(GAME_MODE_ARCADE);
+  writeGameSave(GAME_MODE_ARCADE, good);
+  writeGameSave(GAME_MODE_ARCADE, good);  // the first copy is the backup now
+  eng::TValue refused = asTable(good);
+  eng::TValue level = refused["levelData"];
+  level.set("level", 1e9);
+  refused.set("levelData", level);
+  const std::string refusedText = eng::writeTableText(refused);
+  ASSERT_TRUE(eng::writeFileAtomic(main, refusedText));  // the good copy becomes the backup
+  eng::LogCapture capture;
+  for (int load = 0; load < 3; ++load) {
+    auto loaded = loadGameSave(GAME_MODE_ARCADE);
+    ASSERT_TRUE(loaded) << load;
+    EXPECT_EQ(loaded->levelData, good.levelData);
+  }
+  EXPECT_EQ(eng::readFile(main + ".bad"), refusedText);
+  EXPECT_TRUE(capture.contains("refused (bad level)"));
+  EXPECT_TRUE(capture.contains(main + ".bad"));
+  EXPECT_EQ(capture.lines().size(), 1u) << "one line for one damaged file";
+  GameSave later = good;
+  later.levelData.level = 13;
+  writeGameSave(GAME_MODE_ARCADE, later);
+  auto backup = shell::GameData::loadFile(main + ".bak");
+  ASSERT_TRUE(backup);
+  EXPECT_EQ((*backup)["levelData"]["level"].number(), 12) << "the good game stays the backup";
+  EXPECT_EQ(eng::readFile(main + ".bad"), refusedText);
+}
+
+// A saved board's damage is mended when the game continues, one line per kind of repair for the
+// file, however often the file is read in the run.
+TEST_F(GameSaveFile, BoardRepairsAreSaidOncePerKind) {
+  const std::string main = shell::GameData::pathOf("0game-data");
+  eng::TValue t = asTable(sample(GAME_MODE_ARCADE));
+  eng::TValue board = t["boardData"];
+  eng::TValue rows = board["board"];
+  eng::TValue row = rows[0];
+  const eng::TValue bad[] = {eng::TValue(99999), eng::TValue(-1), eng::TValue(2.5),
+                             eng::TValue("seven")};
+  for (int c = 0; c < 4; ++c) {
+    eng::TValue cell = eng::TValue::table();
+    cell.set("value", bad[c]);
+    row.set(c, cell);
+  }
+  rows.set(0, row);
+  rows.set(5, nullptr);  // a missing row
+  board.set("board", rows);
+  t.set("boardData", board);
+  shell::GameData::saveData(t, main);
+  eng::LogCapture capture;
+  for (int load = 0; load < 2; ++load)
+    ASSERT_TRUE(loadGameSave(GAME_MODE_ARCADE));
+  EXPECT_TRUE(capture.contains(main + ": 4 board cells hold no piece code"));
+  EXPECT_TRUE(capture.contains(main + ": 8 board cells missing"));
+  EXPECT_EQ(capture.lines().size(), 2u);
+  // A board that is no table at all.
+  board.set("board", "x");
+  t.set("boardData", board);
+  shell::GameData::saveData(t, main);
+  auto loaded = loadGameSave(GAME_MODE_ARCADE);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->boardData.board.empty()) << "the level starts on a fresh deal";
+  EXPECT_TRUE(capture.contains(main + ": the board does not read, a fresh board is dealt"));
 }
 
 }  // namespace

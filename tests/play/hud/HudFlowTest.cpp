@@ -3,6 +3,7 @@
 
 #include "../support/GameWorld.hpp"
 #include "play/flow/GameHandler.hpp"
+#include "play/flow/GameSave.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/VantorEngine.hpp"
 #include "play/hud/CountdownTimerMeter.hpp"
@@ -75,6 +76,57 @@ TEST_F(HudFlow, TheClockFollowsTheCountdownFlashesInTheWarningZoneAndFreezes) {
   EXPECT_GT(h.clock->time, frozenAt);
   world->runFor(1.05);
   EXPECT_TRUE(h.isAnimatingCountdown) << "the warning flash comes back";
+}
+
+// A freeze piece whose own points finish the level asks for its freeze after the end: the next
+// level's clock carries no ice.
+TEST_F(HudFlow, AFreezeAskedForAfterTheLevelEndedLeavesTheNextLevelsClockClear) {
+  startGame(GAME_MODE_SCORE_PANIC);
+  play::scorePanicManager().setScore(play::scorePanicManager().getAttackScore() - 10);
+  ASSERT_TRUE(playHintedMove());
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelCompleted; }, 5));
+  levelManager().freezeLevelTimer(10);  // as the piece does once its points are in
+  ASSERT_TRUE(world->runUntil([] { return levelManager().levelNo == 2; }, 30));
+  ASSERT_TRUE(runUntilReady());
+  world->runFor(15);
+  EXPECT_FALSE(timerManager().isFrozen);
+  EXPECT_FALSE(play::countdownTimerMeter().freezeSprite) << "no ice on the next level's clock";
+}
+
+// A continued game shows what it saved from its first frame, not zeros while the board is dealt.
+TEST_F(HudFlow, AContinuedGameShowsItsScoreLevelAndCounterFromTheFirstFrame) {
+  struct Case {
+    int mode;
+    const char* counter;  // the saved counter as the HUD shows it
+  };
+  const Case cases[] = {{GAME_MODE_SCORE_PANIC, "300"}, {GAME_MODE_ARCADE, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    startGame(c.mode);
+    auto save = savedGame(c.mode);
+    ASSERT_TRUE(save);
+    play::gameHandler().endGame(false);
+    play::gameHandler().openMenuScene(true);
+    save->levelData.level = 3;
+    save->levelData.score = 4321;
+    if (c.mode == GAME_MODE_SCORE_PANIC) save->levelData.panicScore = 900;  // 1200 to reach
+    play::writeGameSave(c.mode, *save);
+
+    play::gameHandler().openGameScene(c.mode, false);
+    world->runFor(1.0 / 60);
+    auto& h = gameBoard();
+    EXPECT_EQ(h.levelText->getText(), "3");
+    EXPECT_EQ(h.scoreText->getText(), "4321");
+    if (c.counter) {
+      EXPECT_EQ(h.attackScoreText->getText(), c.counter);
+    }
+    ASSERT_TRUE(runUntilReady());
+    world->runFor(0.2);
+    EXPECT_EQ(h.scoreText->getText(), "4321");
+    play::gameHandler().endGame(false);
+    play::gameHandler().openMenuScene(true);
+    world->runFor(1);
+  }
 }
 
 TEST_F(HudFlow, BoardMessagesComeAndGo) {

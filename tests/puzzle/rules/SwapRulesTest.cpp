@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.hpp"
+#include "eng/core/Random.hpp"
+#include "puzzle/rules/InstantPlay.hpp"
 #include "puzzle/rules/MatchFinder.hpp"
 
 namespace vantor {
@@ -59,28 +61,92 @@ TEST(SwapRules, ScanOrderAndPatterns) {
   EXPECT_TRUE(swap::findHint(w));
 }
 
-TEST(SwapRules, TPatternsDifferBetweenMoveTestAndHint) {
-  // Equal neighbours on opposite sides of (4, 4) with the wildcard as mover on its right.
-  BoardView b = noMoveBoard();
-  b.at(3, 4).value = 6;
-  b.at(5, 4).value = 6;
-  b.at(4, 5).value = MULTI_COLOR_PIECE_VALUE;
-  b.at(4, 5).busy = true;  // keeps the wildcard from making pairs of its own
-  EXPECT_FALSE(swap::checkAvailableMoves(b));
-  EXPECT_EQ(*swap::findHint(b), Hint(CellIndex(4, 4), CellIndex(4, 5)));
-  // Three equal power-ups: shown by the hint only.
-  BoardView p = noMoveBoard();
-  p.at(3, 4).value = p.at(5, 4).value = p.at(4, 5).value = BOMB_PIECE_VALUE;
-  EXPECT_FALSE(swap::checkAvailableMoves(p));
-  EXPECT_TRUE(swap::findHint(p));
-  // Equal stones are a move.
-  BoardView s = noMoveBoard();
-  s.at(3, 4).value = s.at(5, 4).value = s.at(4, 5).value = STONE_GREY_PIECE;
-  EXPECT_TRUE(swap::checkAvailableMoves(s));
+// Whether the exchange, played once every piece has landed, lines up a match (the swap
+// controller's test): the swap then does not revert.
+bool playsALine(BoardView b, CellIndex a, CellIndex n) {
+  landAll(b);
+  std::swap(b.at(a), b.at(n));
+  return checkMatch(b, a, 3, sideToward(a, n)) || checkMatch(b, n, 3, sideToward(n, a));
+}
+
+// The T patterns around (4, 4) with A (3, 4), B (5, 4) and the mover M (4, 5): the hint shows a T
+// only when moving M in makes a line, and the move test counts exactly those.
+TEST(SwapRules, ATIsAMoveAndAHintExactlyWhenItMakesALine) {
+  struct Case {
+    const char* name;
+    int a, b, m;
+    bool line;
+  };
+  const int W = MULTI_COLOR_PIECE_VALUE, X = BOMB_PIECE_VALUE, F = FREEZE_TIME_PIECE_VALUE;
+  const Case cases[] = {
+      {"three equal colours", 6, 6, 6, true},
+      {"three equal stones", STONE_GREY_PIECE, STONE_GREY_PIECE, STONE_GREY_PIECE, true},
+      {"three equal power-ups", X, X, X, false},
+      {"three equal freeze pieces", F, F, F, false},
+      {"the wildcard moved between two equal colours", 6, 6, W, true},
+      {"the wildcard as A", W, 6, 6, true},
+      {"the wildcard as B", 6, W, 6, true},
+      {"the wildcard moved between two power-ups", X, X, W, false},
+      {"the wildcard beside a power-up and its twin", W, X, X, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // No two equal pieces within two cells of one line: no move but the T's.
+    BoardView b;
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        b.at(r, c).value = static_cast<int16_t>((c + 3 * r) % 7 + 1);
+    b.at(3, 4).value = static_cast<int16_t>(k.a);
+    b.at(5, 4).value = static_cast<int16_t>(k.b);
+    b.at(4, 5).value = static_cast<int16_t>(k.m);
+    // Still falling into place: they make no pairs of their own, yet the T reads them.
+    for (CellIndex i : {CellIndex(3, 4), CellIndex(5, 4), CellIndex(4, 5)})
+      b.at(i).busy = true;
+    ASSERT_FALSE(hasAnyMatch(b, 3));
+    ASSERT_EQ(playsALine(b, {4, 5}, {4, 4}), k.line);
+    EXPECT_EQ(swap::checkAvailableMoves(b), k.line);
+    const auto hint = swap::findHint(b);
+    EXPECT_EQ(hint.has_value(), k.line);
+    if (hint) {
+      EXPECT_EQ(*hint, Hint(CellIndex(4, 4), CellIndex(4, 5)));
+    }
+  }
+}
+
+// Boards at rest strewn with power-ups and wildcards: every hint, played, makes a line, and the
+// move test answers whether there is one.
+TEST(SwapRules, EveryHintPlayedMakesALine) {
+  eng::Random source(24);
+  StreamRandom random(source);
+  const int codes[] = {1,
+                       2,
+                       3,
+                       4,
+                       MULTI_COLOR_PIECE_VALUE,
+                       BOMB_PIECE_VALUE,
+                       CROSS_DESTROY_PIECE_VALUE,
+                       STONE_GREY_PIECE};
+  int boards = 0, hints = 0;
+  while (boards < 400) {
+    BoardView b;
+    for (int r = 0; r < BOARD_ROWS; ++r)
+      for (int c = 0; c < BOARD_COLS; ++c)
+        b.at(r, c).value = static_cast<int16_t>(codes[random.range(0, 7)]);
+    if (hasAnyMatch(b, 3)) continue;
+    ++boards;
+    const auto hint = swap::findHint(b);
+    EXPECT_EQ(swap::checkAvailableMoves(b), hint.has_value());
+    if (!hint) continue;
+    ++hints;
+    EXPECT_TRUE(playsALine(b, hint->first, hint->second))
+        << int(hint->first.row) << "," << int(hint->first.col) << " to " << int(hint->second.row)
+        << "," << int(hint->second.col);
+  }
+  EXPECT_GT(hints, 100);
 }
 
 // The first pattern found is shown: sides left, right, up, down, each side's candidates in
-// order; and a T whose A is the wildcard (M and B equal) is a hint but no move.
+// order; and a T whose A is the wildcard (M and B equal) is a hint and a move.
 TEST(SwapRules, HintPairOrderAndTheWildcardAsA) {
   struct Case {
     const char* name;
@@ -101,7 +167,7 @@ TEST(SwapRules, HintPairOrderAndTheWildcardAsA) {
       {"T with the wildcard as A",
        {{{3, 4}, W}, {{5, 4}, 6}, {{4, 5}, 6}},
        {CellIndex(4, 4), CellIndex(4, 5)},
-       false},
+       true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -51,6 +51,26 @@ TEST_F(AssetCatalogueTest, LoadsForwardTheRunningGamesFilesUnderTheirIds) {
   EXPECT_FALSE(shell::atlasRegistry().isLoaded("game"));
 }
 
+TEST_F(AssetCatalogueTest, TheDialogAtlasStaysWhileAnyScenesUseItAndGoesWithTheLast) {
+  boot("iOS", 768, 1024);
+  writeImage("images/dialog/dialog-asset-kovo@2x.webp", 8, 8);
+  writeResource("images/dialog/dialog-asset-kovo@2x.txt",
+                vantor::testing::atlasText(
+                    vantor::testing::frameRow("DIALOG-BOARD.png", 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
+  shell::loadDialogAssets();  // the reward page
+  shell::loadDialogAssets();  // a dialog over it
+  shell::unloadDialogAssets();
+  EXPECT_TRUE(shell::getTextureDeckFromTP("DIALOG-BOARD.png", "dialog"))
+      << "the page below still draws from it";
+  shell::unloadDialogAssets();
+  EXPECT_FALSE(shell::atlasRegistry().isLoaded("dialog"));
+  shell::unloadDialogAssets();  // one more release than uses changes nothing
+  shell::loadDialogAssets();
+  EXPECT_TRUE(shell::atlasRegistry().isLoaded("dialog"));
+  shell::unloadDialogAssets();
+  EXPECT_FALSE(shell::atlasRegistry().isLoaded("dialog"));
+}
+
 TEST_F(AssetCatalogueTest, NamesAreFixedWhenTheCatalogueLoads) {
   boot("iOS", 1536, 2048);
   shell::loadAssetCatalogue();

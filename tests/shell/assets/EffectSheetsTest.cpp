@@ -7,6 +7,7 @@
 
 #include "base/WindowConfig.hpp"
 #include "eng/core/Garbage.hpp"
+#include "eng/core/Log.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/core/Make.hpp"
@@ -61,9 +62,16 @@ TEST_F(EffectSheets, ASheetStillShownKeepsItsTextureAfterTheUnload) {
   EXPECT_TRUE(sheet->getTexture());
 }
 
-TEST_F(EffectSheets, AMissingTextureRaises) {
+// Effect images gone from the asset folder: logged, and the sheets made on them draw nothing.
+TEST_F(EffectSheets, AMissingTextureIsLoggedAndItsSheetsDrawNothing) {
   boot("iOS", 768, 1024);
-  EXPECT_THROW(shell::loadAnimTextures(), fl::ProgrammingError);
+  eng::LogCapture log;
+  EXPECT_NO_THROW(shell::loadAnimTextures());
+  EXPECT_TRUE(log.contains("cannot load images/effects/"));
+  std::shared_ptr<fl::SpriteSheet> sheet;
+  EXPECT_NO_THROW(sheet = shell::createFreezeEffectAnim());
+  ASSERT_TRUE(sheet);
+  shell::unloadAnimTextures();
 }
 
 struct FactoryCase {

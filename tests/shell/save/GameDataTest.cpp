@@ -207,6 +207,7 @@ TEST_F(GameDataTest, AFileThatNoLongerReadsIsKeptAsideWithALineWhenNoBackupHelps
   for (const auto& c : cases) {
     std::filesystem::remove_all(docs);
     std::filesystem::create_directories(docs);
+    shell::resetShellGlobals();  // a fresh run: each damaged file is told once a run
     writeText(main, c.text);
     eng::LogCapture capture;
     EXPECT_FALSE(shell::GameData::loadGame(2)) << c.name;

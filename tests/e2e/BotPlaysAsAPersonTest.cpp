@@ -44,6 +44,18 @@ TEST_P(BotAsAPerson, SetsOffThePowerUpTheTutorialPointsAt) {
   EXPECT_TRUE(tutorialEndsWithin(60)) << log.str();
 }
 
+// Seed 161 brings the match game's Arcade to a board where no swap makes a line but power-ups
+// stand; the game does not shuffle it, as setting one off is the move left.
+TEST_P(BotAsAPerson, SetsOffAPowerUpWhenNoSwapMakesALine) {
+  if (GetParam() != "swap") GTEST_SKIP() << "a seed of the match game";
+  seed = 161;
+  bootToMenu();
+  startMode(ARCADE);
+  bot(true);
+  run(520);
+  EXPECT_FALSE(logHas("standstill")) << log.str();
+}
+
 // The question comes two seconds after the menu opens, over the game a quick player started.
 TEST_P(BotAsAPerson, AnswersNoToTheSignInQuestion) {
   osBrand = "Android";

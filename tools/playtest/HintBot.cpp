@@ -121,18 +121,33 @@ bool HintBot::answerQuestion(const BotChoices& choices) {
   return true;
 }
 
+std::optional<CellIndex> HintBot::powerupFrom(int first) {
+  const BoardView board = play::playContext().vantorEngine->coreEngine->view();
+  for (int i = 0; i < BOARD_ROWS * BOARD_COLS; ++i) {
+    const int at = (first + i) % (BOARD_ROWS * BOARD_COLS);
+    if (isPowerup(board.value(at / BOARD_COLS, at % BOARD_COLS)))
+      return CellIndex(at / BOARD_COLS, at % BOARD_COLS);
+  }
+  return std::nullopt;
+}
+
 bool HintBot::planPowerupTap() {
   if (!tapsPowerups_ || std::exchange(tappedLast_, false)) return false;
-  const BoardView board = play::playContext().vantorEngine->coreEngine->view();
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c)
-      if (isPowerup(board.value(r, c))) {
-        planDoubleTap({r, c});
-        tappedLast_ = true;
-        ++powerupTaps_;
-        return true;
-      }
-  return false;
+  const auto cell = powerupFrom(0);
+  if (!cell) return false;
+  planDoubleTap(*cell);
+  tappedLast_ = true;
+  ++powerupTaps_;
+  return true;
+}
+
+bool HintBot::planPowerupWithoutAMove() {
+  // Each time the next one along: a piece a double tap does not set off cannot hold the bot.
+  const auto cell = powerupFrom(nextStuckPowerup_);
+  if (!cell) return false;
+  nextStuckPowerup_ = cell->row * BOARD_COLS + cell->col + 1;
+  planDoubleTap(*cell);
+  return true;
 }
 
 void HintBot::act(const BotChoices& choices) {
@@ -153,8 +168,9 @@ void HintBot::act(const BotChoices& choices) {
   if (answerQuestion(choices)) return;
   auto& ctx = play::playContext();
   if (!topIs(shell::GAME_SCENE) || !ctx.vantorEngine || !ctx.vantorEngine->isStateReady()) return;
-  if (ctx.vantorEngine->isShowingFirstTutorial() ? planTutorialStep()
-                                                 : planPowerupTap() || planHintedMove())
+  if (ctx.vantorEngine->isShowingFirstTutorial()
+          ? planTutorialStep()
+          : planPowerupTap() || planHintedMove() || planPowerupWithoutAMove())
     return;
   pause_ = kStepsBetweenMoves;  // no move now: look again a little later
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The soak bot: plays as a player would, through the window's touches. When the play scene is on
 // top and the board waits for input, it makes the move the engine would hint (a swap, or a slide
-// of a whole line), or the step the first-game tutorial asks for; with no hint it waits for the
-// shuffle. Taps are a player's: the finger rests a few frames, and a double tap's second tap comes
-// soon enough to count. The questions the game asks get a player's answers (BotAnswers.hpp), so a
-// soak plays on.
+// of a whole line), or the step the first-game tutorial asks for; with no hint it sets off a
+// power-up, or waits for the shuffle when there is none. Taps are a player's: the finger rests a
+// few frames, and a double tap's second tap comes soon enough to count. The questions the game asks
+// get a player's answers (BotAnswers.hpp), so a soak plays on.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,7 +47,11 @@ class HintBot {
   static std::optional<CellIndex> tutorialPowerupCell();
   bool planTutorialStep();
   bool planHintedMove();
+  // The first power-up on the board from the cell numbered `first` on (row by row, wrapping).
+  static std::optional<CellIndex> powerupFrom(int first);
   bool planPowerupTap();
+  // With no swap or slide that makes a line, a player sets off a power-up instead.
+  bool planPowerupWithoutAMove();
   // Plans the answer to the dialog on top; false when there is none to give.
   bool answerQuestion(const BotChoices& choices);
 
@@ -58,6 +62,7 @@ class HintBot {
   bool tapsPowerups_ = false;
   bool tappedLast_ = false;  // the last plan was a power-up's tap: a hinted move comes next
   int powerupTaps_ = 0;
+  int nextStuckPowerup_ = 0;  // where planPowerupWithoutAMove looks first
 };
 
 }  // namespace vantor

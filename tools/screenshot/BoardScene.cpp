@@ -3,7 +3,7 @@
 #include <string>
 
 #include "QuietGameFlow.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "eng/gfx/Display.hpp"
@@ -33,8 +33,7 @@ struct BoardScene {
 };
 
 bool isWideScreen() {
-  return base::isGfx_16_10_800() || base::isGfx_16_10_1600() || base::isGfx_16_9_720() ||
-         base::isGfx_16_9_1440();
+  return base::deviceFamily() == base::DeviceFamily::Wide;
 }
 
 // The first background of the game's order, over-scaled by the board's scale; off the wide

@@ -1,7 +1,7 @@
 #include "play/hud/GameBoard.hpp"
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 #include "eng/core/Garbage.hpp"
 #include "fl/core/Make.hpp"
@@ -26,7 +26,7 @@ GameBoard& gameBoard() {
 namespace {
 
 bool isPhoneView() {
-  return base::isGfx_3_2_320() || base::isGfxiPhoneRetina();
+  return base::isPhoneFamily(base::deviceFamily());
 }
 
 template <typename T>

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
@@ -26,8 +26,7 @@ std::string backgroundFile(int number) {
 namespace {
 
 bool isWideScreen() {
-  return base::isGfx_16_10_800() || base::isGfx_16_10_1600() || base::isGfx_16_9_720() ||
-         base::isGfx_16_9_1440();
+  return base::deviceFamily() == base::DeviceFamily::Wide;
 }
 
 void dropSprite(std::shared_ptr<fl::Sprite>& s) {

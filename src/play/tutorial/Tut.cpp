@@ -1,7 +1,7 @@
 #include "play/tutorial/Tut.hpp"
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Geometry.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
@@ -72,8 +72,7 @@ Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board, std::function
     : geometry_(geometry),
       board_(std::move(board)),
       holdLevel_(std::move(holdLevel)),
-      texts_(
-          tutTextsFor(base::isSliderEngine(), base::isGfx_3_2_320() || base::isGfxiPhoneRetina())) {
+      texts_(tutTextsFor(base::isSliderEngine(), base::isPhoneFamily(base::deviceFamily()))) {
   barHeight_ = base::iPhoneAdjust(150);
   viewWidth_ = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X();
   viewTop_ = -(base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y()) / 2;

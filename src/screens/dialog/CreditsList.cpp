@@ -1,6 +1,6 @@
 #include "screens/dialog/CreditsList.hpp"
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
@@ -28,15 +28,27 @@ bool downscaledAtTwo() {
 }  // namespace
 
 CreditsWindow creditsWindowDesign() {
-  if (base::isGfx_4_3_768()) return {600, 520, 90, 290, 50};
-  if (base::isGfx_4_3_1536()) return {600, 520, 90, 290, 270};
-  if (base::isGfx_16_9_720()) return {600, 520, 60, 420, 50};
-  if (base::isGfx_16_9_1440()) return {600, 520, 60, 420, 270};
-  if (base::isGfx_16_10_800()) return {600, 520, 100, 420, 50};
-  if (base::isGfx_16_10_1600()) return {600, 520, 100, 420, 270};
-  if (base::isGfx_3_2_320()) return {240, 207, 40, 152, 0};
-  if (base::isGfx_3_2_640()) return {240, 207, 40, 152, 140};
-  if (base::isGfx_16_9_640()) return {240, 207, 40, 195, 140};
+  using D = base::DeviceClass;
+  switch (base::layoutDeviceClass()) {
+    case D::Gfx_4_3_768:
+      return {600, 520, 90, 290, 50};
+    case D::Gfx_4_3_1536:
+      return {600, 520, 90, 290, 270};
+    case D::Gfx_16_9_720:
+      return {600, 520, 60, 420, 50};
+    case D::Gfx_16_9_1440:
+      return {600, 520, 60, 420, 270};
+    case D::Gfx_16_10_800:
+      return {600, 520, 100, 420, 50};
+    case D::Gfx_16_10_1600:
+      return {600, 520, 100, 420, 270};
+    case D::Gfx_3_2_320:
+      return {240, 207, 40, 152, 0};
+    case D::Gfx_3_2_640:
+      return {240, 207, 40, 152, 140};
+    case D::Gfx_16_9_640:
+      return {240, 207, 40, 195, 140};
+  }
   return {600, 520, 90, 290, 50};
 }
 

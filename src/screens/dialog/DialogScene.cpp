@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "base/WLPTimer.hpp"
@@ -31,8 +31,7 @@ namespace {
 
 // 4:3 tablets and the wide views show the dialogs a quarter larger.
 bool isTabletOrWideView() {
-  return base::isGfx_4_3_768() || base::isGfx_4_3_1536() || base::isGfx_16_9_720() ||
-         base::isGfx_16_9_1440() || base::isGfx_16_10_800() || base::isGfx_16_10_1600();
+  return !base::isPhoneFamily(base::deviceFamily());
 }
 
 bool savesSettings(const std::string& id) {

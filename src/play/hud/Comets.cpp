@@ -51,6 +51,7 @@ void GameBoard::createComets() {
     c->id = i + 1;
     c->sprite = frame(kComets[i].frame, boardlayer);
     c->sprite->setPriority(COMET_LAYER);
+    c->sprite->setMayOverflow(true);  // flies in from past the view
     c->originPos = {base::iPhoneAdjust(kComets[i].start.x), base::iPhoneAdjust(kComets[i].start.y)};
     c->speed = kComets[i].seconds;
     c->sprite->setLoc(c->originPos.x, c->originPos.y);

@@ -51,6 +51,7 @@ void BackgroundManager::init(std::shared_ptr<fl::Layer> l, double scaleX, double
 std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
   auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", bgImageFile}, {"layer", layer}});
   sprite->setPriority(GAME_BOARD_BACKGROUND_LAYER);
+  sprite->setMayOverflow(true);  // over-scaled to cover the view
   sprite->setScale(1.25 * sclx, 1.25 * scly);
   if (!isWideScreen()) sprite->setLoc(0, -base::iPhoneAdjust(20));
   sprite->setColor(0, 0, 0, 0);

@@ -176,6 +176,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
                                              {"width", backLayer_->getViewWidth() + 1},
                                              {"height", backLayer_->getViewHeight() + 1}});
     dim->setPenColor(0, 0, 0, 1).fillRect();
+    dim->setMayOverflow(true);  // a pixel past the edge, so no seam shows
     backLayer_->setColor(0, 0, 0, 0.5);
   }
 

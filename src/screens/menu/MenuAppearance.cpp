@@ -84,6 +84,7 @@ void MenuScene::createAnimateMenu() {
         shell::newSpriteFromSheet("effect-light.png", shell::getMenuAssetId(), effectLayer_);
     lower.halo->setLoc(lower.button->loc().x, lower.button->loc().y);
     lower.halo->setPriority(kHaloPriority);
+    lower.halo->setMayOverflow(true);  // a glow may spill past the edge
     lower.haloTurn = rotateObject(lower.halo, kHaloTurnStep);
   }
   if (!comets_) comets_ = MenuComets::create(buttonLayer_, animatedCometsOn());

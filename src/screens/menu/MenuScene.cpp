@@ -67,6 +67,7 @@ void MenuScene::makePlayGroup(PlayGroup& play, const base::Point& place, const c
   play.group = fl::make<fl::Group>(fl::Params{{"layer", buttonLayer_}});
   play.group->setLoc(place.x, place.y);
   play.image = shell::newSpriteFromSheet(image, shell::getMenuAssetId());
+  play.image->setMayOverflow(true);  // a planet may stand past the edge
   play.image->setPriority(1);
   play.group->addChild(play.image);
   std::weak_ptr<MenuScene> weak = weak_from_this();
@@ -91,6 +92,7 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
 
   background_ =
       fl::make<fl::Sprite>(fl::Params{{"texture", backgroundPath()}, {"layer", effectLayer_}});
+  background_->setMayOverflow(true);
   if (layout_.coverBackground) shell::scaleBackgroundToViewSize(background_);
 
   title_ = shell::newSpriteFromSheet("DRIVONA-TEXT.png", shell::getMenuAssetId(), buttonLayer_);

@@ -47,6 +47,38 @@ DeviceFamily familyOf(DeviceClass device) {
   }
 }
 
+namespace {
+ViewOffset viewSizeOf(DeviceClass device) {
+  switch (device) {
+    case DeviceClass::Gfx_3_2_320:
+      return {320, 480};
+    case DeviceClass::Gfx_3_2_640:
+      return {640, 960};
+    case DeviceClass::Gfx_16_9_640:
+      return {640, 1136};
+    case DeviceClass::Gfx_4_3_768:
+      return {768, 1024};
+    case DeviceClass::Gfx_4_3_1536:
+      return {1536, 2048};
+    case DeviceClass::Gfx_16_9_720:
+      return {720, 1280};
+    case DeviceClass::Gfx_16_10_800:
+      return {800, 1280};
+    case DeviceClass::Gfx_16_9_1440:
+      return {1440, 2560};
+    case DeviceClass::Gfx_16_10_1600:
+      break;
+  }
+  return {1600, 2560};
+}
+}  // namespace
+
+ViewOffset layoutViewOffset() {
+  if (namedDeviceClass()) return {};
+  const ViewOffset size = viewSizeOf(layoutDeviceClass());
+  return {(WLP::getViewWidth() - size.x) / 2, (WLP::getViewHeight() - size.y) / 2};
+}
+
 DeviceFamily deviceFamily() {
   return familyOf(layoutDeviceClass());
 }

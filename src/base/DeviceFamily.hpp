@@ -34,6 +34,12 @@ DeviceClass layoutDeviceClass();
 DeviceFamily familyOf(DeviceClass device);
 // The family of layoutDeviceClass().
 DeviceFamily deviceFamily();
+// How far the layout class's view stands from the view's top-left corner when centred in it, in
+// view pixels: (0, 0) on every named view. Layouts that place windows from the corner add it.
+struct ViewOffset {
+  double x = 0, y = 0;
+};
+ViewOffset layoutViewOffset();
 // Phones of either height.
 inline bool isPhoneFamily(DeviceFamily f) {
   return f == DeviceFamily::Phone || f == DeviceFamily::TallPhone;

@@ -46,7 +46,7 @@ std::shared_ptr<fl::Sprite> placeBackground(const std::shared_ptr<fl::Layer>& la
   auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", file}, {"layer", layer}});
   sprite->setMayOverflow(true);
   sprite->setScl(sprite->scl().x * 1.25 * s, sprite->scl().y * 1.25 * s);
-  if (!isWideScreen()) sprite->setLoc(0, -base::iPhoneAdjust(20));
+  if (!isWideScreen()) sprite->setLoc(0, -base::layoutIPhoneAdjust(20));
   return sprite;
 }
 

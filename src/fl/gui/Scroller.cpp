@@ -239,8 +239,8 @@ void Scroller::fadeScrollBars() {
       (bounds ? bounds->width() : 0) * base::WLP::getScaleX() * base::GLOBAL_SCALE_X();
   const double vh =
       (bounds ? bounds->height() : 0) * base::WLP::getScaleY() * base::GLOBAL_SCALE_Y();
-  const double barW = base::adjust(5);
-  if (motion_.hScrollEnabled) placeBar(0, vh / 2 - barW - base::adjust(5), 90);
+  const double barW = base::layoutAdjust(5);
+  if (motion_.hScrollEnabled) placeBar(0, vh / 2 - barW - base::layoutAdjust(5), 90);
   if (motion_.vScrollEnabled) placeBar((vw - barW) / 2, 0, 0);
 }
 

@@ -73,7 +73,7 @@ Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board, std::function
       board_(std::move(board)),
       holdLevel_(std::move(holdLevel)),
       texts_(tutTextsFor(base::isSliderEngine(), base::isPhoneFamily(base::deviceFamily()))) {
-  barHeight_ = base::iPhoneAdjust(150);
+  barHeight_ = base::layoutIPhoneAdjust(150);
   viewWidth_ = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X();
   viewTop_ = -(base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y()) / 2;
 }
@@ -172,7 +172,7 @@ void Tut::createBg() {
 std::shared_ptr<eng::Prop> Tut::createPiecePointLight(CellIndex cell) {
   auto light = texturedQuad("images/play-screen/tutorial/piece-point-light" + base::ASSET_SUFFIX() +
                                 base::PNG_EXTENSION(),
-                            base::iPhoneAdjust(38));
+                            base::layoutIPhoneAdjust(38));
   const vantor::Point at = geometry_.getPiecePos(cell.row, cell.col);
   light->setLoc(at.x, at.y);
   light->setPriority(TUT_LIGHT_PRIORITY);
@@ -188,7 +188,7 @@ void Tut::createArrow(const std::vector<CellIndex>& cells, const std::string& fr
   const vantor::Point b = geometry_.getPiecePos(cells.back().row, cells.back().col);
   const base::Point mid = base::getMidPoint(a.x, a.y, b.x, b.y);
   arrow = shell::newSpriteFromSheet(frame, shell::gettutorialAssetId(), layer);
-  arrow->setLoc(mid.x, mid.y + (hand ? base::iPhoneAdjust(30) : 0));
+  arrow->setLoc(mid.x, mid.y + (hand ? base::layoutIPhoneAdjust(30) : 0));
   arrow->setRot(rotation);
   arrow->setPriority(TUT_ARROW_PRIORITY);
 }

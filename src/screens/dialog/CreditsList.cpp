@@ -71,8 +71,9 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
   const double listH = atTwo ? design.h : design.h / GY;
   double layerW = listW / base::WLP::getScaleX(), layerH = listH / base::WLP::getScaleY();
   if (atTwo) layerW /= G, layerH /= GY;
-  const double placeX = (atTwo ? design.x : design.x / G) / base::WLP::getScaleX();
-  const double placeY = (atTwo ? design.y : design.y / GY) / base::WLP::getScaleY();
+  const base::ViewOffset centred = base::layoutViewOffset();
+  const double placeX = ((atTwo ? design.x : design.x / G) + centred.x) / base::WLP::getScaleX();
+  const double placeY = ((atTwo ? design.y : design.y / GY) + centred.y) / base::WLP::getScaleY();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
   view->layer()->setSize(layerW, layerH, true);
@@ -133,9 +134,9 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
            5, ENGINE_URL),
   };
 
-  list.scroller =
-      makeVerticalList(list.view, children,
-                       {listW, listH, design.padding, design.padding, 0, base::iPhoneAdjust(20)});
+  list.scroller = makeVerticalList(
+      list.view, children,
+      {listW, listH, design.padding, design.padding, 0, base::layoutIPhoneAdjust(20)});
   for (const auto& button : links)
     button->setContainer(list.scroller);
   return list;

@@ -197,7 +197,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
     d.title = createDialogLabel(*params->title,
                                 {DIALOG_TITLE_FONT, L.DIALOG_TITLE_FONT_SIZE, DIALOG_TITLE_COLOR},
                                 w, 2 * L.DIALOG_TITLE_FONT_SIZE, layer_);
-    d.title->setLoc(0, -boardH / 2 + base::iPhoneAdjust(50));
+    d.title->setLoc(0, -boardH / 2 + base::layoutIPhoneAdjust(50));
     group.addChild(d.title);
   }
 
@@ -252,7 +252,7 @@ DialogRecord DialogScene::createPauseGameDialog(
     const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = createOptionsDialog(params);
   const DialogLayout& L = dialogLayout();
-  const double y = L.DIALOG_BTN_POS_Y + base::iPhoneAdjust(36);
+  const double y = L.DIALOG_BTN_POS_Y + base::layoutIPhoneAdjust(36);
   r.group->addChild(createDialogButton("MENU-BUTTON.png", layer_, L.DIALOG_BTN_LEFT_POS_X, y,
                                        action(&DialogScene::onMenuClick, params)));
   r.group->addChild(createDialogButton("HELP-BUTTON.png", layer_, L.DIALOG_BTN_RIGHT_POS_X, y,

@@ -52,8 +52,9 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
     l.offsetX /= base::GLOBAL_SCALE_X();
     l.offsetY /= base::GLOBAL_SCALE_Y();
   }
-  l.offsetX /= base::WLP::getScaleX();
-  l.offsetY /= base::WLP::getScaleY();
+  const base::ViewOffset centred = base::layoutViewOffset();
+  l.offsetX = (l.offsetX + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (l.offsetY + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

@@ -44,7 +44,7 @@ void MenuScene::beginAnimateAppearanceMenu() {
     play.group->setScl(0.001, 0.001);
   }
   titleBegin_ = {title_->loc().x, title_->loc().y};
-  title_->setLoc(titleBegin_.x, base::iPhoneAdjust(-750));
+  title_->setLoc(titleBegin_.x, base::layoutIPhoneAdjust(-750));
 }
 
 void MenuScene::createAnimateAppearanceMenu(int step) {
@@ -52,7 +52,7 @@ void MenuScene::createAnimateAppearanceMenu(int step) {
   auto self = shared_from_this();
   if (step == 1) {
     titleDrop_ = fl::Animation::make(title_, kTitleLegSeconds, eng::Ease::Linear);
-    titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + base::iPhoneAdjust(50))
+    titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + base::layoutIPhoneAdjust(50))
         .seekLoc(titleBegin_.x, titleBegin_.y)
         .play();
     for (int i = 0; i < 3; ++i) {

@@ -61,8 +61,9 @@ RewardLayout rewardLayout(const RewardLayoutRow& row) {
   l.scrollHeight = row.scrollHeight / base::GLOBAL_SCALE_Y();
   l.windowWidth = l.scrollWidth / base::WLP::getScaleX();
   l.windowHeight = l.scrollHeight / base::WLP::getScaleY();
-  l.offsetX = row.offsetX / base::GLOBAL_SCALE_X() / base::WLP::getScaleX();
-  l.offsetY = row.offsetY / base::GLOBAL_SCALE_Y() / base::WLP::getScaleY();
+  const base::ViewOffset centred = base::layoutViewOffset();
+  l.offsetX = (row.offsetX / base::GLOBAL_SCALE_X() + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (row.offsetY / base::GLOBAL_SCALE_Y() + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

@@ -122,7 +122,7 @@ inline std::vector<FrameSpec> menuFrames() {
 inline std::vector<FrameSpec> dialogFrames() {
   std::vector<FrameSpec> f;
   auto add = [&](std::string n, int w, int h) { f.push_back({std::move(n), w, h, false}); };
-  add("DIALOG-BOARD.png", 480, 450);  // the help board (1.3 across) keeps inside a phone
+  add("DIALOG-BOARD.png", 498, 450);
   add("CLOSE-BUTTON.png", 64, 66);
   add("CLOSE-BUTTON-PRESSED.png", 64, 66);
   add("CHECKED.png", 56, 56);

@@ -1,61 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
+#include "eng/io/Files.hpp"
 #include "flx/particles/PexReader.hpp"
 #include "flx/particles/XmlElements.hpp"
 
 namespace {
 
-// The seed files of the fuzz corpus, as they stand there.
-const std::map<std::string, std::string> kSeeds = {
-    {"spark.pex", R"(<?xml version="1.0"?>
-<!-- A short burst of sparks. -->
-<particleEmitterConfig>
-  <texture name="images/spark.png"/>
-  <sourcePosition x="0.00" y="0.00"/>
-  <sourcePositionVariance x="20.00" y="5.00"/>
-  <speed value="120.00"/>
-  <speedVariance value="30.00"/>
-  <particleLifeSpan value="0.8000"/>
-  <particleLifespanVariance value="0.2000"/>
-  <angle value="90.00"/>
-  <angleVariance value="25.00"/>
-  <gravity x="0.00" y="-200.00"/>
-  <startColor red="1.00" green="0.80" blue="0.20" alpha="1.00"/>
-  <startColorVariance red="0.00" green="0.10" blue="0.10" alpha="0.00"/>
-  <finishColor red="1.00" green="0.20" blue="0.00" alpha="0.00"/>
-  <finishColorVariance red="0.00" green="0.00" blue="0.00" alpha="0.00"/>
-  <maxParticles value="120"/>
-  <startParticleSize value="24.00"/>
-  <startParticleSizeVariance value="6.00"/>
-  <finishParticleSize value="4.00"/>
-  <FinishParticleSizeVariance value="2.00"/>
-  <duration value="2.00"/>
-  <emitterType value="0"/>
-  <blendFuncSource value="770"/>
-  <blendFuncDestination value="1"/>
-  <rotationStart value="0.00"/>
-  <rotationEnd value="180.00"/>
-</particleEmitterConfig>
-)"},
-    {"endless.pex", R"(<particleEmitterConfig>
-  <texture name="smoke.png"/>
-  <maxParticles value="40"/>
-  <particleLifeSpan value="2"/>
-  <duration value="-1"/>
-</particleEmitterConfig>
-)"},
-    {"entities.pex",
-     "<particleEmitterConfig><texture name=\"a&amp;b.png\"/><maxParticles value=\"1\"/>"
-     "<particleLifeSpan value=\"1\"/><x><y><z/></y></x><![CDATA[<>]]>&#x41;"
-     "</particleEmitterConfig>"},
-    {"doctype.pex", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]><particleEmitterConfig/>"},
-};
-
+// A seed file of the fuzz corpus, read where the fuzzer reads it.
 std::string seed(const std::string& name) {
-  return kSeeds.at(name);
+  const std::string path = std::string(VANTOR_PEX_CORPUS_DIR) + "/" + name;
+  auto text = eng::readFile(path);
+  if (!text) ADD_FAILURE() << "no seed file " << path;
+  return text.value_or("");
 }
 
 // A minimal description with one extra element line.

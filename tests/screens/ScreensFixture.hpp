@@ -15,6 +15,7 @@
 #include "fl/display/Scene.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
+#include "support/TestDevice.hpp"
 
 namespace vantor::testing {
 
@@ -46,13 +47,10 @@ class ScreensFixture : public ::testing::Test {
 };
 
 // The devices the screenshot tests draw on: a tablet, a phone and a 16:9 view.
-struct ScreenshotDevice {
-  const char* name;
-  int width, height;
-};
-inline constexpr ScreenshotDevice kScreenshotDevices[] = {
-    {"tablet", 768, 1024}, {"phone", 640, 960}, {"wide", 720, 1280}};
-using ScreenshotCase = std::tuple<ScreenshotDevice, const char*>;  // device, game
+inline const TestDevice kScreenshotDevices[] = {{.name = "tablet", .width = 768, .height = 1024},
+                                                {.name = "phone", .width = 640, .height = 960},
+                                                {.name = "wide", .width = 720, .height = 1280}};
+using ScreenshotCase = std::tuple<TestDevice, const char*>;  // device, game
 
 // The module of an open scene, as its own type.
 template <typename Module>

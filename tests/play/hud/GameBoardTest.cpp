@@ -156,7 +156,7 @@ TEST_F(HudTest, PauseButtonSavesThenPausesOnlyOnAStillBoardOutsideTheTutorial) {
 
 class SliderHudTest : public HudTest {
  protected:
-  SliderHudTest() : HudTest({"slider"}) {}
+  SliderHudTest() : HudTest({}, "slider") {}
 };
 
 TEST_F(SliderHudTest, SliderClockHasNoOverlayAndNeverFlashes) {

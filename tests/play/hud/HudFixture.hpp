@@ -16,7 +16,8 @@ namespace vantor::testing {
 
 class HudTest : public ::testing::Test {
  protected:
-  explicit HudTest(HudDevice device = {}) : play(device) {}
+  explicit HudTest(const TestDevice& device = {}, std::string engineType = "swap")
+      : play(device, std::move(engineType)) {}
   void SetUp() override {
     if (!vantor::testing::Harness::hasGeneratedAssets()) GTEST_SKIP() << "no generated images";
     auto& q = play::playContext().flow;

@@ -134,7 +134,7 @@ TEST(HudLayout, DeviceClassesChooseTheirFamily) {
                         Case{800, 1280, "Android", base::DeviceFamily::Wide},
                         Case{1440, 2560, "Android", base::DeviceFamily::Wide},
                         Case{1600, 2560, "Android", base::DeviceFamily::Wide}}) {
-    HudWorld world({"slider", c.w, c.h, c.os});
+    HudWorld world({.os = c.os, .width = c.w, .height = c.h}, "slider");
     EXPECT_EQ(base::deviceFamily(), c.family) << c.w << "x" << c.h;
     const HudLayout l = play::currentHudLayout();
     EXPECT_EQ(l.CLOCK_POS_Y, hudLayoutFor(true, c.family).CLOCK_POS_Y);

@@ -16,7 +16,7 @@ namespace {
 
 class ProgressMeterTest : public ::testing::Test {
  protected:
-  explicit ProgressMeterTest(HudDevice device = {}) : world(device) {
+  explicit ProgressMeterTest(const TestDevice& device = {}) : world(device) {
     world.makeLayers();
     shell::loadGameAssets();
     meter().init(world.hud);
@@ -108,7 +108,7 @@ struct StepCase {
 class ProgressMeterStepTest : public ProgressMeterTest,
                               public ::testing::WithParamInterface<StepCase> {
  protected:
-  ProgressMeterStepTest() : ProgressMeterTest({"swap", GetParam().w, GetParam().h}) {}
+  ProgressMeterStepTest() : ProgressMeterTest({.width = GetParam().w, .height = GetParam().h}) {}
 };
 
 TEST_P(ProgressMeterStepTest, StepSizeFollowsTheAssetClass) {

@@ -12,7 +12,7 @@ namespace {
 
 class BackgroundTest : public ::testing::Test {
  protected:
-  explicit BackgroundTest(HudDevice device = {}) : world(device) {
+  explicit BackgroundTest(const TestDevice& device = {}) : world(device) {
     world.makeLayers();
     bgs().init(world.background, 1.05, 1.05);
   }
@@ -76,7 +76,8 @@ TEST_F(BackgroundTest, AFadeEndAfterTheSceneWentTouchesTheNextScenesBackground) 
 
 class WideBackgroundTest : public BackgroundTest {
  protected:
-  WideBackgroundTest() : BackgroundTest({"swap", 720, 1280, "Android"}) {}
+  WideBackgroundTest()
+      : BackgroundTest({.name = "720x1280", .os = "Android", .width = 720, .height = 1280}) {}
 };
 
 TEST_F(WideBackgroundTest, WideScreensKeepTheBackgroundCentred) {

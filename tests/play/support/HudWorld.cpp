@@ -17,8 +17,8 @@ double playBoardScale() {
   return play::boardScale();
 }
 
-HudWorld::HudWorld(const HudDevice& d)
-    : world(WorldOptions{d.engineType, d.osBrand, d.width, d.height, 1, ""}) {}
+HudWorld::HudWorld(const TestDevice& device, std::string engineType)
+    : world(device.world(std::move(engineType))) {}
 
 // The world resets the play and effects contexts (and every other) as it goes.
 HudWorld::~HudWorld() = default;

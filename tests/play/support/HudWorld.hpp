@@ -9,19 +9,13 @@
 
 #include "fl/display/Layer.hpp"
 #include "support/Harness.hpp"
+#include "support/TestDevice.hpp"
 
 namespace vantor::testing {
 
-struct HudDevice {
-  std::string engineType = "swap";
-  int width = 768;
-  int height = 1024;
-  std::string osBrand = "iOS";
-};
-
 class HudWorld {
  public:
-  explicit HudWorld(const HudDevice& device = {});
+  explicit HudWorld(const TestDevice& device = {}, std::string engineType = "swap");
   ~HudWorld();
 
   // Background, board (scaled as the play scene scales it), HUD, control and tutorial layers,

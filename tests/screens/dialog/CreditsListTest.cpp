@@ -34,11 +34,11 @@ class CreditsListTest : public ::testing::Test {
 };
 
 TEST_F(CreditsListTest, PaddingsPerViewClass) {
-  for (auto [device, padding] : {std::pair{Device{"320x480", "iOS", 320, 480}, 0.0},
-                                 std::pair{Device{"640x960", "iOS", 640, 960}, 140.0},
-                                 std::pair{Device{"640x1136", "iOS", 640, 1136}, 140.0},
-                                 std::pair{Device{"768x1024", "iOS", 768, 1024}, 50.0},
-                                 std::pair{Device{"1536x2048", "iOS", 1536, 2048}, 270.0}}) {
+  for (auto [device, padding] : {std::pair{TestDevice{"320x480", "iOS", 320, 480}, 0.0},
+                                 std::pair{TestDevice{"640x960", "iOS", 640, 960}, 140.0},
+                                 std::pair{TestDevice{"640x1136", "iOS", 640, 1136}, 140.0},
+                                 std::pair{TestDevice{"768x1024", "iOS", 768, 1024}, 50.0},
+                                 std::pair{TestDevice{"1536x2048", "iOS", 1536, 2048}, 270.0}}) {
     DialogWorld w(device);
     w.open("credits");
     auto layout = std::dynamic_pointer_cast<fl::BoxLayout>(list(w).scroller->getLayout());
@@ -69,7 +69,7 @@ TEST_F(CreditsListTest, ATapOnALinkOpensItOnceAndTheCreditsStay) {
 TEST_F(CreditsListTest, TheGamePageLinkNamesTheRunningGame) {
   for (auto [game, name] :
        {std::pair{"swap", "Like Tilmora"}, std::pair{"slider", "Like Drivona"}}) {
-    DialogWorld w(Device{"768x1024", "iOS", 768, 1024}, game);
+    DialogWorld w(TestDevice{"768x1024", "iOS", 768, 1024}, game);
     w.open("credits");
     auto link = std::dynamic_pointer_cast<fl::Button2>(entry(w, std::string(name)));
     ASSERT_TRUE(link) << game;
@@ -98,8 +98,9 @@ TEST_F(CreditsListTest, ADragThatStartsOnALinkScrollsAndOpensNothing) {
 }
 
 TEST_F(CreditsListTest, ScrolledToItsEndTheEngineCreditShowsInTheWindow) {
-  for (const Device& d : {Device{"768x1024", "iOS", 768, 1024}, Device{"640x960", "iOS", 640, 960},
-                          Device{"1536x2048", "iOS", 1536, 2048}}) {
+  for (const TestDevice& d :
+       {TestDevice{"768x1024", "iOS", 768, 1024}, TestDevice{"640x960", "iOS", 640, 960},
+        TestDevice{"1536x2048", "iOS", 1536, 2048}}) {
     DialogWorld w(d);
     w.open("credits");
     auto credit = entry(w, screens::ENGINE_CAPTION);

@@ -12,9 +12,9 @@ using screens::dialogLayout;
 using screens::kPhoneDialogLayout;
 using screens::kTabletDialogLayout;
 
-class PerDevice : public ::testing::TestWithParam<Device> {};
+class PerDevice : public ::testing::TestWithParam<TestDevice> {};
 
-bool isPhone(const Device& d) {
+bool isPhone(const TestDevice& d) {
   return std::string(d.name).rfind("320", 0) == 0 || std::string(d.name).rfind("640", 0) == 0;
 }
 
@@ -59,7 +59,7 @@ TEST(DialogConstants, CreditsWindowPerViewClass) {
       {"320x480", {240, 207, 40, 152, 0}},    {"640x960", {240, 207, 40, 152, 140}},
       {"640x1136", {240, 207, 40, 195, 140}}, {"720x1280-downscaled", {600, 520, 60, 420, 50}},
   };
-  for (const Device& d : allDevices()) {
+  for (const TestDevice& d : allDevices()) {
     DialogWorld w(d);
     EXPECT_EQ(screens::creditsWindowDesign(), expected.at(d.name)) << d.name;
   }

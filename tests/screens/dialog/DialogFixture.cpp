@@ -9,8 +9,8 @@
 
 namespace vantor::testing {
 
-const std::vector<Device>& allDevices() {
-  static const std::vector<Device> devices{
+const std::vector<TestDevice>& allDevices() {
+  static const std::vector<TestDevice> devices{
       {"320x480", "iOS", 320, 480},         {"640x960", "iOS", 640, 960},
       {"640x1136", "iOS", 640, 1136},       {"768x1024", "iOS", 768, 1024},
       {"1536x2048", "iOS", 1536, 2048},     {"720x1280", "Android", 720, 1280},
@@ -20,12 +20,8 @@ const std::vector<Device>& allDevices() {
   return devices;
 }
 
-void PrintTo(const Device& d, std::ostream* os) {
-  *os << d.name;
-}
-
-DialogWorld::DialogWorld(const Device& device, std::string engineType)
-    : world(WorldOptions{std::move(engineType), device.os, device.w, device.h, 1, ""}) {
+DialogWorld::DialogWorld(const TestDevice& device, std::string engineType)
+    : world(device.world(std::move(engineType))) {
   play::setGameHandler(game);
   shell::appDelegate().setup();
   screens::registerDialogScene();

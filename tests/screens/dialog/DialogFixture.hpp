@@ -9,23 +9,17 @@
 #include "screens/ScreensFixture.hpp"
 #include "screens/dialog/DialogScene.hpp"
 #include "support/Harness.hpp"
+#include "support/TestDevice.hpp"
 
 namespace vantor::testing {
 
-struct Device {
-  const char* name;
-  std::string os;
-  int w, h;  // the screen reported
-};
 // One device of each view class: the three phones, the two tablets, the four wide views, and an
 // Android phone that downscales to 720 x 1280.
-const std::vector<Device>& allDevices();
-void PrintTo(const Device& d, std::ostream* os);
+const std::vector<TestDevice>& allDevices();
 
 class DialogWorld {
  public:
-  explicit DialogWorld(const Device& device = {"768x1024", "iOS", 768, 1024},
-                       std::string engineType = "swap");
+  explicit DialogWorld(const TestDevice& device = {}, std::string engineType = "swap");
   ~DialogWorld();
 
   // Opens the dialog scene with the record, as the openers do; none when refused.

@@ -69,7 +69,7 @@ eng::Rect around(const eng::Vec2& p, double hw, double hh) {
   return {p.x - hw, p.y - hh, p.x + hw, p.y + hh};
 }
 
-class DialogScreenshot : public ::testing::TestWithParam<Device> {};
+class DialogScreenshot : public ::testing::TestWithParam<TestDevice> {};
 
 TEST_P(DialogScreenshot, EveryKindShowsItsBoardAndButtonsOverADimmedScreen) {
   if (!vantor::testing::Harness::hasGeneratedAssets())
@@ -116,12 +116,12 @@ TEST_P(DialogScreenshot, EveryKindShowsItsBoardAndButtonsOverADimmedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DialogScreenshot,
-                         ::testing::Values(Device{"768x1024", "iOS", 768, 1024},
-                                           Device{"640x960", "iOS", 640, 960},
-                                           Device{"720x1280", "Android", 720, 1280},
-                                           Device{"1536x2048", "iOS", 1536, 2048},
-                                           Device{"320x480", "iOS", 320, 480},
-                                           Device{"720x1280-downscaled", "Android", 480, 854}),
+                         ::testing::Values(TestDevice{"768x1024", "iOS", 768, 1024},
+                                           TestDevice{"640x960", "iOS", 640, 960},
+                                           TestDevice{"720x1280", "Android", 720, 1280},
+                                           TestDevice{"1536x2048", "iOS", 1536, 2048},
+                                           TestDevice{"320x480", "iOS", 320, 480},
+                                           TestDevice{"720x1280-downscaled", "Android", 480, 854}),
                          [](const auto& info) {
                            std::string n = info.param.name;
                            for (char& c : n)

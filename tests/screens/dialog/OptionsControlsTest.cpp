@@ -34,7 +34,7 @@ double savedMusicVolume() {
   return config ? (*config)["musicVolume"].number(-1) : -1;
 }
 
-class KnobEnds : public ::testing::TestWithParam<Device> {};
+class KnobEnds : public ::testing::TestWithParam<TestDevice> {};
 
 TEST_P(KnobEnds, DraggingPastEitherEndStopsThereAtVolumeZeroOrTheTop) {
   SKIP_WITHOUT_ASSETS();
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Views, KnobEnds, ::testing::ValuesIn(allDevices()));
 
 TEST(OptionsControls, StoredVolumesPlaceTheKnobsAndKeepTheirValue) {
   SKIP_WITHOUT_ASSETS();
-  for (auto [device, x] : {std::pair{Device{"768x1024", "iOS", 768, 1024}, 95.0},
-                           std::pair{Device{"640x960", "iOS", 640, 960}, 54.0}}) {
+  for (auto [device, x] : {std::pair{TestDevice{"768x1024", "iOS", 768, 1024}, 95.0},
+                           std::pair{TestDevice{"640x960", "iOS", 640, 960}, 54.0}}) {
     DialogWorld w(device);
     shell::gameConfig().set("musicVolume", 0.8);
     shell::gameConfig().set("sfxVolume", 0.0);

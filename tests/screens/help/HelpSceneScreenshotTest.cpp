@@ -20,7 +20,7 @@ class HelpSceneScreenshot : public ScreensFixture,
 
 TEST_P(HelpSceneScreenshot, TheBoardShowsTheFirstEntryAndTheCloseButton) {
   const auto [device, game] = GetParam();
-  boot(game, "iOS", device.width, device.height);
+  boot(device.world(game));
   openMenu();
   run(3);
   fl::SceneOpenParams open;

@@ -20,7 +20,7 @@ class MenuSceneScreenshot : public ScreensFixture,
 
 TEST_P(MenuSceneScreenshot, OpeningAndSettledMenuShowEveryButton) {
   const auto [device, game] = GetParam();
-  boot(game, "iOS", device.width, device.height);
+  boot(device.world(game));
   auto menu = openMenu();
   auto& module = moduleOf<screens::MenuScene>(menu);
   const std::string stem = std::string("menu-") + game + "-" + device.name;

@@ -18,7 +18,7 @@ class RewardSceneScreenshot : public ScreensFixture,
 
 TEST_P(RewardSceneScreenshot, TheBoardShowsTheTextsTheOffersAndTheCloseButton) {
   const auto [device, game] = GetParam();
-  boot(game, "iOS", device.width, device.height);
+  boot(device.world(game));
   openMenu();
   run(3);
   auto reward = fl::SceneManager::get().openScene(shell::REWARD_SCENE);

@@ -51,16 +51,14 @@ std::shared_ptr<fl::Sprite> GameBoard::frame(const std::string& name, const Laye
   return sprite;
 }
 
-std::shared_ptr<fl::TextLabel> GameBoard::label(const LayerPtr& onLayer, const std::string& text,
-                                                const std::string& font, double size, double w,
-                                                double h, const eng::Color& color) const {
-  auto l = fl::TextLabel::make(fl::Params{{"layer", onLayer}});
-  l->setTextSize(size);
-  l->setFont(font);
-  l->setSize(w, h);
+std::shared_ptr<fl::TextLabel> GameBoard::label(const LabelDef& def) const {
+  auto l = fl::TextLabel::make(fl::Params{{"layer", layer}});
+  l->setTextSize(def.size);
+  l->setFont(def.font);
+  l->setSize(def.width, def.height);
   l->setAlign("center", "center");
-  l->setColor(color);
-  l->setText(text);
+  l->setColor(def.color);
+  l->setText(def.text);
   return l;
 }
 
@@ -142,16 +140,21 @@ void GameBoard::buildScoreAndLevel() {
   levelBar = frame("LEVEL-BAR.png", layer, layout_.LEVEL_BAR_POS_X, layout_.LEVEL_BAR_POS_Y,
                    GAME_BOARD_SCORE_LEVEL_BAR_LAYER);
 
-  scoreText = label(layer, "0", SCORE_TEXT_FONT, layout_.TEXT_SCORE_FONT_SIZE,
-                    layout_.TEXT_SCORE_SIZE_W, layout_.TEXT_SCORE_SIZE_H, TEXT_SCORE_COLOR);
+  scoreText = label({.text = "0",
+                     .font = SCORE_TEXT_FONT,
+                     .size = layout_.TEXT_SCORE_FONT_SIZE,
+                     .width = layout_.TEXT_SCORE_SIZE_W,
+                     .height = layout_.TEXT_SCORE_SIZE_H});
   scoreText->setLoc(layout_.TEXT_SCORE_POS_X, layout_.TEXT_SCORE_POS_Y);
   scoreText->setPriority(HUD_TEXT_LAYER);
   scoreText->setRot(-20);
   scoreText->fixScale();
 
-  levelText = label(layer, "0", LEVEL_TEXT_FONT, layout_.TEXT_LEVEL_FONT_SIZE,
-                    layout_.TEXT_LEVEL_SIZE_W, layout_.TEXT_LEVEL_SIZE_H,
-                    base::isSliderEngine() ? TEXT_LEVEL_COLOR : TEXT_LEVEL_MATCH_COLOR);
+  levelText = label({.text = "0",
+                     .size = layout_.TEXT_LEVEL_FONT_SIZE,
+                     .width = layout_.TEXT_LEVEL_SIZE_W,
+                     .height = layout_.TEXT_LEVEL_SIZE_H,
+                     .color = base::isSliderEngine() ? TEXT_LEVEL_COLOR : TEXT_LEVEL_MATCH_COLOR});
   levelText->setLoc(layout_.TEXT_LEVEL_POS_X, layout_.TEXT_LEVEL_POS_Y);
   levelText->setPriority(HUD_TEXT_LAYER);
   levelText->setRot(-20);
@@ -196,36 +199,39 @@ void GameBoard::setGameMode(int mode) {
                         layout_.LABEL_GAMEMODE_POS_Y, GAME_BOARD_GAMEMODE_LABEL_LAYER);
 }
 
-void GameBoard::buildCounter(std::shared_ptr<fl::Sprite>& bg, std::shared_ptr<fl::Sprite>& icon,
-                             std::shared_ptr<fl::TextLabel>& text, const std::string& iconFrame,
-                             double iconScale, base::Point bgPos, base::Point iconPos,
-                             base::Point textPos) {
-  bg = frame("CLOCK-SCORE-PANIC.png", layer, bgPos.x, bgPos.y, std::nullopt);
+std::tuple<std::shared_ptr<fl::Sprite>, std::shared_ptr<fl::Sprite>, std::shared_ptr<fl::TextLabel>>
+GameBoard::buildCounter(const CounterDef& def) {
+  auto bg = frame("CLOCK-SCORE-PANIC.png", layer, def.bgPos.x, def.bgPos.y, std::nullopt);
   if (isPhoneView()) bg->setScale(0.9, 1);
-  icon = frame(iconFrame, layer, iconPos.x, iconPos.y, std::nullopt);
-  icon->setScale(iconScale, iconScale);
+  auto icon = frame(def.iconFrame, layer, def.iconPos.x, def.iconPos.y, std::nullopt);
+  icon->setScale(def.iconScale, def.iconScale);
   const double size = layout_.SCORE_PANIC_ATTACK_SCORE_FONT_SIZE;
-  text = label(layer, "", LEVEL_TEXT_FONT, size, 300, size * 1.5, TEXT_SCORE_COLOR);
+  auto text = label({.size = size, .width = 300, .height = size * 1.5});
   text->setAlign("left", "center");
-  text->setLoc(textPos.x, textPos.y);
+  text->setLoc(def.textPos.x, def.textPos.y);
   text->setPriority(HUD_TEXT_LAYER);
+  return {bg, icon, text};
 }
 
 void GameBoard::buildAttackCounter() {
   const HudLayout& l = layout_;
-  buildCounter(attackScoreBg, attackScoreIcon, attackScoreText, "STAR.png", 1,
-               {l.SCORE_PANIC_ATTACK_SCORE_BG_POS_X, l.SCORE_PANIC_ATTACK_SCORE_BG_POS_Y},
-               {l.SCORE_PANIC_ATTACK_ICON_POS_X, l.SCORE_PANIC_ATTACK_ICON_POS_Y},
-               {l.SCORE_PANIC_ATTACK_TEXT_POS_X, l.SCORE_PANIC_ATTACK_TEXT_POS_Y});
+  std::tie(attackScoreBg, attackScoreIcon, attackScoreText) = buildCounter(
+      {.iconFrame = "STAR.png",
+       .iconScale = 1,
+       .bgPos = {l.SCORE_PANIC_ATTACK_SCORE_BG_POS_X, l.SCORE_PANIC_ATTACK_SCORE_BG_POS_Y},
+       .iconPos = {l.SCORE_PANIC_ATTACK_ICON_POS_X, l.SCORE_PANIC_ATTACK_ICON_POS_Y},
+       .textPos = {l.SCORE_PANIC_ATTACK_TEXT_POS_X, l.SCORE_PANIC_ATTACK_TEXT_POS_Y}});
 }
 
 void GameBoard::buildArcadeCounter() {
   if (arcadeBar) return;
   const HudLayout& l = layout_;
-  buildCounter(arcadeBar, arcadeStone, arcadeScoreText, "ARCADE-GREY.png", 0.5,
-               {l.ARCADE_BAR_POS_X, l.ARCADE_BAR_POS_Y},
-               {l.ARCADE_SCORE_ICON_POS_X, l.ARCADE_ICON_POS_Y},
-               {l.ARCADE_SCORE_TEXT_POS_X, l.ARCADE_SCORE_TEXT_POS_Y});
+  std::tie(arcadeBar, arcadeStone, arcadeScoreText) =
+      buildCounter({.iconFrame = "ARCADE-GREY.png",
+                    .iconScale = 0.5,
+                    .bgPos = {l.ARCADE_BAR_POS_X, l.ARCADE_BAR_POS_Y},
+                    .iconPos = {l.ARCADE_SCORE_ICON_POS_X, l.ARCADE_ICON_POS_Y},
+                    .textPos = {l.ARCADE_SCORE_TEXT_POS_X, l.ARCADE_SCORE_TEXT_POS_Y}});
 }
 
 void GameBoard::updateAttackScore(int points) {
@@ -246,8 +252,11 @@ void GameBoard::createTimeText() {
                  layout_.TEXT_TIMER_BG_POS_Y, HUD_TIME_BG_LAYER);
   // The phones' time stands 10 units below the top edge: a lower box keeps inside the view.
   if (isPhoneView()) timeBg->setScale(1, 0.7);
-  timeText = label(layer, "00:00:00", LEVEL_TEXT_FONT, layout_.TEXT_LEVEL_FONT_SIZE,
-                   layout_.TEXT_LEVEL_SIZE_W, layout_.TEXT_LEVEL_SIZE_H, TEXT_TIMER_COLOR);
+  timeText = label({.text = "00:00:00",
+                    .size = layout_.TEXT_LEVEL_FONT_SIZE,
+                    .width = layout_.TEXT_LEVEL_SIZE_W,
+                    .height = layout_.TEXT_LEVEL_SIZE_H,
+                    .color = TEXT_TIMER_COLOR});
   timeText->setLoc(layout_.TEXT_TIMER_POS_X, layout_.TEXT_TIMER_POS_Y);
   timeText->setPriority(HUD_TEXT_LAYER);
 }

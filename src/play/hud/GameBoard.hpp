@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/Geometry.hpp"
@@ -123,20 +124,32 @@ class GameBoard {
   void removeModeElements();
   void buildAttackCounter();
   void buildArcadeCounter();
-  // A counter's background, icon and text at the given positions.
-  void buildCounter(std::shared_ptr<fl::Sprite>& bg, std::shared_ptr<fl::Sprite>& icon,
-                    std::shared_ptr<fl::TextLabel>& text, const std::string& iconFrame,
-                    double iconScale, base::Point bgPos, base::Point iconPos, base::Point textPos);
+  // A mode counter: its icon in a box and the number beside it.
+  struct CounterDef {
+    std::string iconFrame = "STAR.png";
+    double iconScale = 1;
+    base::Point bgPos{}, iconPos{}, textPos{};
+  };
+  // The counter's background, icon and text, in that order.
+  std::tuple<std::shared_ptr<fl::Sprite>, std::shared_ptr<fl::Sprite>,
+             std::shared_ptr<fl::TextLabel>>
+  buildCounter(const CounterDef& def);
   void removeTimeText();
   void onPauseClick();
   std::shared_ptr<fl::Sprite> frame(const std::string& name, const LayerPtr& onLayer) const;
   // A frame on the layer at (x, y) with a draw priority.
   std::shared_ptr<fl::Sprite> frame(const std::string& name, const LayerPtr& onLayer, double x,
                                     double y, std::optional<int> priority) const;
-  // A text label of the HUD's look.
-  std::shared_ptr<fl::TextLabel> label(const LayerPtr& onLayer, const std::string& text,
-                                       const std::string& font, double size, double w, double h,
-                                       const eng::Color& color) const;
+  // A text label of the HUD's look: the text centred in its box.
+  struct LabelDef {
+    std::string text = "";
+    std::string font = LEVEL_TEXT_FONT;
+    double size = 0;
+    double width = 0, height = 0;
+    eng::Color color = TEXT_SCORE_COLOR;
+  };
+  // The label on the HUD layer.
+  std::shared_ptr<fl::TextLabel> label(const LabelDef& def) const;
   void flyMeteor(ComboMeteor& m, double dx, double dy, double seconds,
                  std::function<void()> onArrival);
   void endMeteor(ComboMeteor& m);

@@ -23,9 +23,12 @@ void GameBoard::showMessage(const std::string& text) {
   panel->setLoc(mid.x, mid.y);
   panel->setScale(kPanelScaleX, kPanelScaleY);
   const double size = layout_.READY_MESSAGE_TEXT_FONT_SIZE * (text == "Sector Change" ? 0.8 : 1);
-  auto msg =
-      label(layer, text, GAME_BOARD_MESSAGE_TEXT_FONT, size, layout_.TEXT_READY_MESSAGE_SIZE_W * 2,
-            layout_.TEXT_READY_MESSAGE_SIZE_H, GOLD_COLOR);
+  auto msg = label({.text = text,
+                    .font = GAME_BOARD_MESSAGE_TEXT_FONT,
+                    .size = size,
+                    .width = layout_.TEXT_READY_MESSAGE_SIZE_W * 2,
+                    .height = layout_.TEXT_READY_MESSAGE_SIZE_H,
+                    .color = GOLD_COLOR});
   msg->setLoc(mid.x, mid.y);
   msg->fixScale();
 
@@ -55,9 +58,12 @@ void GameBoard::showNoMovesText() {
   panelNoMoves = frame("message-bar.png", layer);
   panelNoMoves->setLoc(mid.x, mid.y);
   panelNoMoves->setScale(kPanelScaleX, kPanelScaleY);
-  msgNoMoves = label(layer, "No Moves!", GAME_BOARD_MESSAGE_TEXT_FONT,
-                     layout_.READY_MESSAGE_TEXT_FONT_SIZE, layout_.TEXT_LEVELUP_MESSAGE_SIZE_W * 2,
-                     layout_.TEXT_LEVELUP_MESSAGE_SIZE_H, GOLD_COLOR);
+  msgNoMoves = label({.text = "No Moves!",
+                      .font = GAME_BOARD_MESSAGE_TEXT_FONT,
+                      .size = layout_.READY_MESSAGE_TEXT_FONT_SIZE,
+                      .width = layout_.TEXT_LEVELUP_MESSAGE_SIZE_W * 2,
+                      .height = layout_.TEXT_LEVELUP_MESSAGE_SIZE_H,
+                      .color = GOLD_COLOR});
   msgNoMoves->setLoc(mid.x, mid.y);
   msgNoMoves->fixScale();
 }

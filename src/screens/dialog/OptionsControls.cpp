@@ -78,11 +78,18 @@ void OptionsControls::build(const std::shared_ptr<fl::Layer>& layer, const fl::S
   sound_.label =
       sliderLabel(SOUND_OPTION_TEXT, L.DIALOG_SOUND_TEXT_POS_X, L.DIALOG_SOUND_TEXT_POS_Y);
 
-  comets_ =
-      makeToggle(layer, group, "Animated Comets", base::layoutIPhoneAdjust(40), 0.5 * boardWidth,
-                 stateSwitchOn("animatedComets"), &OptionsControls::onAnimatedCometsClick);
-  autoHint_ = makeToggle(layer, group, "Auto Hint", base::layoutIPhoneAdjust(120), 0.5 * boardWidth,
-                         stateSwitchOn("autoHint"), &OptionsControls::onAutoHintClick);
+  comets_ = makeToggle(layer, group,
+                       {.text = "Animated Comets",
+                        .y = base::layoutIPhoneAdjust(40),
+                        .labelWidth = 0.5 * boardWidth,
+                        .on = stateSwitchOn("animatedComets"),
+                        .click = &OptionsControls::onAnimatedCometsClick});
+  autoHint_ = makeToggle(layer, group,
+                         {.text = "Auto Hint",
+                          .y = base::layoutIPhoneAdjust(120),
+                          .labelWidth = 0.5 * boardWidth,
+                          .on = stateSwitchOn("autoHint"),
+                          .click = &OptionsControls::onAutoHintClick});
 
   UpdateMusicVolumeByValue(*music_.knob, shell::gameConfig()["musicVolume"].number(1));
   UpdateSoundVolumeByValue(*sound_.knob, shell::gameConfig()["sfxVolume"].number(1));
@@ -114,13 +121,11 @@ OptionsControls::Slider OptionsControls::makeSlider(const std::shared_ptr<fl::La
 }
 
 std::shared_ptr<fl::Button2> OptionsControls::makeToggle(const std::shared_ptr<fl::Layer>& layer,
-                                                         fl::Group& group, const std::string& text,
-                                                         double y, double labelWidth, bool on,
-                                                         void (OptionsControls::*click)()) {
+                                                         fl::Group& group, const ToggleDef& def) {
   using Obj = std::shared_ptr<fl::DisplayObject>;
-  auto label = createDialogLabel(text, bodyTextStyle("left", "center"), labelWidth,
+  auto label = createDialogLabel(def.text, bodyTextStyle("left", "center"), def.labelWidth,
                                  2 * dialogLayout().DIALOG_TEXT_FONT_SIZE, layer);
-  label->setLoc(base::layoutIPhoneAdjust(-76), y);
+  label->setLoc(base::layoutIPhoneAdjust(-76), def.y);
   group.addChild(label);
 
   const std::string atlas = shell::getDialogAssetId();
@@ -129,13 +134,13 @@ std::shared_ptr<fl::Button2> OptionsControls::makeToggle(const std::shared_ptr<f
                  {"image", Obj(shell::newSpriteFromSheet("UNCHECKED.png", atlas))},
                  {"imagePressed", Obj(shell::newSpriteFromSheet("CHECKED.png", atlas))},
                  {"x", base::layoutIPhoneAdjust(10)},
-                 {"y", y}});
-  toggle->setName(text);
+                 {"y", def.y}});
+  toggle->setName(def.text);
   toggle->setToggle(true);
   toggle->setScale(0.7, 0.7);
-  if (on) toggle->doDownButton();
+  if (def.on) toggle->doDownButton();
   std::weak_ptr<OptionsControls> weak = weak_from_this();
-  toggle->setOnClick(fl::Delegate([weak, click](fl::Event&) {
+  toggle->setOnClick(fl::Delegate([weak, click = def.click](fl::Event&) {
     if (auto me = weak.lock()) ((*me).*click)();
   }));
   group.addChild(toggle);

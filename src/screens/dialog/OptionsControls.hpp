@@ -57,9 +57,16 @@ class OptionsControls : public std::enable_shared_from_this<OptionsControls> {
   void build(const std::shared_ptr<fl::Layer>& layer, const fl::Sprite& board, fl::Group& group);
   Slider makeSlider(const std::shared_ptr<fl::Layer>& layer, fl::Group& group, double x, double y,
                     const std::string& knobName);
+  // A check box with its text on the left: its state, and what a tap on it calls.
+  struct ToggleDef {
+    std::string text = "";
+    double y = 0;
+    double labelWidth = 0;
+    bool on = false;
+    void (OptionsControls::*click)() = nullptr;
+  };
   std::shared_ptr<fl::Button2> makeToggle(const std::shared_ptr<fl::Layer>& layer, fl::Group& group,
-                                          const std::string& text, double y, double labelWidth,
-                                          bool on, void (OptionsControls::*click)());
+                                          const ToggleDef& def);
   // The slider whose knob or bar the prop is; none for anything else.
   Slider* sliderOf(const eng::Prop* prop);
   void moveKnob(Slider& slider, double x);

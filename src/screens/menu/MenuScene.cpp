@@ -61,25 +61,26 @@ std::shared_ptr<fl::Button2> MenuScene::makeButton(const char* image, const char
   });
 }
 
-void MenuScene::makePlayGroup(PlayGroup& play, const base::Point& place, const char* image,
-                              const char* button, const char* pressed, int mode) {
-  play.mode = mode;
+MenuScene::PlayGroup MenuScene::makePlayGroup(const PlayGroupDef& def) {
+  PlayGroup play;
+  play.mode = def.mode;
   play.group = fl::make<fl::Group>(fl::Params{{"layer", buttonLayer_}});
-  play.group->setLoc(place.x, place.y);
-  play.image = shell::newSpriteFromSheet(image, shell::getMenuAssetId());
+  play.group->setLoc(def.place.x, def.place.y);
+  play.image = shell::newSpriteFromSheet(def.image, shell::getMenuAssetId());
   play.image->setMayOverflow(true);  // a planet may stand past the edge
   play.image->setPriority(1);
   play.group->addChild(play.image);
   std::weak_ptr<MenuScene> weak = weak_from_this();
   play.button = fl::make<fl::Button2>(fl::Params{
       {"layer", buttonLayer_},
-      {"image", frameImage(button)},
-      {"imagePressed", frameImage(pressed)},
-      {"onClick", fl::Delegate([weak, mode](fl::Event&) {
+      {"image", frameImage(def.button)},
+      {"imagePressed", frameImage(def.pressed)},
+      {"onClick", fl::Delegate([weak, mode = def.mode](fl::Event&) {
          if (auto self = weak.lock(); self && !self->menuLocked) self->onPlayClick(mode);
        })},
   });
   play.group->addChild(play.button);
+  return play;
 }
 
 void MenuScene::onCreate(fl::SceneOpenParams&) {
@@ -100,16 +101,26 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
   title_->setPriority(1);
   title_->setScale(layout_.titleScale, layout_.titleScale);
 
-  makePlayGroup(play_[0], layout_.play1, "ARCADE.png", "ARCADE-BUTTON.png",
-                "ARCADE-BUTTON-PRESSED.png", kArcadeMode);
-  makePlayGroup(play_[1], layout_.play2, "SCORE-PANIC.png", "SCORE-PANIC-BUTTON.png",
-                "SCORE-PANIC-BUTTON-PRESSED.png", kScorePanicMode);
+  play_[0] = makePlayGroup({.place = layout_.play1,
+                            .image = "ARCADE.png",
+                            .button = "ARCADE-BUTTON.png",
+                            .pressed = "ARCADE-BUTTON-PRESSED.png",
+                            .mode = kArcadeMode});
+  play_[1] = makePlayGroup({.place = layout_.play2,
+                            .image = "SCORE-PANIC.png",
+                            .button = "SCORE-PANIC-BUTTON.png",
+                            .pressed = "SCORE-PANIC-BUTTON-PRESSED.png",
+                            .mode = kScorePanicMode});
   scorePanicAnim_ = shell::createScorePanicEffectAnim();
   scorePanicAnim_->setLoc(base::layoutIPhoneAdjust(-30), base::layoutIPhoneAdjust(80));
   play_[1].group->addChild(scorePanicAnim_);
   scorePanicAnim_->setPriority(2);  // over its button, pressed or not
   scorePanicAnim_->playAnim("scorepanic");
-  makePlayGroup(play_[2], layout_.play3, "zen-1.png", "zen-text-1.png", "zen-text-2.png", kZenMode);
+  play_[2] = makePlayGroup({.place = layout_.play3,
+                            .image = "zen-1.png",
+                            .button = "zen-text-1.png",
+                            .pressed = "zen-text-2.png",
+                            .mode = kZenMode});
   play_[2].image->setLoc(0, base::layoutIPhoneAdjust(-20));
 
   lower_[0].button =

@@ -102,8 +102,15 @@ class MenuScene : public fl::SceneModule,
  private:
   std::shared_ptr<fl::Button2> makeButton(const char* image, const char* pressed, double x,
                                           double y, void (MenuScene::*action)());
-  void makePlayGroup(PlayGroup& play, const base::Point& place, const char* image,
-                     const char* button, const char* pressed, int mode);
+  // A play group's place, its picture, its button's two images and the mode it starts.
+  struct PlayGroupDef {
+    base::Point place{};
+    const char* image = "";
+    const char* button = "";
+    const char* pressed = "";
+    int mode = 0;
+  };
+  PlayGroup makePlayGroup(const PlayGroupDef& def);
   void onLeaderboardClick();
   void onOptionsClick();
   void onCreditsClick();

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The desktop game's start and frame figures, in a release build under a virtual X display:
-# exec to the first presented frame, to the menu's first frame, main-thread CPU per frame by top
-# scene and the peak resident memory. With --play the script clicks into an Arcade game after the
-# menu and lets the game run there (the busiest scene).
+# The desktop game's figures beside a bare SDL program's (bench/bare: a 768x1024 window, a vsync
+# renderer, one full-window texture), both in a release build under a virtual X display, taking
+# turns in one run: on a shared machine absolute times mean little, ratios taken side by side do.
+# Per run, and then min and median over the runs: all-thread CPU per frame (menu, play), main-thread
+# CPU per frame (play), the menu's frame rate, the peak resident memory and exec to the first
+# presented frame, each as a ratio to the bare program (memory and start also as a difference).
+# With --play the script clicks into an Arcade game after the menu and lets the game run there, as
+# a returning player (the first game's tutorial seen, so play is plain play).
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
 #
 # Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 12-19, tilmora --play):
@@ -36,11 +40,11 @@ done
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
+build="${VANTOR_TIMINGS_BUILD:-build-release}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF \
-  -DVANTOR_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-release -j 6 --target "$game" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" -j 4 --target "$game" bare_sdl_window >/dev/null
 
 # The first free display number from 93 (another run may hold one).
 n=93
@@ -48,19 +52,38 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); d
 display=":$n"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+results="$(mktemp)"
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$results"' EXIT
 sleep 1
 export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 unset SDL_VIDEODRIVER
 
-for run in $(seq "$runs"); do
-  log="$(mktemp)"
-  # Each run is a first start: saved games and settings go to a fresh folder.
-  data="$(mktemp -d)"
-  XDG_DATA_HOME="$data" VANTOR_TIMINGS="$(date +%s%N)" "build-release/apps/$game/$game" 2>"$log" &
+# Runs a program with the launch time, lets `drive` act on its window, closes it and prints its
+# timing lines.
+timed() {
+  local drive="$1" log data pid window
+  shift
+  log="$(mktemp)" data="$(mktemp -d)"
+  if [ "$play" = 1 ]; then
+    mkdir -p "$data/Willowleap/${game^}"
+    echo 'return { firstRun = false, showedTutorial = true, autoHint = true, animatedComets = true }' \
+      >"$data/Willowleap/${game^}/state-data.sav"
+  fi
+  # Each run starts afresh: saved games and settings go to a fresh folder.
+  XDG_DATA_HOME="$data" VANTOR_TIMINGS="$(date +%s%N)" "$@" 2>"$log" &
   pid=$!
-  sleep 4  # splash, then the menu's opening
-  window="$(xdotool search --sync --name Willowleap | head -n 1)"
+  sleep 1
+  window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+  "$drive" "$window"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep '^timing' "$log" || true
+  rm -rf "$log" "$data"
+}
+bare() { sleep 5; }
+game() {
+  local window="$1" w h
+  sleep 3  # splash, then the menu's opening
   if [ "$play" = 1 ]; then
     # Window pixels of a point of the 768x1024 layout.
     read -r w h < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
@@ -75,11 +98,46 @@ for run in $(seq "$runs"); do
       sleep 0.5
     done
   fi
-  xdotool key --window "$window" Escape
-  [ "$play" = 1 ] && { sleep 1; xdotool key --window "$window" Escape; sleep 1; xdotool key --window "$window" Escape; }
-  sleep 1
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "run $run:"; grep '^timing' "$log" | sed 's/^/  /'
-  rm -rf "$log" "$data"
+}
+
+for run in $(seq "$runs"); do
+  {
+    timed bare "$build/bench/bare_sdl_window" | sed 's/^timing /bare /'
+    timed game "$build/apps/$game/$game" | sed 's/^timing /game /'
+  } | awk -v run="$run" '
+    # Figures by the names the script prints: bare.<line>, game.<line>[.<scene>].
+    $2 == "first-frame-ms" || $2 == "peak-rss-mib" { v[$1 "." $2] = $3 }
+    $2 == "cpu-per-frame-ms" || $2 == "all-cpu-per-frame-ms" || $2 == "fps" {
+      scene = $3 == "scripts/menu-scene" ? "menu" : $3 == "scripts/game-scene" ? "play" : $3
+      v[$1 "." $2 "." scene] = $4
+    }
+    function ratio(name, a, b) {
+      if ((a in v) && (b in v) && v[b] > 0) printf "%s %d %.2f\n", name, run, v[a] / v[b]
+    }
+    function diff(name, a, b) {
+      if ((a in v) && (b in v)) printf "%s %d %.1f\n", name, run, v[a] - v[b]
+    }
+    END {
+      ratio("all-thread-cpu/frame-menu-x", "game.all-cpu-per-frame-ms.menu", "bare.all-cpu-per-frame-ms.bare")
+      ratio("all-thread-cpu/frame-play-x", "game.all-cpu-per-frame-ms.play", "bare.all-cpu-per-frame-ms.bare")
+      ratio("main-thread-cpu/frame-play-x", "game.cpu-per-frame-ms.play", "bare.cpu-per-frame-ms.bare")
+      ratio("fps-menu-x", "game.fps.menu", "bare.fps.bare")
+      ratio("peak-rss-x", "game.peak-rss-mib", "bare.peak-rss-mib")
+      diff("peak-rss-over-bare-mib", "game.peak-rss-mib", "bare.peak-rss-mib")
+      ratio("first-frame-x", "game.first-frame-ms", "bare.first-frame-ms")
+      diff("first-frame-over-bare-ms", "game.first-frame-ms", "bare.first-frame-ms")
+      for (k in v) printf "abs:%s %d %s\n", k, run, v[k]
+    }' >>"$results"
+  echo "run $run:"
+  grep " $run " "$results" | grep -v '^abs:' | awk '{ printf "  %-28s %s\n", $1, $3 }'
 done
+
+# Min and median over the runs, ratios first, then the absolute figures they came from.
+echo "over $runs runs (min / median):"
+sort -k1,1 -k3,3g "$results" | awk '
+  function flush() {
+    if (name != "") printf "  %-40s %10s %10s\n", name, vals[1], (n % 2 ? vals[(n + 1) / 2] : (vals[n / 2] + vals[n / 2 + 1]) / 2)
+  }
+  $1 != name { flush(); name = $1; n = 0 }
+  { vals[++n] = $3 }
+  END { flush() }'

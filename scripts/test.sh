@@ -15,6 +15,12 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON 
   "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$(nproc)"
 
+# The optimised build of the games, tools and benchmarks, warnings as errors too: the optimiser
+# finds faults (and false alarms) a Debug build never shows.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF -DVANTOR_WERROR=ON \
+  "${launcher[@]}" >/dev/null
+cmake --build build-bench -j "$(nproc)"
+
 # Fuzz targets (clang only): a separate build of just the targets, each run briefly on its corpus.
 if command -v clang++ >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,13 +1,10 @@
 #pragma once
 // Timings of a desktop run for the benchmark script (bench/desktop-timings.sh), on only when
-// VANTOR_TIMINGS holds the launch time (nanoseconds since the epoch, `date +%s%N`): the first
-// presented frame and the menu's first frame after the launch, and at the end the main thread's
-// CPU time per frame by top scene and the peak resident memory. Lines go to standard error.
-#include <chrono>
-#include <cstdint>
-#include <map>
+// VANTOR_TIMINGS holds the launch time: the frame figures by top scene (see FrameFigures) and the
+// menu's first frame after the launch.
 #include <optional>
-#include <string>
+
+#include "common/FrameFigures.hpp"
 
 class StartTimings {
  public:
@@ -17,19 +14,11 @@ class StartTimings {
   // After each presented frame.
   void framePresented();
   // Prints the summary.
-  void report() const;
+  void report() const { figures_.report(); }
 
  private:
-  explicit StartTimings(int64_t launchNs) : launchNs_(launchNs) {}
-  double msSinceLaunch() const;
+  explicit StartTimings(FrameFigures figures) : figures_(std::move(figures)) {}
 
-  struct SceneFrames {
-    long frames = 0;
-    double cpuMs = 0;
-  };
-  int64_t launchNs_;
-  bool firstFrameSeen_ = false;
+  FrameFigures figures_;
   bool menuSeen_ = false;
-  double lastCpuMs_ = -1;
-  std::map<std::string, SceneFrames> scenes_;
 };

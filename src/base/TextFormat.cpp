@@ -8,7 +8,10 @@ namespace base {
 
 namespace {
 std::string pad2(int64_t v) {
-  return (v < 10 ? "0" : "") + std::to_string(v);
+  // Appended: GCC 12 takes an inlined `"0" + std::string` for an overlapping copy (-Wrestrict).
+  std::string text = v < 10 ? "0" : "";
+  text += std::to_string(v);
+  return text;
 }
 }  // namespace
 

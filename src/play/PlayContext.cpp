@@ -1,5 +1,7 @@
 #include "play/PlayContext.hpp"
 
+#include "fl/display/ActionScope.hpp"
+
 namespace play {
 
 namespace {
@@ -11,6 +13,10 @@ PlayContext& storage() {
 
 PlayContext& playContext() {
   return storage();
+}
+
+fl::ActionScope& playScope() {
+  return madeOnFirstUse(storage().scope);
 }
 
 void resetPlayContext() {

@@ -7,6 +7,10 @@
 
 #include "base/GameMode.hpp"
 
+namespace fl {
+class ActionScope;
+}  // namespace fl
+
 namespace vantor {
 class Match3;
 class PuzzleContext;
@@ -24,7 +28,6 @@ class CameraManager;
 class SlowUpdateManager;
 class CountdownTimerMeter;
 class ProgressMeter;
-class PlayScope;
 class LevelManager;
 class TimerManager;
 class PointsManager;
@@ -53,7 +56,7 @@ struct PlayContext {
   std::shared_ptr<SlowUpdateManager> slowUpdateManager;
   std::shared_ptr<CountdownTimerMeter> countdownTimerMeter;
   std::shared_ptr<ProgressMeter> progressMeter;
-  std::shared_ptr<PlayScope> scope;
+  std::shared_ptr<fl::ActionScope> scope;  // the play scene's; see playScope()
   std::shared_ptr<LevelManager> levelManager;
   std::shared_ptr<TimerManager> timerManager;
   std::shared_ptr<PointsManager> pointsManager;
@@ -73,6 +76,11 @@ struct PlayContext {
 
 PlayContext& playContext();
 void resetPlayContext();
+
+// The scope of the current play scene (made on first use): every timer the game flow's
+// singletons arm runs there, and the play objects' own scopes run inside it, so the scene's
+// teardown ends them all.
+fl::ActionScope& playScope();
 
 // The singleton in its slot of the context, made there on first use.
 template <typename T>

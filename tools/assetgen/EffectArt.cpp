@@ -53,6 +53,25 @@ void sparkle(Canvas& c, double cx, double cy, double r, Rgba col) {
   softDisc(c, cx, cy, r * 0.35, withAlpha(kWhite, 0.9));
 }
 
+// A beam segment running down the frame from y0 to y1 (a column's; the game turns it for a row):
+// a thin white core in a cyan glow that falls off smoothly across the line. It flares at once and
+// dies out; the flicker repeats along the frame so segments join seamlessly.
+void lineBeam(Canvas& c, double t, double y0, double y1) {
+  const double W = c.unitsWide(), m = W / 2;
+  const double strength = std::sin(std::min(1.0, 0.3 + t * 2.5) * M_PI * 0.5) * (1 - t);
+  const double core = W * 0.03 * (1 - 0.4 * t), glow = W * 0.1;
+  c.fill(
+      [=](double x, double y) { return std::max(std::abs(x - m) - W * 0.45, y0 - y); },
+      [=](double x, double y, double) {
+        const double d = std::abs(x - m);
+        const double flicker = 0.85 + 0.15 * std::sin(y / W * 4 * M_PI + t * 20);
+        const double a =
+            0.5 * std::exp(-d * d / (2 * glow * glow)) + 0.5 * std::exp(-d * d / (2 * core * core));
+        return withAlpha(mix(kWhite, kCyan, std::min(1.0, d / (core * 3))), a * strength * flicker);
+      },
+      {0, y0, W, y1});
+}
+
 void shard(Canvas& c, Rgba col, uint32_t seed, bool rainbow) {
   double W = c.unitsWide(), m = W / 2;
   std::vector<Vec> v;
@@ -96,26 +115,21 @@ void drawSheetFrame(Canvas& c, const std::string& base, int i, int n) {
     softRing(c, m, m, W * (0.15 + 0.3 * t), W * 0.05, withAlpha(kGold, 1 - t));
     softRing(c, m, m, W * (0.05 + 0.25 * t), W * 0.03, withAlpha(kWhite, (1 - t) * 0.7));
   } else if (endsWith(base, "effect-hv-piece")) {  // the flash where a line blast starts
-    double r = W * (0.15 + 0.35 * std::sin(t * M_PI * 0.8));
-    softDisc(c, m, m, r, withAlpha(kCyan, 1 - t * 0.8), 1.5);
-    sparkle(c, m, m, r * 0.9, withAlpha(kWhite, 1 - t));
-  } else if (endsWith(base, "effect-line-end")) {
-    double r = W * (0.25 + 0.2 * t);
-    softDisc(c, m, m, r, withAlpha(kCyan, 1 - t), 1.3);
+    // Drawn three times larger than the others: kept faint so it lights the cross, not the board.
+    double r = W * (0.15 + 0.3 * std::sin(t * M_PI * 0.8));
+    softDisc(c, m, m, r, withAlpha(kCyan, 0.55 * (1 - t)), 2.5);
+    sparkle(c, m, m, r * 0.7, withAlpha(kWhite, 0.8 * (1 - t)));
+  } else if (endsWith(base, "effect-line-end")) {  // the line's end: the beam fades into a flare
+    lineBeam(c, t, m, W);
+    double r = W * (0.18 + 0.14 * t);
+    softDisc(c, m, m, r, withAlpha(kCyan, 0.7 * (1 - t)), 2);
     for (int k = 0; k < 4; ++k) {
       double a = k * M_PI / 2 + t * 1.5;
-      c.fill(capsule({m, m}, {m + std::cos(a) * r * 1.1, m + std::sin(a) * r * 1.1}, W * 0.02),
-             withAlpha(kWhite, 1 - t), b);
+      c.fill(capsule({m, m}, {m + std::cos(a) * r * 1.1, m + std::sin(a) * r * 1.1}, W * 0.015),
+             withAlpha(kWhite, 0.8 * (1 - t)), b);
     }
   } else if (endsWith(base, "effect-line-fire")) {  // a beam segment that tiles along the line
-    double width = W * (0.12 + 0.12 * std::sin(t * M_PI)) * (1 - t * 0.5);
-    c.fill([=](double, double y) { return std::abs(y - m) - width * 2; },
-           [=](double x, double y, double) {
-             double d = std::abs(y - m) / (width * 2);
-             double flicker = 0.8 + 0.2 * std::sin(x / W * 12 + t * 20);
-             return withAlpha(mix(kWhite, kCyan, d * 1.5), (1 - d) * flicker * (1 - t * 0.7));
-           },
-           b);
+    lineBeam(c, t, 0, W);
   } else if (endsWith(base, "effect-mark-position")) {  // a target closing in on the cell
     double r = W * (0.45 - 0.2 * t);
     Rgba col = withAlpha(kMagenta, 1 - t * 0.6);
@@ -207,7 +221,8 @@ void drawParticle(Canvas& c, const std::string& path) {
   } else if (endsWith(path, "effect-circle")) {
     // White, so the ring shows in the colour its particles are tinted with; near the edge, so it
     // grows out from behind the menu button it stands under.
-    softRing(c, m, m, m * 0.84, m * 0.16, withAlpha(kWhite, 1));
+    // At the quad's very edge, so it spreads as far past the button as the quad's scale allows.
+    softRing(c, m, m, m * 0.9, m * 0.1, withAlpha(kWhite, 1));
   } else if (endsWith(path, "circle")) {
     softRing(c, m, m, m * 0.78, m * 0.16, withAlpha(kGold, 1));
   } else if (path.find("bomb/wave002") != std::string::npos) {

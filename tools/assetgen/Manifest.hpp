@@ -187,16 +187,17 @@ struct SheetSpec {
   std::string base;  // without suffix and extension
   int frame1x;       // frame side at @1x
   int count;
-  bool suffixed;  // false: one ".png" for every set, cut at the @2x frame size
+  bool suffixed;          // false: one ".png" for every set, cut at the @2x frame size
+  bool additive = false;  // drawn adding (one, one): colour premultiplied, black where clear
 };
 inline constexpr int kSheetColumns = 4;
 
 inline std::vector<SheetSpec> effectSheets() {
   return {{"images/effects/blowing_effect", 64, 16, true},
           {"images/effects/attention-effect", 64, 12, true},
-          {"images/effects/effect-hv-piece", 64, 8, true},
-          {"images/effects/effect-line-end", 64, 12, true},
-          {"images/effects/effect-line-fire", 64, 12, true},
+          {"images/effects/effect-hv-piece", 64, 8, true, true},
+          {"images/effects/effect-line-end", 64, 12, true, true},
+          {"images/effects/effect-line-fire", 64, 12, true, true},
           {"images/effects/effect-mark-position", 64, 16, true},
           {"images/effects/freeze-effect-end", 128, 13, true},
           {"images/effects/freeze-time-effect", 128, 12, true},

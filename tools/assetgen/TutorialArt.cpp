@@ -11,16 +11,21 @@ namespace assetgen {
 using namespace palette;
 
 namespace {
-// A hint arrow bar pointing down, spanning the frame's height.
-void verticalArrow(Canvas& c) {
+// A hint arrow pointing down, spanning the frame's height; two-headed for a swap. It lies over the
+// very pieces it points at, so it is drawn as an outline with a faint fill: the pieces show
+// through.
+void verticalArrow(Canvas& c, bool twoHeaded) {
   double cx = c.unitsWide() / 2, h = c.unitsHigh();
   Box b = whole(c);
-  Sdf shaft = capsule({cx, 20}, {cx, h - 20}, 8);
-  Sdf heads = unite(polygon({{cx, 2}, {cx + 26, 34}, {cx - 26, 34}}),
-                    polygon({{cx, h - 2}, {cx + 26, h - 34}, {cx - 26, h - 34}}));
+  Sdf shaft = capsule({cx, twoHeaded ? 30.0 : 8.0}, {cx, h - 30}, 7);
+  Sdf heads = polygon({{cx, h - 4}, {cx + 24, h - 36}, {cx - 24, h - 36}});
+  if (twoHeaded) heads = unite(heads, polygon({{cx, 4}, {cx + 24, 36}, {cx - 24, 36}}));
   Sdf arrow = unite(shaft, offset(heads, 2));
-  c.fill(offset(arrow, 3), withAlpha(kInk, 0.8), b);
-  c.fill(arrow, vertical(kWhite, kGold, 0, h), b);
+  Sdf rim = [=](double x, double y) { return std::abs(arrow(x, y)) - 2.2; };
+  Sdf inkRim = [=](double x, double y) { return std::abs(arrow(x, y)) - 4; };
+  c.fill(arrow, withAlpha(kGold, 0.18), b);
+  c.fill(inkRim, withAlpha(kInk, 0.8), b);
+  c.fill(rim, vertical(kWhite, kGold, 0, h), b);
 }
 
 void hand(Canvas& c) {
@@ -38,7 +43,8 @@ void hand(Canvas& c) {
 
 bool drawTutorialFrame(Canvas& c, const FrameContext& k) {
   if (k.name.rfind("TUTORIAL-ARROW-", 0) == 0) {
-    verticalArrow(c);
+    // The match game's arrow stands for a swap; the slider game's for a slide one way.
+    verticalArrow(c, k.is("TUTORIAL-ARROW-2.png"));
     return true;
   }
   // The slider hint's tail, body and head, pointing down at rest like the tutorial arrows (the

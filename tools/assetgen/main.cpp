@@ -93,10 +93,11 @@ void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string&
         drawSheetFrame(frame, sheet.base, i, sheet.count);
         c.blit(frame, (i % kSheetColumns) * side, (i / kSheetColumns) * side);
       }
+      const Alpha alpha = sheet.additive ? Alpha::Premultiplied : Alpha::Straight;
       if (file.ends_with(".png"))
-        writePng(file, c);
+        writePng(file, c, alpha);
       else
-        writeWebp(file, c);
+        writeWebp(file, c, alpha);
     };
     if (sheet.suffixed)
       for (const AssetSet& set : kAssetSets)

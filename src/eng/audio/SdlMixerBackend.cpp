@@ -15,7 +15,11 @@ namespace eng {
 namespace {
 constexpr int kMixChannels = 32;
 
+// A file is decoded on its first play (or question about its length), not when a sound names it:
+// a game names every sound it may play, and most are never heard in a given run.
 struct Clip {
+  std::string path;
+  bool decodeTried = false;
   Mix_Chunk* chunk = nullptr;
   double seconds = 0;
   ~Clip() {
@@ -43,15 +47,15 @@ class SdlMixerBackend final : public SoundBackend {
   }
 
   int loadClip(const std::string& path) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-      log("could not load sound ", path, ": ", Mix_GetError());
+    // The file must be there to read later; its decoding waits for its first use.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+      log("could not load sound ", path, ": ", SDL_GetError());
       return 0;
     }
+    SDL_RWclose(file);
     auto clip = std::make_unique<Clip>();
-    clip->chunk = chunk;
-    clip->seconds =
-        frameBytes_ > 0 ? static_cast<double>(chunk->alen) / frameBytes_ / frequency_ : 0;
+    clip->path = path;
     int id = nextClip_++;
     clips_[id] = std::move(clip);
     return id;
@@ -63,14 +67,14 @@ class SdlMixerBackend final : public SoundBackend {
   }
 
   double clipLength(int clip) const override {
-    auto it = clips_.find(clip);
-    return it == clips_.end() ? 0 : it->second->seconds;
+    const Clip* c = decoded(clip);
+    return c ? c->seconds : 0;
   }
 
   int play(int clip, bool loop, double volume) override {
-    auto it = clips_.find(clip);
-    if (it == clips_.end()) return 0;
-    int channel = Mix_PlayChannel(-1, it->second->chunk, loop ? -1 : 0);
+    const Clip* c = decoded(clip);
+    if (!c) return 0;
+    int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
     if (channel < 0) {
       log("no free sound channel: ", Mix_GetError());
       return 0;
@@ -157,6 +161,25 @@ class SdlMixerBackend final : public SoundBackend {
   }
 
  private:
+  // The clip with its chunk, decoding it on first need; null when unknown or it does not decode
+  // (logged once).
+  const Clip* decoded(int id) const {
+    auto it = clips_.find(id);
+    if (it == clips_.end()) return nullptr;
+    Clip& clip = *it->second;
+    if (!clip.decodeTried) {
+      clip.decodeTried = true;
+      clip.chunk = Mix_LoadWAV(clip.path.c_str());
+      if (!clip.chunk) {
+        log("could not load sound ", clip.path, ": ", Mix_GetError());
+        return nullptr;
+      }
+      clip.seconds =
+          frameBytes_ > 0 ? static_cast<double>(clip.chunk->alen) / frameBytes_ / frequency_ : 0;
+    }
+    return clip.chunk ? &clip : nullptr;
+  }
+
   struct Voice {
     int clip;
     int channel;

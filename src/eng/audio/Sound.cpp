@@ -82,7 +82,8 @@ double Sound::position() const {
 }
 
 double Sound::length() const {
-  return clip_ ? clip_->length : 0;
+  auto backend = backendOf(clip_);
+  return backend ? backend->clipLength(clip_->id) : 0;
 }
 
 std::shared_ptr<EaseAction> Sound::seekVolume(double target, double seconds, Ease ease) {

@@ -66,7 +66,6 @@ std::shared_ptr<SoundClip> SoundSystem::clip(const std::string& path) {
   auto clip = std::make_shared<SoundClip>();
   clip->backend = backend_;
   clip->id = id;
-  clip->length = backend_->clipLength(id);
   clips_[path] = clip;
   return clip;
 }

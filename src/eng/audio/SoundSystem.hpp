@@ -15,7 +15,6 @@ namespace eng {
 struct SoundClip {
   std::weak_ptr<SoundBackend> backend;
   int id = 0;
-  double length = 0;
   ~SoundClip();
 };
 

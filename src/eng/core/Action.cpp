@@ -46,8 +46,10 @@ void Action::finish(bool natural) {
 }
 
 bool ActionGroup::isCurrent(const Entry& e) const {
-  return e.action->active_ && e.action->generation_ == e.generation &&
-         e.action->parent_.lock().get() == this;
+  // An entry is made only where the action's parent is set (a start or a move), and each of
+  // these gives the action a new generation: an entry whose generation still matches is in the
+  // action's one parent, with no need to look the parent up.
+  return e.action->active_ && e.action->generation_ == e.generation;
 }
 
 bool ActionGroup::isBusy() const {
@@ -73,12 +75,14 @@ bool ActionGroup::onUpdate(double dt) {
   Engine& engine = Engine::get();
   uint64_t serial = engine.updateSerial();
   ++updating_;
-  // Index loop: children added meanwhile land at the end and wait for the next step.
+  // Index loop: children added meanwhile land at the end and wait for the next step. No entry
+  // leaves the list while it is updated (see compact), so the entry keeps its action alive.
   for (size_t i = 0; i < children_.size(); ++i) {
-    Entry e = children_[i];
+    const Entry& e = children_[i];
     if (!isCurrent(e)) continue;
-    if (e.action->startSerial_ != 0 && e.action->startSerial_ == serial) continue;
-    e.action->tick(dt);
+    Action* action = e.action.get();
+    if (action->startSerial_ != 0 && action->startSerial_ == serial) continue;
+    action->tick(dt);
   }
   --updating_;
   if (updating_ == 0) compact();
@@ -110,10 +114,12 @@ void ActionGroup::moveChildrenTo(const std::shared_ptr<ActionGroup>& other) {
   if (!other || other.get() == this) return;
   for (auto& e : children_) {
     if (!isCurrent(e)) continue;
-    e.action->parent_ = other;
-    other->children_.push_back(e);
+    // A new generation leaves this entry stale, should this group be in its update now.
+    Action& action = *e.action;
+    action.parent_ = other;
+    other->children_.push_back({e.action, ++action.generation_});
   }
-  children_.clear();
+  if (updating_ == 0) children_.clear();
 }
 
 void ActionGroup::abandonChildren() {
@@ -122,7 +128,7 @@ void ActionGroup::abandonChildren() {
     e.action->active_ = false;
     if (auto g = std::dynamic_pointer_cast<ActionGroup>(e.action)) g->abandonChildren();
   }
-  children_.clear();
+  if (updating_ == 0) children_.clear();
 }
 
 }  // namespace eng

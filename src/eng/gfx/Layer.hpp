@@ -29,6 +29,13 @@ class Layer : public virtual Prop {
   size_t propCount() const { return props_.size(); }
   // Draw order: priority ascending (none counts as 0), ties by insertion (later on top).
   std::vector<std::shared_ptr<Prop>> sortedProps() const;
+  // True when `test` holds for any prop, asked in no particular order.
+  template <class Test>
+  bool anyProp(Test test) const {
+    for (const auto& e : props_)
+      if (test(*e.prop)) return true;
+    return false;
+  }
   // The topmost visible prop containing the world point, or null.
   std::shared_ptr<Prop> propForPoint(double x, double y) const;
   // Every visible prop containing the world point, topmost first.

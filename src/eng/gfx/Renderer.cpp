@@ -41,7 +41,23 @@ class PropSink : public DrawSink {
   Affine toWnd_;
 };
 
+bool readsTargetAlpha(BlendFactor f) {
+  return f == BlendFactor::DstAlpha || f == BlendFactor::OneMinusDstAlpha;
+}
+
 }  // namespace
+
+bool frameReadsTargetAlpha(const Display& display) {
+  for (auto& layer : display.renderList()) {
+    if (!layer || !layer->visible()) continue;
+    if (layer->anyProp([](const Prop& prop) {
+          const BlendMode blend = prop.blendMode();
+          return prop.visible() && (readsTargetAlpha(blend.src) || readsTargetAlpha(blend.dst));
+        }))
+      return true;
+  }
+  return false;
+}
 
 void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend) {
   if (!layer || !layer->visible()) return;

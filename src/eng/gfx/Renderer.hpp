@@ -8,6 +8,10 @@ namespace eng {
 
 void renderFrame(const Display& display, RenderBackend& backend);
 
+// A visible prop of a visible layer blends by the target's alpha: the frame must be drawn into a
+// target that keeps one (a window's own buffer may have none).
+bool frameReadsTargetAlpha(const Display& display);
+
 // Draws one layer's props (begin/end are the caller's).
 void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend);
 

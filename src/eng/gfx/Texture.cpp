@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <fstream>
 
 #include "eng/core/Log.hpp"
 #include "eng/io/Files.hpp"
@@ -61,6 +63,23 @@ std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions opti
   if (options.premultiply) premultiply(px);
   return Decoded{rgba->width, rgba->height, std::move(px)};
 }
+// The size in a PNG's header (the first chunk is always IHDR), without decoding it.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+  static constexpr std::array<uint8_t, 16> kStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  std::array<uint8_t, 24> head{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (!std::equal(kStart.begin(), kStart.end(), head.begin())) return std::nullopt;
+  auto word = [&head](size_t at) {
+    return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+           head[at + 3];
+  };
+  const uint32_t w = word(16), h = word(20);
+  if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
+  return std::pair{int(w), int(h)};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, bool premultiplied)
@@ -80,10 +99,17 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {
-  auto decoded = decode(path, options);
-  if (!decoded) return nullptr;
-  auto tex = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->bytes),
-                                       options.premultiply);
+  std::shared_ptr<Texture> tex;
+  if (auto size = options.deferDecode ? pngSize(path) : std::nullopt) {
+    tex = std::make_shared<Texture>(size->first, size->second, std::vector<uint8_t>{},
+                                    options.premultiply);
+    tex->dropped_ = true;  // read on first need, as after a drop
+  } else {
+    auto decoded = decode(path, options);
+    if (!decoded) return nullptr;
+    tex = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->bytes),
+                                    options.premultiply);
+  }
   tex->path_ = path;
   tex->source_ = Source{path, options};
   return tex;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <optional>
+
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Renderer.hpp"
-#include "eng/sdl/SdlRenderBackend.hpp"
+#include "eng/headless/RasterBackend.hpp"
 
 namespace eng::headless {
 namespace {
@@ -21,51 +23,39 @@ bool writeSurface(SDL_Surface* surface, const std::string& path) {
 }  // namespace
 
 struct SoftwareRenderer::Impl {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<sdl::SdlRenderBackend> backend;
-  ~Impl() {
-    backend.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-  }
+  std::optional<RasterBackend> backend;
 };
 
 SoftwareRenderer::SoftwareRenderer(int width, int height) : impl_(std::make_unique<Impl>()) {
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!impl_->surface) {
-    log("SoftwareRenderer: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
+  if (width <= 0 || height <= 0) {
+    log("SoftwareRenderer: cannot make a ", width, "x", height, " picture");
     return;
   }
-  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
-  if (!impl_->renderer) {
-    log("SoftwareRenderer: ", SDL_GetError());
-    return;
-  }
-  impl_->backend = std::make_unique<sdl::SdlRenderBackend>(impl_->renderer);
+  impl_->backend.emplace(width, height);
 }
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 bool SoftwareRenderer::ok() const {
-  return impl_->backend != nullptr;
+  return impl_->backend.has_value();
 }
 
 void SoftwareRenderer::render(const Display& display) {
   if (!ok()) return;
   renderFrame(display, *impl_->backend);
-  SDL_RenderFlush(impl_->renderer);
 }
 
 uint32_t SoftwareRenderer::pixel(int x, int y) const {
-  SDL_Surface* s = impl_->surface;
-  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  if (!ok()) return 0;
+  const RasterBackend& b = *impl_->backend;
+  if (x < 0 || y < 0 || x >= b.width() || y >= b.height()) return 0;
+  const uint8_t* p = b.pixels().data() + (static_cast<size_t>(y) * b.width() + x) * 4;
   return rgba(p[0], p[1], p[2], p[3]);
 }
 
 bool SoftwareRenderer::savePng(const std::string& path) const {
-  return impl_->surface && writeSurface(impl_->surface, path);
+  return ok() && writePng(path, impl_->backend->width(), impl_->backend->height(),
+                          impl_->backend->pixels());
 }
 
 bool renderToPng(const Display& display, const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
-// Renders the display into an RGBA picture in memory, with no window and no GPU, and writes it as
-// PNG: screenshots for tests and tools.
+// Renders the display into an RGBA picture in memory, with no window and no GPU, blending as the
+// window's target does (see RasterBackend), and writes it as PNG: screenshots for tests and tools.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -6,9 +6,6 @@
 
 namespace eng {
 
-ParticleExpr::ParticleExpr(double constant)
-    : fn_([constant](const ParticleEval&) { return constant; }) {}
-
 ParticleExpr ParticleExpr::uniform(double lo, double hi) {
   return ParticleExpr([lo, hi](const ParticleEval& e) { return lo + (hi - lo) * e.random.unit(); });
 }
@@ -18,6 +15,11 @@ ParticleExpr ParticleExpr::reg(int index) {
 }
 
 ParticleExpr ParticleExpr::ease(ParticleExpr from, ParticleExpr to, Ease curve) {
+  if (from.isConstant() && to.isConstant()) {
+    return ParticleExpr([a = from.constant_, b = to.constant_, curve](const ParticleEval& e) {
+      return a + (b - a) * applyEase(curve, e.particle.progress());
+    });
+  }
   return ParticleExpr([from = std::move(from), to = std::move(to), curve](const ParticleEval& e) {
     const double a = from(e);
     return a + (to(e) - a) * applyEase(curve, e.particle.progress());
@@ -39,16 +41,19 @@ ParticleExpr ParticleExpr::angle(ParticleExpr x, ParticleExpr y) {
 }
 
 ParticleExpr operator+(ParticleExpr a, ParticleExpr b) {
+  if (a.isConstant() && b.isConstant()) return a.constant_ + b.constant_;
   return ParticleExpr(
       [a = std::move(a), b = std::move(b)](const ParticleEval& e) { return a(e) + b(e); });
 }
 
 ParticleExpr operator-(ParticleExpr a, ParticleExpr b) {
+  if (a.isConstant() && b.isConstant()) return a.constant_ - b.constant_;
   return ParticleExpr(
       [a = std::move(a), b = std::move(b)](const ParticleEval& e) { return a(e) - b(e); });
 }
 
 ParticleExpr operator*(ParticleExpr a, ParticleExpr b) {
+  if (a.isConstant() && b.isConstant()) return a.constant_ * b.constant_;
   return ParticleExpr(
       [a = std::move(a), b = std::move(b)](const ParticleEval& e) { return a(e) * b(e); });
 }

@@ -20,9 +20,9 @@ struct ParticleEval {
 class ParticleExpr {
  public:
   using Fn = std::function<double(const ParticleEval&)>;
-  ParticleExpr(double constant);  // NOLINT: constants read naturally in scripts
+  ParticleExpr(double constant) : constant_(constant) {}  // NOLINT: constants read naturally
   explicit ParticleExpr(Fn fn) : fn_(std::move(fn)) {}
-  double operator()(const ParticleEval& e) const { return fn_(e); }
+  double operator()(const ParticleEval& e) const { return fn_ ? fn_(e) : constant_; }
 
   // A real drawn uniformly in [lo, hi] each time the expression is evaluated (cosmetic stream).
   static ParticleExpr uniform(double lo, double hi);
@@ -40,7 +40,11 @@ class ParticleExpr {
   friend ParticleExpr operator*(ParticleExpr a, ParticleExpr b);
 
  private:
-  Fn fn_;
+  // A constant is held as its value, and what is made of constants alone is worked out once:
+  // every particle runs its script every frame.
+  bool isConstant() const { return !fn_; }
+  Fn fn_;  // empty for a constant
+  double constant_ = 0;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "eng/gfx/Display.hpp"
 #include "eng/gfx/Renderer.hpp"
 #include "eng/sdl/SdlRenderBackend.hpp"
+#include "eng/sdl/WindowFrame.hpp"
 
 namespace eng::sdl {
 
@@ -33,11 +34,6 @@ std::optional<std::string> Host::open(const Config& config) {
   SDL_RendererInfo info{};
   vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_RenderSetLogicalSize(renderer_, config.logicalWidth, config.logicalHeight);
-  // An RGBA target of the logical size, so blend modes see a destination alpha.
-  if (SDL_RenderTargetSupported(renderer_)) {
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                config.logicalWidth, config.logicalHeight);
-  }
   backend_ =
       std::make_unique<SdlRenderBackend>(renderer_, SdlRenderBackend::Pixels::DropOnceUploaded);
   Display::get().setSize(config.logicalWidth, config.logicalHeight);
@@ -60,18 +56,21 @@ void Host::handle(const SDL_Event& e) {
   }
 }
 
-void Host::renderFrame() {
-  if (target_) {
-    SDL_SetRenderTarget(renderer_, target_);
-    eng::renderFrame(Display::get(), *backend_);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-  } else {
-    eng::renderFrame(Display::get(), *backend_);
+SDL_Texture* Host::alphaTarget() {
+  if (!target_ && !targetUnsupported_) {
+    if (SDL_RenderTargetSupported(renderer_))
+      target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                  config_.logicalWidth, config_.logicalHeight);
+    targetUnsupported_ = !target_;
   }
+  return target_;
+}
+
+void Host::renderFrame() {
+  const Display& display = Display::get();
+  // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
+  drawWindowFrame(renderer_, frameReadsTargetAlpha(display) ? alphaTarget() : nullptr, *backend_,
+                  display);
   SDL_RenderPresent(renderer_);
   if (onPresent_) onPresent_();
 }

@@ -49,6 +49,8 @@ class Host {
  private:
   void handle(const SDL_Event& e);
   void renderFrame();
+  // The RGBA target of the logical size, made on first need; null where targets are unsupported.
+  SDL_Texture* alphaTarget();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -58,6 +60,7 @@ class Host {
   bool running_ = false;
   bool videoStarted_ = false;
   bool vsync_ = false;
+  bool targetUnsupported_ = false;
   std::function<void(const SDL_Event&)> onEvent_;
   std::function<void()> onQuit_;
   std::function<void(bool)> onMinimise_;

@@ -70,12 +70,36 @@ SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
                                     factor(mode.src), factor(mode.dst), SDL_BLENDOPERATION_ADD);
 }
 
+bool SdlRenderBackend::supports(SDL_BlendMode mode) {
+  if (mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD ||
+      mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL)
+    return true;
+  auto [it, fresh] = customSupport_.try_emplace(mode, false);
+  if (fresh) it->second = SDL_SetRenderDrawBlendMode(renderer_, mode) == 0;
+  return it->second;
+}
+
+void SdlRenderBackend::flush() {
+  if (scratch_.empty()) return;
+  SDL_RenderSetClipRect(renderer_, &batch_.clip);
+  if (batch_.texture)
+    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, batch_.blend);
+  if (SDL_RenderGeometry(renderer_, batch_.texture, scratch_.data(),
+                         static_cast<int>(scratch_.size()), nullptr, 0) != 0)
+    log("Renderer: draw failed: ", SDL_GetError());
+  scratch_.clear();
+}
+
 SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   auto it = textures_.find(tex->id());
   if (it != textures_.end()) {
     Uploaded& up = it->second;
-    // The block written since the upload (a glyph page that took glyphs) goes up again.
+    // The block written since the upload (a glyph page that took glyphs) goes up again, after
+    // the draws waiting to go out (they may use the page).
     if (auto b = tex->changedSince(up.revision)) {
+      flush();
       const SDL_Rect rect{b->x, b->y, b->w, b->h};
       const uint8_t* from = tex->pixels().data() + (size_t(b->y) * tex->width() + b->x) * 4;
       if (SDL_UpdateTexture(up.texture, &rect, from, tex->width() * 4) != 0)
@@ -139,13 +163,11 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   int x1 = static_cast<int>(std::ceil(cmd.clip.xMax)),
       y1 = static_cast<int>(std::ceil(cmd.clip.yMax));
   if (x1 <= x0 || y1 <= y0) return;
-  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
 
   SDL_BlendMode blend = sdlBlend(cmd.blend);
-  int rc = tex ? SDL_SetTextureBlendMode(tex, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
   float opacity = 1;
-  if (rc != 0) {
+  if (!supports(blend)) {
     // Software renderers know only the fixed modes: take the nearest one. A pass that only lowers
     // the target's alpha for a later pass (zero source, colour kept) has none and is left out; a
     // pass weighted by the target's alpha cannot read it, so it is laid at half opacity, which
@@ -154,34 +176,33 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
       return;
     if (cmd.blend.dst == BlendFactor::OneMinusDstAlpha || cmd.blend.dst == BlendFactor::DstAlpha)
       opacity = 0.5f;
-    SDL_BlendMode fallback = SDL_BLENDMODE_BLEND;
-    if (cmd.blend.dst == BlendFactor::One) fallback = SDL_BLENDMODE_ADD;
+    blend = SDL_BLENDMODE_BLEND;
+    if (cmd.blend.dst == BlendFactor::One) blend = SDL_BLENDMODE_ADD;
     if (cmd.blend.src == BlendFactor::DstColor && cmd.blend.dst == BlendFactor::Zero)
-      fallback = SDL_BLENDMODE_MOD;
+      blend = SDL_BLENDMODE_MOD;
     if (!customBlendWarned_) {
       log("Renderer: custom blend modes are not supported here; using the nearest fixed mode");
       customBlendWarned_ = true;
     }
-    if (tex)
-      SDL_SetTextureBlendMode(tex, fallback);
-    else
-      SDL_SetRenderDrawBlendMode(renderer_, fallback);
   }
 
-  scratch_.resize(cmd.vertices.size());
+  // Draws in a row with one texture, blend and clip go out as one batch, in the same order.
+  const Batch batch{tex, blend, clip};
+  if (!(batch == batch_)) flush();
+  batch_ = batch;
+  const size_t first = scratch_.size();
+  scratch_.resize(first + cmd.vertices.size());
   for (size_t i = 0; i < cmd.vertices.size(); ++i) {
     const Vertex& v = cmd.vertices[i];
-    scratch_[i].position = {static_cast<float>(v.x), static_cast<float>(v.y)};
-    scratch_[i].color = {byte(v.color.r), byte(v.color.g), byte(v.color.b),
-                         byte(v.color.a * opacity)};
-    scratch_[i].tex_coord = {uv(v.u), uv(v.v)};
+    SDL_Vertex& out = scratch_[first + i];
+    out.position = {static_cast<float>(v.x), static_cast<float>(v.y)};
+    out.color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a * opacity)};
+    out.tex_coord = {uv(v.u), uv(v.v)};
   }
-  if (SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
-                         nullptr, 0) != 0)
-    log("Renderer: draw failed: ", SDL_GetError());
 }
 
 void SdlRenderBackend::end() {
+  flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (droppedThisFrame_) {
     droppedThisFrame_ = false;

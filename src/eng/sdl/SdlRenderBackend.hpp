@@ -1,5 +1,6 @@
 #pragma once
-// Draws render commands on an SDL renderer with SDL_RenderGeometry. Textures are uploaded on first
+// Draws render commands on an SDL renderer with SDL_RenderGeometry, consecutive commands of one
+// texture, blend and clip in one call. Textures are uploaded on first
 // use, again when their pixels changed since, and dropped when their texture object is gone. A
 // window's backend also lets each texture read from a file drop its memory copy once uploaded
 // (the renderer holds the picture); one that renders a single picture (a screenshot) leaves them,
@@ -33,12 +34,28 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Texture* texture;
     uint64_t revision;  // of the pixels uploaded
   };
+  // What consecutive draws share to go out as one SDL_RenderGeometry call.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Rect clip{};
+    bool operator==(const Batch& o) const {
+      return texture == o.texture && blend == o.blend && clip.x == o.clip.x && clip.y == o.clip.y &&
+             clip.w == o.clip.w && clip.h == o.clip.h;
+    }
+  };
   SDL_Texture* textureFor(const std::shared_ptr<Texture>& texture);
   SDL_BlendMode sdlBlend(const BlendMode& mode);
+  // The renderer draws with the mode (the fixed ones always; custom ones asked once each).
+  bool supports(SDL_BlendMode mode);
+  // Sends the waiting batch.
+  void flush();
   SDL_Renderer* renderer_;
   Pixels pixels_;
   std::unordered_map<uint64_t, Uploaded> textures_;
-  std::vector<SDL_Vertex> scratch_;
+  std::vector<SDL_Vertex> scratch_;  // the waiting batch's vertices
+  Batch batch_;
+  std::unordered_map<int, bool> customSupport_;
   bool customBlendWarned_ = false;
   bool droppedThisFrame_ = false;
 };

@@ -44,6 +44,7 @@ std::shared_ptr<eng::Texture> TextureManager::request(const std::string& path, b
     if (auto cached = it->second.lock()) return cached;
   }
   eng::Texture::LoadOptions options;
+  options.deferDecode = true;
   if ((is16bit || ask(settings_.isForce16bit)) && !force32bit) {
     options.quantize16 = true;
     options.premultiply = true;

@@ -7,9 +7,9 @@
 #include "base/WLP.hpp"
 #include "eng/core/Engine.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/ActionScope.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
-#include "play/PlayScope.hpp"
 #include "play/flow/BoardLayerScale.hpp"
 #include "play/flow/GameSave.hpp"
 #include "play/flow/GameSceneParams.hpp"
@@ -347,7 +347,7 @@ void GameController::destroy() {
   if (tutorialLayer_) sm.removeFrontLayer(tutorialLayer_);
   controlLayer_ = nullptr;
   tutorialLayer_ = nullptr;
-  playScope().reset();
+  playScope().close();
 }
 
 }  // namespace play

@@ -1,9 +1,9 @@
 #include "play/flow/LevelManager.hpp"
 
 #include "base/TextFormat.hpp"
+#include "fl/display/ActionScope.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
-#include "play/PlayScope.hpp"
 #include "play/flow/ModesTable.hpp"
 #include "play/flow/PopInScene.hpp"
 #include "play/flow/VantorEngine.hpp"
@@ -33,16 +33,13 @@ constexpr double NO_MOVES_PANEL_TIME = 2;
 constexpr double TIME_UP_RETRY_INTERVAL = 0.1;
 }  // namespace
 
+// The play scope lives in the same context as this manager, and no step runs once the context is
+// dropped, so its timers may call the manager directly.
+
 LevelManager& levelManager() {
   auto& m = playContext().levelManager;
   if (!m) m = std::make_shared<LevelManager>();
   return *m;
-}
-
-void LevelManager::later(double seconds, void (LevelManager::*fn)()) {
-  playScope().after(seconds, [self = weak_from_this(), fn] {
-    if (auto m = self.lock()) ((*m).*fn)();
-  });
 }
 
 bool LevelManager::isInArcadeMode() {
@@ -54,7 +51,7 @@ void LevelManager::init(std::shared_ptr<eng::Layer> boardLayer) {
   levelNo = 0;
   levelCompleted = false;
   remainingTime = 0;
-  PlayScope::cancel(timeUpRetry_);
+  fl::ActionScope::cancel(timeUpRetry_);
   slowUpdateManager().reset();
   gameBoard().showScore(0);
   musicManager().init();
@@ -136,14 +133,14 @@ void LevelManager::newLevel() {
   progressUpdate(0, 0);
   ++levelNo;
   showLevelAndTarget();
-  later(CLOCK_REWIND_DELAY, &LevelManager::rewindClock);
+  playScope().after(CLOCK_REWIND_DELAY, [this] { rewindClock(); });
   timerManager().init(getTimerLimit(), LEVEL_TIMER_ID, weak_from_this());
   if (levelNo == 1) {
     gameBoard().showMessage("Get Ready!");
     shell::vantorAudio().playLevelStartSound();
     slowUpdateManager().reset();
   } else {
-    later(LEVEL_START_SOUND_DELAY, &LevelManager::playLevelStartSound);
+    playScope().after(LEVEL_START_SOUND_DELAY, [this] { playLevelStartSound(); });
   }
 }
 
@@ -178,7 +175,7 @@ void LevelManager::completeLevel() {
   musicManager().stop();
   shell::vantorAudio().playLevelClearSound();
   if (!isInEndlessMode()) gameBoard().hideComboMeteor();
-  later(LEVEL_MESSAGE_DELAY, &LevelManager::showCompletionMessage);
+  playScope().after(LEVEL_MESSAGE_DELAY, [this] { showCompletionMessage(); });
   levelCompleted = true;
 }
 
@@ -230,15 +227,15 @@ void LevelManager::retryLevel() {
   timerManager().init(getTimerLimit(), LEVEL_TIMER_ID, weak_from_this());
   gameBoard().timerUpdate(0, getTimerLimit());
   remainingTime = 0;
-  later(CLOCK_REWIND_DELAY, &LevelManager::rewindClock);
+  playScope().after(CLOCK_REWIND_DELAY, [this] { rewindClock(); });
   gameOver = false;
   levelCompleted = false;
   progressUpdate(0, 0);
-  later(RETRY_START_SOUND_DELAY, &LevelManager::playLevelStartSound);
+  playScope().after(RETRY_START_SOUND_DELAY, [this] { playLevelStartSound(); });
 }
 
 void LevelManager::endGame() {
-  PlayScope::cancel(timeUpRetry_);
+  fl::ActionScope::cancel(timeUpRetry_);
   pauseLevel();
 }
 
@@ -303,8 +300,8 @@ void LevelManager::openTimeUpDialog() {
   params->canContinue = false;
   params->canRetry = true;
   if (popInScene(shell::DIALOG_SCENE, params, shell::gameScenes().dialog)) return;
-  timeUpRetry_ = playScope().after(TIME_UP_RETRY_INTERVAL, [self = weak_from_this()] {
-    if (auto m = self.lock(); m && m->gameOver) m->openTimeUpDialog();
+  timeUpRetry_ = playScope().after(TIME_UP_RETRY_INTERVAL, [this] {
+    if (gameOver) openTimeUpDialog();
   });
 }
 
@@ -377,7 +374,7 @@ void LevelManager::unFreezeLevelTimer(const std::string&) {
 void LevelManager::noMoves() {
   gameBoard().showNoMovesText();
   pauseLevel();
-  later(NO_MOVES_PANEL_TIME, &LevelManager::hideNoMovesText);
+  playScope().after(NO_MOVES_PANEL_TIME, [this] { hideNoMovesText(); });
 }
 
 void LevelManager::hideNoMovesText() {

@@ -82,8 +82,6 @@ class LevelManager : public vantor::LevelManager,
   void showModeTarget();
   // The level number and score; the zen clock runs, or the mode's target shows.
   void showLevelAndTarget();
-  // Runs fn on this manager after `seconds` of play time.
-  void later(double seconds, void (LevelManager::*fn)());
   void rewindClock();
   void playLevelStartSound();
   void showCompletionMessage();

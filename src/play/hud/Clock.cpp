@@ -46,7 +46,7 @@ void Clock::windToTimeBackward(double target, std::function<void()> callback) {
 }
 
 void Clock::windStep(double target, std::function<void()> callback) {
-  ActionScope::cancel(timer_);
+  fl::ActionScope::cancel(timer_);
   if (!(time > target)) {
     if (callback) callback();
     return;

@@ -5,10 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Group.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
-#include "play/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 
 namespace play {
 
@@ -45,7 +46,7 @@ class Clock {
  private:
   void windStep(double target, std::function<void()> callback);
   void showTime();
-  ActionScope scope_;
+  fl::ActionScope scope_{playScope};
   std::shared_ptr<eng::Timer> timer_;
 };
 

@@ -15,14 +15,17 @@ constexpr double kFlySeconds = 0.5;
 constexpr double kFlashSeconds = 0.2;
 
 std::string comboText(int steps) {
-  return "x" + std::to_string(steps);
+  // Appended: GCC 12 takes an inlined `"x" + std::string` for an overlapping copy (-Wrestrict).
+  std::string text = "x";
+  text += std::to_string(steps);
+  return text;
 }
 
 }  // namespace
 
 void GameBoard::flyMeteor(ComboMeteor& m, double dx, double dy, double seconds,
                           std::function<void()> onArrival) {
-  ActionScope::cancel(m.arrival);
+  fl::ActionScope::cancel(m.arrival);
   for (auto* a : {&m.flight, &m.textFlight})
     if (*a) (*a)->stop();
   // The text rides on the bubble: both move by the same amount on the same curve.
@@ -100,7 +103,7 @@ void GameBoard::hideComboMeteor() {
 }
 
 void GameBoard::endMeteor(ComboMeteor& m) {
-  ActionScope::cancel(m.arrival);
+  fl::ActionScope::cancel(m.arrival);
   for (auto* a : {&m.flight, &m.textFlight})
     if (*a) (*a)->stop();
   if (m.flash) m.flash->stop();

@@ -61,7 +61,7 @@ void GameBoard::createComets() {
 
 void GameBoard::animateComet(const std::shared_ptr<Comet>& comet) {
   if (!comet || !comet->sprite) return;
-  ActionScope::cancel(comet->timer);
+  fl::ActionScope::cancel(comet->timer);
   if (comet->animation) {
     comet->animation->stop();
     comet->animation->release();
@@ -92,7 +92,7 @@ void GameBoard::animateComet(const std::shared_ptr<Comet>& comet) {
 
 void GameBoard::destroyComets() {
   for (auto [i, c] : comets.iterate()) {
-    ActionScope::cancel(c->timer);
+    fl::ActionScope::cancel(c->timer);
     if (c->animation) {
       c->animation->stop();
       c->animation->release();

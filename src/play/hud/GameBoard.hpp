@@ -13,12 +13,13 @@
 #include "base/GameMode.hpp"
 #include "base/Geometry.hpp"
 #include "base/WLPList.hpp"
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Animation.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
 #include "fl/display/TextLabel.hpp"
 #include "fl/gui/Button2.hpp"
-#include "play/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 #include "play/hud/Clock.hpp"
 #include "play/hud/HudLayout.hpp"
 
@@ -144,7 +145,7 @@ class GameBoard {
   HudLayout layout_{};
   // Meteors on their way off, out of the list but still on screen.
   std::vector<std::shared_ptr<ComboMeteor>> flyingOff_;
-  ActionScope scope_;
+  fl::ActionScope scope_{playScope};
 };
 
 GameBoard& gameBoard();

@@ -49,7 +49,7 @@ void ProgressMeter::showMeter() {
 }
 
 void ProgressMeter::hideMeter() {
-  ActionScope::cancel(updateTimer_);
+  fl::ActionScope::cancel(updateTimer_);
   scope_.close();
   for (auto* s : {&bar, &meter, &slider}) {
     if (*s) (*s)->dispose();
@@ -67,7 +67,7 @@ void ProgressMeter::update(double progress) {
 }
 
 void ProgressMeter::animUpdate() {
-  ActionScope::cancel(updateTimer_);
+  fl::ActionScope::cancel(updateTimer_);
   const double step = meterStepSize();
   currentSize =
       fill ? std::min(targetSize, currentSize + step) : std::max(targetSize, currentSize - step);

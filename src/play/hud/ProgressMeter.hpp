@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "eng/gfx/ScissorRect.hpp"
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
-#include "play/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 
 namespace play {
 
@@ -43,7 +44,7 @@ class ProgressMeter {
   void doUpdate(double p);
   // Clips the fill to `shown` units from its left edge; returns the clip's right end.
   double clipTo(double shown);
-  ActionScope scope_;
+  fl::ActionScope scope_{playScope};
   std::shared_ptr<eng::Timer> updateTimer_;
   std::shared_ptr<eng::ScissorRect> clip_;
 };

@@ -32,14 +32,14 @@ void SlowUpdateManager::loadEffectScore(int score) {
 }
 
 void SlowUpdateManager::cancel() {
-  ActionScope::cancel(timer_);
+  fl::ActionScope::cancel(timer_);
   scope_.close();
 }
 
 void SlowUpdateManager::slowEffectUpdateScore(int target, bool firstCall,
                                               std::shared_ptr<fl::TextLabel> label,
                                               bool separators) {
-  ActionScope::cancel(timer_);
+  fl::ActionScope::cancel(timer_);
   if (!label) return;
   if (firstCall) writeScore(*label, effectScore, separators);
   desScore = target;

@@ -4,8 +4,9 @@
 // new target takes over from the number shown.
 #include <memory>
 
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/TextLabel.hpp"
-#include "play/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 
 namespace play {
 
@@ -28,7 +29,7 @@ class SlowUpdateManager {
   bool isCounting() const { return timer_ != nullptr; }
 
  private:
-  ActionScope scope_;
+  fl::ActionScope scope_{playScope};
   std::shared_ptr<eng::Timer> timer_;
 };
 

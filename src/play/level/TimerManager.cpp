@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "fl/display/ActionScope.hpp"
 #include "play/PlayContext.hpp"
-#include "play/PlayScope.hpp"
 
 namespace play {
 
@@ -28,7 +28,7 @@ void TimerManager::start() {
 }
 
 void TimerManager::stop() {
-  PlayScope::cancel(countdownTimer);
+  fl::ActionScope::cancel(countdownTimer);
 }
 
 void TimerManager::arm() {
@@ -41,7 +41,7 @@ void TimerManager::arm() {
 }
 
 void TimerManager::step(bool counting) {
-  PlayScope::cancel(countdownTimer);
+  fl::ActionScope::cancel(countdownTimer);
   if (isFrozen) {
     if (freezeTime > 0) {
       --freezeTime;
@@ -68,7 +68,7 @@ void TimerManager::step(bool counting) {
 }
 
 void TimerManager::end() {
-  PlayScope::cancel(countdownTimer);
+  fl::ActionScope::cancel(countdownTimer);
   if (auto o = observer_.lock()) o->timerElapsed(id);
 }
 

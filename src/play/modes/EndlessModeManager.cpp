@@ -1,7 +1,7 @@
 #include "play/modes/EndlessModeManager.hpp"
 
+#include "fl/display/ActionScope.hpp"
 #include "play/PlayContext.hpp"
-#include "play/PlayScope.hpp"
 
 namespace play {
 
@@ -25,12 +25,12 @@ void EndlessModeManager::start() {
 
 void EndlessModeManager::pause() {
   isPaused = true;
-  PlayScope::cancel(loopId);
+  fl::ActionScope::cancel(loopId);
 }
 
 void EndlessModeManager::step(bool counting) {
   if (isPaused) return;
-  PlayScope::cancel(loopId);
+  fl::ActionScope::cancel(loopId);
   loopId = playScope().after(1, [self = weak_from_this()] {
     if (auto m = self.lock()) {
       m->loopId = nullptr;

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
-#include "play/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 
 namespace play {
 
@@ -35,7 +36,7 @@ class BackgroundManager {
  private:
   std::shared_ptr<fl::Sprite> makeBackground();
   void switchBackground();
-  ActionScope scope_;
+  fl::ActionScope scope_{playScope};
 };
 
 // The file of a background number for the device's asset set.

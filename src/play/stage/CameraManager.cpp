@@ -28,7 +28,7 @@ void CameraManager::shake() {
 
 void CameraManager::shakeStep() {
   if (!shaking || !camera) return;
-  ActionScope::cancel(animShake_);
+  fl::ActionScope::cancel(animShake_);
   eng::Random& r = eng::Engine::get().cosmeticRandom();
   const int x = r.range(-SHAKE_OFFSET, SHAKE_OFFSET);
   const int y = r.range(-SHAKE_OFFSET, SHAKE_OFFSET);
@@ -41,7 +41,7 @@ void CameraManager::shakeStep() {
 
 void CameraManager::unShake() {
   shaking = false;
-  ActionScope::cancel(animShake_);
+  fl::ActionScope::cancel(animShake_);
   if (camera) camera->setLoc(0, 0);
 }
 

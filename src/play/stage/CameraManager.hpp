@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "eng/gfx/Camera.hpp"
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Layer.hpp"
-#include "play/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 
 namespace play {
 
@@ -29,7 +30,7 @@ class CameraManager {
 
  private:
   void shakeStep();
-  ActionScope scope_;
+  fl::ActionScope scope_{playScope};
   std::shared_ptr<eng::Timer> animShake_;
 };
 

@@ -156,14 +156,17 @@ void Tut::showTutForCurrentStep() {
 }
 
 void Tut::createBg() {
+  // The offset sheet's light is drawn to the board's size; the phones halve the board, so the
+  // sheets are halved with it there.
+  const double sheetScale = base::iPhoneAdjust(3);
   darkBg = texturedQuad("images/play-screen/tutorial/background-dark.png", 256);
-  darkBg->setScl(3, 3);
+  darkBg->setScl(sheetScale, sheetScale);
   darkBg->setPriority(TUT_DARK_PRIORITY);
   darkBg->setColor(0, 0, 0, 1);
   darkBg->setBlendMode(kDarkBlend);
   layer->insertProp(darkBg);
   darkOffsetBg = texturedQuad("images/play-screen/tutorial/background-light-offset.png", 256);
-  darkOffsetBg->setScl(3, 3);
+  darkOffsetBg->setScl(sheetScale, sheetScale);
   darkOffsetBg->setPriority(TUT_LIGHT_PRIORITY);
   darkOffsetBg->setColor(0, 0, 0, 0.5);
   darkOffsetBg->setBlendMode(kLightBlend);

@@ -49,29 +49,25 @@ void MenuScene::beginAnimateAppearanceMenu() {
 
 void MenuScene::createAnimateAppearanceMenu(int step) {
   menuLocked = true;
-  auto self = shared_from_this();
   if (step == 1) {
     titleDrop_ = fl::Animation::make(title_, kTitleLegSeconds, eng::Ease::Linear);
     titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + base::iPhoneAdjust(50))
         .seekLoc(titleBegin_.x, titleBegin_.y)
         .play();
     for (int i = 0; i < 3; ++i) {
-      timers_.start<MenuScene>(kPopStarts[i], self, [i](MenuScene& menu) {
-        const PlayGroup& play = menu.play_[static_cast<size_t>(i)];
+      timers_.after(kPopStarts[i], [this, i] {
+        const PlayGroup& play = play_[static_cast<size_t>(i)];
         const eng::Vec2 b = play.begin;
         auto pop = fl::Animation::make(play.group, kPopLegSeconds, eng::Ease::Linear);
         pop->seekScl(b.x + 0.5, b.y + 0.5).seekScl(b.x - 0.5, b.y - 0.5).seekScl(b.x, b.y).play();
-        menu.groupPops_[static_cast<size_t>(i)] = pop;
+        groupPops_[static_cast<size_t>(i)] = pop;
       });
     }
-    timers_.start<MenuScene>(kMenuOpeningNextStep, self,
-                             [](MenuScene& menu) { menu.createAnimateAppearanceMenu(2); });
+    timers_.after(kMenuOpeningNextStep, [this] { createAnimateAppearanceMenu(2); });
     return;
   }
-  timers_.start<MenuScene>(kMenuDecorationsDelay, self,
-                           [](MenuScene& menu) { menu.createAnimateMenu(); });
-  timers_.start<MenuScene>(kMenuOpeningUnlockDelay, self,
-                           [](MenuScene& menu) { menu.lockMenu(false); });
+  timers_.after(kMenuDecorationsDelay, [this] { createAnimateMenu(); });
+  timers_.after(kMenuOpeningUnlockDelay, [this] { lockMenu(false); });
 }
 
 void MenuScene::createAnimateMenu() {
@@ -124,13 +120,11 @@ void MenuScene::showNextZenFrame() {
   zenIndex_ = zenIndex_ % kZenFrameCount + 1;
   shell::replaceImageForSprite(*play_[2].image, "zen-" + std::to_string(zenIndex_) + ".png",
                                shell::getMenuAssetId());
-  zenTimer_ = timers_.start<MenuScene>(kZenFrameSeconds, shared_from_this(),
-                                       [](MenuScene& menu) { menu.showNextZenFrame(); });
+  zenTimer_ = timers_.after(kZenFrameSeconds, [this] { showNextZenFrame(); });
 }
 
 void MenuScene::deleteAnimationForZenButton() {
-  base::WLPTimer::cancelTimer(zenTimer_);
-  zenTimer_ = nullptr;
+  fl::ActionScope::cancel(zenTimer_);
 }
 
 }  // namespace screens

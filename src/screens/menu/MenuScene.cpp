@@ -122,16 +122,14 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
 
 void MenuScene::onStart() {
   createAnimateAppearanceMenu(1);
-  auto self = shared_from_this();
   if (auto rewards = play::gameHandler().checkRewards()) {
     // The engine's timer, not the menu's: it opens the reward scene over whatever is on top then.
     base::WLPTimer::startTimer(
         kMenuPromptTime, [rewards = *rewards] { play::gameHandler().showRewardScene(rewards); });
-    timers_.start<MenuScene>(kMenuRewardUnlockTime, self,
-                             [](MenuScene& menu) { menu.lockMenu(false); });
+    timers_.after(kMenuRewardUnlockTime, [this] { lockMenu(false); });
     return;
   }
-  timers_.start<MenuScene>(kMenuUnlockTime, self, [](MenuScene& menu) { menu.lockMenu(false); });
+  timers_.after(kMenuUnlockTime, [this] { lockMenu(false); });
   // Marked as offered (and saved) now, so the prompt comes at most once per installation.
   if (services::gameCircle().takeSignInPrompt()) scheduleSignInPrompt();
 }
@@ -209,7 +207,7 @@ void MenuScene::pauseAnimatedComets() {
 }
 
 void MenuScene::onDestroy() {
-  timers_.cancelAll();
+  timers_.close();
   stopAnimationObject(titleDrop_);
   for (auto& pop : groupPops_)
     stopAnimationObject(pop);

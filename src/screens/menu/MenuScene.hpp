@@ -16,6 +16,7 @@
 #include "base/GameMode.hpp"
 #include "base/WLPTimer.hpp"
 #include "effects/ParticleObject.hpp"
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Animation.hpp"
 #include "fl/display/Group.hpp"
 #include "fl/display/Layer.hpp"
@@ -23,7 +24,6 @@
 #include "fl/display/Sprite.hpp"
 #include "fl/display/SpriteSheet.hpp"
 #include "fl/gui/Button2.hpp"
-#include "screens/SceneTimers.hpp"
 #include "screens/menu/MenuComets.hpp"
 #include "screens/menu/MenuLayout.hpp"
 #include "screens/menu/MenuSceneHandler.hpp"
@@ -122,7 +122,7 @@ class MenuScene : public fl::SceneModule,
 
   MenuLayout layout_;
   bool menuLocked = true;
-  SceneTimers timers_;
+  fl::ActionScope timers_;
   std::shared_ptr<fl::Layer> effectLayer_, buttonLayer_;
   std::shared_ptr<fl::Sprite> background_, title_;
   eng::Vec2 titleBegin_{0, 0};
@@ -131,7 +131,7 @@ class MenuScene : public fl::SceneModule,
   std::shared_ptr<fl::SpriteSheet> scorePanicAnim_;
   std::shared_ptr<fl::Animation> discTurn_;
   int zenIndex_ = 0;
-  std::shared_ptr<base::TimerRecord> zenTimer_;
+  std::shared_ptr<eng::Timer> zenTimer_;
   std::shared_ptr<MenuComets> comets_;
   std::shared_ptr<fl::Animation> titleDrop_;
   std::array<std::shared_ptr<fl::Animation>, 3> groupPops_;

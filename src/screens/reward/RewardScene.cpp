@@ -129,8 +129,7 @@ void RewardScene::onRewardClick(const std::shared_ptr<fl::Button2>& button,
                                 const services::RewardRecord& offer) {
   button->disable();
   const bool taken = services::rewardHelper().takeReward(offer.id);
-  timers_.start<RewardScene>(taken ? kRewardTakenRebuild : kRewardMissedRebuild, shared_from_this(),
-                             [](RewardScene& scene) { scene.refresh(); });
+  timers_.after(taken ? kRewardTakenRebuild : kRewardMissedRebuild, [this] { refresh(); });
 }
 
 void RewardScene::onCloseClick() {
@@ -148,7 +147,7 @@ std::vector<std::shared_ptr<fl::Layer>> RewardScene::layers() const {
 }
 
 void RewardScene::onDestroy() {
-  timers_.cancelAll();
+  timers_.close();
   shell::safeDestroy(board_);
   shell::safeDestroy(invitation_);
   shell::safeDestroy(thankYou_);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fl/display/ActionScope.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/SceneModule.hpp"
 #include "fl/display/Sprite.hpp"
@@ -17,7 +18,6 @@
 #include "fl/gui/Button2.hpp"
 #include "fl/gui/Scroller.hpp"
 #include "fl/gui/View.hpp"
-#include "screens/SceneTimers.hpp"
 #include "screens/reward/RewardLayout.hpp"
 #include "services/RewardRecord.hpp"
 
@@ -61,7 +61,7 @@ class RewardScene : public fl::SceneModule, public std::enable_shared_from_this<
   std::shared_ptr<fl::Button2> makeOfferButton(const services::RewardRecord& offer);
 
   RewardLayout layout_;
-  SceneTimers timers_;
+  fl::ActionScope timers_;
   std::shared_ptr<fl::Layer> dimLayer_, topLayer_;
   std::shared_ptr<fl::View> boardView_, scrollView_;
   std::shared_ptr<fl::Sprite> board_;

@@ -90,6 +90,78 @@ TEST_F(ActionTree, RootSwapFreezesAndResumeCarriesNewActions) {
   EXPECT_EQ(frozen->childCount(), 1u);
 }
 
+// Counts its updates; never ends by itself.
+class Ticks : public eng::Action {
+ public:
+  int ticks = 0;
+
+ protected:
+  bool onUpdate(double) override {
+    ++ticks;
+    return false;
+  }
+};
+
+TEST_F(ActionTree, AnActionIsUpdatedOnceAStepByItsOneParentWhereverItWasMoved) {
+  auto a = eng::ActionGroup::make();
+  auto b = eng::ActionGroup::make();
+  a->start();
+  b->start();
+  auto t = eng::makeAction<Ticks>();
+  t->start(a);
+  t->start(b);  // a restart elsewhere leaves a's entry behind, stale
+  engine().step();
+  EXPECT_EQ(t->ticks, 1);
+  EXPECT_EQ(a->childCount(), 0u);
+  b->moveChildrenTo(a);  // and back, as a pause and its resume do
+  a->moveChildrenTo(b);
+  b->moveChildrenTo(a);
+  engine().step();
+  EXPECT_EQ(t->ticks, 2);
+  EXPECT_EQ(t->parent(), a);
+  EXPECT_EQ(b->childCount(), 0u);
+  // Restarted in its own group during that group's update: the old entry is skipped and the
+  // new one waits for the next step.
+  auto restarter = eng::Timer::make(0);
+  restarter->setOnComplete([&] { t->start(a); });
+  restarter->start(a);
+  engine().step();
+  EXPECT_EQ(t->ticks, 3);
+  engine().step();
+  EXPECT_EQ(t->ticks, 4);
+  EXPECT_EQ(a->childCount(), 1u);
+}
+
+TEST_F(ActionTree, AResumeOrALeaveFromInsideThePauseRootsUpdateEndsItsTurnForWhatItHeld) {
+  auto frozen = engine().root();
+  engine().setRoot(eng::ActionGroup::make());
+  auto pauseRoot = engine().root();
+  auto resume = eng::Timer::make(0);
+  resume->setOnComplete([&] {
+    pauseRoot->moveChildrenTo(frozen);
+    engine().setRoot(frozen);
+  });
+  resume->start();
+  auto moved = eng::makeAction<Ticks>();
+  moved->start();
+  engine().step();
+  EXPECT_EQ(moved->ticks, 0) << "its turn in the pause root went with the move";
+  engine().step();
+  EXPECT_EQ(moved->ticks, 1);
+  EXPECT_EQ(pauseRoot->childCount(), 0u);
+
+  auto left = eng::ActionGroup::make();
+  auto leave = eng::Timer::make(0);
+  leave->setOnComplete([&] { left->abandonChildren(); });
+  leave->start(left);
+  auto abandoned = eng::makeAction<Ticks>();
+  abandoned->start(left);
+  left->runAsRoot(eng::Engine::kStep);
+  EXPECT_EQ(abandoned->ticks, 0);
+  EXPECT_FALSE(abandoned->isActive());
+  EXPECT_EQ(left->childCount(), 0u);
+}
+
 TEST_F(ActionTree, LoopTimerCountsLoops) {
   auto t = eng::Timer::make(0.1, eng::Timer::Mode::Loop);
   int loops = 0;

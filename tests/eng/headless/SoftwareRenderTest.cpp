@@ -105,9 +105,9 @@ TEST_F(SoftwareRender, WritePngRefusesPixelsThatDoNotFitTheSizeAndUnwritablePath
       eng::headless::writePng((tempDir() / "absent" / "x.png").string(), 1, 1, {1, 2, 3, 4}));
 }
 
-// The software renderer has no custom blends: the overlay passes that shape and read the frame's
-// alpha fall back so the scene below stays visible, evenly dimmed.
-TEST_F(SoftwareRender, AlphaShapingPassesFallBackToAnEvenDim) {
+// The tutorial overlay's passes: the spotlights lower the frame's alpha (the half one by half),
+// and the dark sheet then darkens each pixel by the alpha left, so lit pixels stay as they were.
+TEST_F(SoftwareRender, AlphaShapingPassesLightTheSpotsAndDarkenTheRest) {
   display().setSize(120, 40);
   display().setClearColor({1, 1, 1, 1});
   auto layer = addLayer();
@@ -117,18 +117,86 @@ TEST_F(SoftwareRender, AlphaShapingPassesFallBackToAnEvenDim) {
   auto light = sprite(white, -40, 0);  // window (0..40, 10..30)
   light->setBlendMode(lowersAlpha);
   light->setColor(0, 0, 0, 1);
-  auto dark = sprite(white, 0, 0);  // window (40..80, 10..30)
+  auto halfLight = sprite(white, 0, 0);  // window (40..80, 10..30)
+  halfLight->setBlendMode(lowersAlpha);
+  halfLight->setColor(0, 0, 0, 0.5);
+  auto dark = sprite(white, 0, 0);  // the whole width
+  dark->setScl(3, 1);
   dark->setBlendMode(readsAlpha);
   dark->setColor(0, 0, 0, 1);
-  for (auto& p : {light, dark})
+  for (auto& p : {light, halfLight, dark})
     layer->insertProp(p);
 
   eng::headless::SoftwareRenderer r(120, 40);
   ASSERT_TRUE(r.ok());
   r.render(display());
-  EXPECT_EQ(r.pixel(20, 20), rgba(255, 255, 255)) << "a pass that only lowers alpha draws nothing";
-  EXPECT_NEAR(static_cast<int>(r.pixel(60, 20) >> 24), 128, 2) << "half dimmed, not black";
-  EXPECT_EQ(r.pixel(100, 20), rgba(255, 255, 255));
+  EXPECT_EQ(r.pixel(20, 20) | 0xFF, rgba(255, 255, 255)) << "lit: as it was";
+  EXPECT_NEAR(static_cast<int>(r.pixel(60, 20) >> 24), 128, 2) << "half lit: half dimmed";
+  EXPECT_EQ(r.pixel(100, 20) | 0xFF, rgba(0, 0, 0)) << "unlit: dark";
+  EXPECT_EQ(r.pixel(20, 5), rgba(255, 255, 255)) << "outside the sheet: untouched";
+}
+
+// Quads of several sizes and places, their diagonals through pixel centres: every pixel inside is
+// drawn exactly once (a gap or a double shows on an additive half-grey).
+TEST_F(SoftwareRender, AQuadsTwoTrianglesCoverEachPixelOnce) {
+  display().setSize(200, 100);
+  display().setClearColor({0, 0, 0, 1});
+  auto layer = addLayer();
+  auto white = eng::Texture::fromPixels(1, 1, {255, 255, 255, 255});
+  eng::headless::SoftwareRenderer r(200, 100);
+  for (double half : {12.0, 12.6, 19.0, 19.95, 24.5})
+    for (double offset : {0.5, 0.0, 0.25, 0.3, 0.7}) {
+      layer->clear();
+      auto quad = sprite(white, -47 + offset, -23 + offset);
+      quad->setScl(half / 20, half / 10);  // the deck is 40 x 20
+      quad->setColor(0.5, 0.5, 0.5, 1);
+      quad->setBlendMode(eng::BlendMode::additive());
+      layer->insertProp(quad);
+      r.render(display());
+      const double cx = 100 - 47 + offset, cy = 50 - 23 + offset;
+      int wrong = 0;
+      for (int y = static_cast<int>(cy - half + 1); y < cy + half - 1; ++y)
+        for (int x = static_cast<int>(cx - half + 1); x < cx + half - 1; ++x)
+          if (r.pixel(x, y) != rgba(128, 128, 128)) ++wrong;
+      EXPECT_EQ(wrong, 0) << "half-size " << half << ", offset " << offset;
+    }
+}
+
+// One quad of colour (0.5, 0.25, 1, 0.5) over an opaque (0.5, 0.5, 0.5) pixel, per factor pair;
+// the factors weigh the alpha as they weigh the colour (normal keeps "over" for alpha).
+TEST_F(SoftwareRender, EveryBlendFactorPairCombinesColourAndAlpha) {
+  using F = eng::BlendFactor;
+  struct Case {
+    const char* what;
+    eng::BlendMode mode;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {"normal", eng::BlendMode::normal(), rgba(128, 96, 192, 255)},
+      {"additive", eng::BlendMode::additive(), rgba(255, 192, 255, 255)},
+      {"alpha-additive", eng::BlendMode::alphaAdditive(), rgba(192, 160, 255, 255)},
+      {"premultiplied", eng::BlendMode::premultiplied(), rgba(192, 128, 255, 255)},
+      {"multiply", {F::DstColor, F::Zero}, rgba(64, 32, 128, 128)},
+      {"inverse", {F::OneMinusDstColor, F::OneMinusSrcColor}, rgba(127, 128, 127, 127)},
+      {"source only", {F::One, F::Zero}, rgba(128, 64, 255, 128)},
+      {"keeps the target", {F::Zero, F::One}, rgba(128, 128, 128, 255)},
+  };
+  display().setSize(40, 20);
+  display().setClearColor({0.5, 0.5, 0.5, 1});
+  auto layer = addLayer();
+  auto quad = sprite(eng::Texture::fromPixels(1, 1, {255, 255, 255, 255}), 0, 0);
+  quad->setColor(0.5, 0.25, 1, 0.5);
+  layer->insertProp(quad);
+  eng::headless::SoftwareRenderer r(40, 20);
+  for (const Case& c : cases) {
+    quad->setBlendMode(c.mode);
+    r.render(display());
+    const uint32_t got = r.pixel(20, 10);
+    for (int shift : {24, 16, 8, 0})
+      EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF),
+                  static_cast<int>((c.expected >> shift) & 0xFF), 1)
+          << c.what << ", channel " << (3 - shift / 8);
+  }
 }
 
 }  // namespace

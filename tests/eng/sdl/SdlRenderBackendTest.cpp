@@ -173,3 +173,31 @@ TEST_F(SdlRenderBackendTest, ADroppedTextureWhoseFileChangedOrWentDrawsNothing) 
 }
 
 }  // namespace
+
+// A deferred PNG knows its size from the header and decodes once, on its first upload, which a
+// window's backend then drops: the same picture as an eager load. What is no PNG decodes at once.
+TEST_F(SdlRenderBackendTest, ADeferredPictureDecodesOnItsFirstUploadOnly) {
+  const std::string path = writePng("late.png", 2, kRed);
+  eng::Texture::LoadOptions deferred;
+  deferred.deferDecode = true;
+  auto late = eng::Texture::load(path, deferred);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->width(), 2);
+  EXPECT_EQ(late->height(), 1);
+  EXPECT_FALSE(late->hasPixelsInMemory());
+  show(late);
+  UploadingBackend window(40, 20);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 0, 0));
+  EXPECT_FALSE(late->hasPixelsInMemory());
+  EXPECT_EQ(late->pixels(), eng::Texture::load(path)->pixels());
+
+  const std::string bmp = (tempDir() / "eager.bmp").string();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_SaveBMP(s, bmp.c_str()), 0);
+  SDL_FreeSurface(s);
+  auto eager = eng::Texture::load(bmp, deferred);
+  ASSERT_TRUE(eager);
+  EXPECT_TRUE(eager->hasPixelsInMemory());
+  EXPECT_FALSE(eng::Texture::load((tempDir() / "none.png").string(), deferred));
+}

@@ -49,6 +49,17 @@ class PlayScreenShot : public GameWorld, public ::testing::WithParamInterface<Sh
         seen.insert(r.pixel(static_cast<int>(x), static_cast<int>(y)) >> 8);
     return seen.size();
   }
+  // Mean of (r + g + b) / 3 in a window box, sampled every 2 pixels.
+  static double meanLuminance(const eng::headless::SoftwareRenderer& r, eng::Rect box) {
+    double sum = 0;
+    int n = 0;
+    for (double y = box.yMin; y < box.yMax; y += 2)
+      for (double x = box.xMin; x < box.xMax; x += 2, ++n) {
+        const uint32_t p = r.pixel(static_cast<int>(x), static_cast<int>(y));
+        sum += (((p >> 24) & 0xFF) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF)) / 3.0;
+      }
+    return n ? sum / n : 0;
+  }
   // The window box of a world box on a layer.
   static eng::Rect windowBox(const eng::Layer& layer, double x, double y, double hw, double hh) {
     const eng::Vec2 a = vantor::testing::Harness::windowPoint(layer, x - hw, y - hh);
@@ -85,17 +96,34 @@ TEST_P(PlayScreenShot, HudAndBoardStandWhereThePlayerLooks) {
   picture.render(eng::Display::get());
 
   if (s.tutorial) {
-    // The overlay covers the whole screen (headless, the software renderer draws its custom
-    // blends as plain ones, so only the bar's text and the arrow stand out there): the
-    // instruction at the top, the arrow over the first guided swap.
+    // The instruction at the top, the arrow over the first guided move, the guided cells lit in
+    // a dark surround.
     ASSERT_TRUE(play::playContext().tut);
+    const eng::Layer& tutLayer = *play::playContext().tut->layer;
     EXPECT_TRUE(
         vantor::testing::anyPixelNear(picture, {0, 0, double(s.w), s.h * 0.12}, 255, 255, 255, 60))
         << "the instruction's text";
-    const Point a = g.getPiecePos(1, 3), b = g.getPiecePos(2, 3);
-    const eng::Rect arrow = windowBox(*play::playContext().tut->layer, (a.x + b.x) / 2,
-                                      (a.y + b.y) / 2, g.BOARD_CELL_WIDTH / 3, g.BOARD_CELL_HEIGHT);
+    const bool slider = s.game == "slider";
+    const Point a = g.getPiecePos(1, 3), b = g.getPiecePos(slider ? 3 : 2, 3);
+    const eng::Rect arrow = windowBox(tutLayer, (a.x + b.x) / 2, (a.y + b.y) / 2,
+                                      g.BOARD_CELL_WIDTH / 3, g.BOARD_CELL_HEIGHT);
     EXPECT_GT(colours(picture, arrow), 5u) << "the arrow shows undimmed";
+    auto cellLight = [&](int row, int col) {
+      const Point p = g.getPiecePos(row, col);
+      return meanLuminance(picture, windowBox(tutLayer, p.x, p.y, g.BOARD_CELL_WIDTH * 0.3,
+                                              g.BOARD_CELL_HEIGHT * 0.3));
+    };
+    // The board is dimmed to half around the lit cells; what lies off it goes black.
+    const double lit = cellLight(1, 3);
+    for (auto [row, col] : {std::pair{6, 0}, {5, 6}, {1, 0}, {7, 7}})
+      EXPECT_GT(lit, cellLight(row, col) * 1.6)
+          << "the guided cell stands out from (" << row << "," << col << ")";
+    const Point above = g.getPiecePos(0, 3);
+    EXPECT_LT(meanLuminance(picture, windowBox(tutLayer, above.x, above.y - g.BOARD_CELL_HEIGHT * 2,
+                                               g.BOARD_CELL_WIDTH, g.BOARD_CELL_HEIGHT * 0.3)),
+              8)
+        << "above the board, the surround is dark";
+    EXPECT_GT(lit, 60) << "the guided cell is lit";
     return;
   }
   EXPECT_GT(colours(picture, {0, 0, double(s.w), double(s.h)}), 200u) << "not blank";
@@ -141,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"slider", GAME_MODE_ARCADE, 320, 480, "iOS"},
                       Shot{"slider", GAME_MODE_ENDLESS, 720, 1280, "Android"},
                       Shot{"swap", GAME_MODE_SCORE_PANIC, 800, 1280, "Android", false, true},
-                      Shot{"swap", GAME_MODE_SCORE_PANIC, 640, 960, "iOS", true}));
+                      Shot{"swap", GAME_MODE_SCORE_PANIC, 640, 960, "iOS", true},
+                      Shot{"swap", GAME_MODE_ARCADE, 768, 1024, "iOS", true},
+                      Shot{"slider", GAME_MODE_ARCADE, 768, 1024, "iOS", true},
+                      Shot{"slider", GAME_MODE_ENDLESS, 320, 480, "iOS", true}));
 
 }  // namespace
 }  // namespace vantor::testing

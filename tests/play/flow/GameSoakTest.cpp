@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/GameWorld.hpp"
-#include "play/PlayScope.hpp"
+#include "fl/display/ActionScope.hpp"
+#include "play/PlayContext.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/level/TimerManager.hpp"

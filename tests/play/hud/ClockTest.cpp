@@ -9,7 +9,7 @@
 
 #include "../support/HudWorld.hpp"
 #include "fl/core/Make.hpp"
-#include "play/ActionScope.hpp"
+#include "fl/display/ActionScope.hpp"
 
 namespace vantor::testing {
 namespace {

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,33 @@ TEST_F(Assets, EffectSheetsHoldEveryFrameOfTheirAnimation) {
   // The 4x sheets are cut in frames of 256 (freeze: 512) pixels.
   EXPECT_EQ(sheetWidth(effectSheets()[0], 2) / kSheetColumns, 256);
   EXPECT_EQ(sheetWidth(effectSheets()[7], 2) / kSheetColumns, 512);
+}
+
+// A picture drawn adding (one, one) adds its colour whatever its alpha: where it fades, its colour
+// has to fade with it (premultiplied), or the clear parts of its frame light up as a flat box.
+TEST_F(Assets, PicturesDrawnAddingFadeTheirColourWithTheirAlpha) {
+  std::vector<std::string> files;
+  for (const char* sheet : {"effect-hv-piece", "effect-line-end", "effect-line-fire"})
+    files.push_back(std::string("images/effects/") + sheet + kAssetSets[1].suffix + ".webp");
+  for (const TextureSpec& t : particleTextures())
+    if (t.additive) files.push_back(t.path + kAssetSets[1].suffix + ".png");
+  for (const std::string& file : files) {
+    SDL_Surface* loaded = IMG_Load((root + "/" + file).c_str());
+    ASSERT_TRUE(loaded) << file;
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    // Lossy sheets stray a little from their alpha; a flat box strays by most of the range.
+    int brighterThanOpaque = 0;
+    for (int y = 0; y < img->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(img->pixels) + y * img->pitch;
+      for (int x = 0; x < img->w; ++x) {
+        const uint8_t* p = row + x * 4;
+        if (std::max({p[0], p[1], p[2]}) > p[3] + 32) ++brighterThanOpaque;
+      }
+    }
+    EXPECT_EQ(brighterThanOpaque, 0) << file;
+    SDL_FreeSurface(img);
+  }
 }
 
 TEST_F(Assets, TexturesBackgroundsSplashAndSkinsHaveTheirSizes) {

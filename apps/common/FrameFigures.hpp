@@ -1,0 +1,37 @@
+#pragma once
+// Frame figures by a name (the top scene, or one for a program with no scenes), for the desktop
+// timing script, on only when VANTOR_TIMINGS holds the launch time (nanoseconds since the epoch,
+// `date +%s%N`): the first presented frame after the launch; per frame the main thread's CPU time,
+// the whole process's CPU time (every thread, the renderer's included) and the frame rate over the
+// time spent there; and at the end the peak resident memory. Depends on nothing but the C library,
+// so a bare SDL program prints the same lines as the game. Lines go to standard error.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+class FrameFigures {
+ public:
+  // None when VANTOR_TIMINGS is not set or not a number.
+  static std::optional<FrameFigures> fromEnvironment();
+  double msSinceLaunch() const;
+
+  // After each presented frame, under the name the frame belongs to.
+  void frame(const std::string& name);
+  // One line per name, then the peak resident memory.
+  void report() const;
+
+ private:
+  explicit FrameFigures(int64_t launchNs) : launchNs_(launchNs) {}
+
+  struct Totals {
+    long frames = 0;
+    double mainCpuMs = 0;
+    double allCpuMs = 0;
+    double wallMs = 0;
+  };
+  int64_t launchNs_;
+  bool firstFrameSeen_ = false;
+  double lastMainMs_ = -1, lastAllMs_ = -1, lastWallMs_ = -1;
+  std::map<std::string, Totals> totals_;
+};

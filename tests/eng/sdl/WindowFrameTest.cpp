@@ -1,0 +1,152 @@
+#include "eng/sdl/WindowFrame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "eng/gfx/QuadDeck.hpp"
+#include "eng/gfx/Renderer.hpp"
+#include "eng/gfx/Texture.hpp"
+#include "eng/headless/SoftwareRenderer.hpp"
+#include "eng/sdl/SdlRenderBackend.hpp"
+#include "support/GfxFixture.hpp"
+
+namespace {
+
+// The GL driver keeps allocations past its unloading; they are its own, not ours.
+void ignoreDriverAllocations(bool ignore) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (ignore)
+    __lsan_disable();
+  else
+    __lsan_enable();
+#else
+  (void)ignore;
+#endif
+}
+
+using eng::BlendFactor;
+using eng::BlendMode;
+using eng::headless::rgba;
+
+constexpr int kW = 48, kH = 32;
+
+// The tutorial overlay's two blends: black sheets that lower the frame's alpha where the spotlights
+// fall, then a dark sheet that darkens each pixel by the alpha left.
+constexpr BlendMode kLightBlend{BlendFactor::Zero, BlendFactor::OneMinusSrcColor};
+constexpr BlendMode kDarkBlend{BlendFactor::One, BlendFactor::OneMinusDstAlpha};
+
+// A hidden window on SDL's offscreen video driver with an accelerated renderer (OpenGL on the
+// software rasterizer), which blends by the target's alpha as a real window's renderer does. Where
+// the driver or a renderer with targets and custom blend modes is missing, the tests skip.
+class WindowFrameTest : public vantor::testing::GfxFixture {
+ protected:
+  void SetUp() override {
+    GfxFixture::SetUp();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started with another driver";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ignoreDriverAllocations(true);
+    videoStarted_ = ignoring_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      videoStarted_ = false;
+      GTEST_SKIP() << "no offscreen video";
+    }
+    window_ = SDL_CreateWindow("frame", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer_ || !SDL_RenderTargetSupported(renderer_))
+      GTEST_SKIP() << "no accelerated renderer with targets";
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
+    ASSERT_TRUE(target_);
+    backend_ = std::make_unique<eng::sdl::SdlRenderBackend>(renderer_);
+    display().setSize(kW, kH);
+    display().setClearColor({0, 0, 0, 1});
+    layer_ = addLayer();
+  }
+  void TearDown() override {
+    backend_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ignoring_) ignoreDriverAllocations(false);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    GfxFixture::TearDown();
+  }
+
+  // A white-textured quad over the window pixels (x0, y0)-(x1, y1), tinted and blended.
+  void quad(double x0, double y0, double x1, double y1, const eng::Color& tint, BlendMode blend) {
+    static const auto white = eng::Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    auto deck = eng::QuadDeck::make();
+    deck->setTexture(white);
+    // The layer's world has its origin at the centre, y up.
+    deck->setRect({x0 - kW / 2.0, kH / 2.0 - y1, x1 - kW / 2.0, kH / 2.0 - y0});
+    auto prop = eng::Prop::make();
+    prop->setDeck(deck);
+    prop->setColor(tint);
+    prop->setBlendMode(blend);
+    layer_->insertProp(prop);
+  }
+
+  // The window's pixels after one frame, straight or through the target.
+  std::vector<uint32_t> frame(bool throughTarget) {
+    drawWindowFrame(renderer_, throughTarget ? target_ : nullptr, *backend_, display());
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), kW * 4),
+              0);
+    for (auto& p : px)
+      p |= 0xff000000u;  // the window's alpha is not part of the picture
+    SDL_RenderPresent(renderer_);
+    return px;
+  }
+  static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
+    const uint32_t p = px[size_t(y) * kW + x];
+    return rgba(p & 0xff, p >> 8 & 0xff, p >> 16 & 0xff);
+  }
+
+  std::shared_ptr<eng::Layer> layer_;
+
+ private:
+  bool videoStarted_ = false, ignoring_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  std::unique_ptr<eng::sdl::SdlRenderBackend> backend_;
+};
+
+// A frame of the usual blends needs no target, and drawn straight it shows the very pixels the
+// target path shows.
+TEST_F(WindowFrameTest, AFrameWithoutAlphaReadsLooksTheSameStraightAndThroughTheTarget) {
+  quad(0, 0, kW, kH, {0.2, 0.4, 0.6, 1}, BlendMode::normal());
+  quad(4, 4, 30, 20, {1, 0.5, 0, 0.5}, BlendMode::normal());
+  quad(20, 10, 44, 28, {0.3, 0.3, 0.3, 1}, BlendMode::additive());
+  quad(10, 16, 40, 30, {0, 1, 0, 0.4}, BlendMode::alphaAdditive());
+  EXPECT_FALSE(eng::frameReadsTargetAlpha(display()));
+  EXPECT_EQ(frame(false), frame(true));
+}
+
+// The tutorial overlay reads the target's alpha: the frame goes through the target, where the
+// spotlight shows the scene brightened by the dark sheet and the rest is the dark sheet alone.
+// A hidden overlay reads nothing.
+TEST_F(WindowFrameTest, TheTutorialOverlayGoesThroughTheTargetAndShowsItsSpotlight) {
+  quad(0, 0, kW, kH, {0.6, 0.4, 0, 1}, BlendMode::normal());
+  quad(0, 0, kW / 2.0, kH, {0, 0, 0, 1}, kLightBlend);  // the spotlight: the left half
+  quad(0, 0, kW, kH, {0.2, 0.2, 0.2, 1}, kDarkBlend);
+  ASSERT_TRUE(eng::frameReadsTargetAlpha(display()));
+  const auto shown = frame(true);
+  EXPECT_EQ(at(shown, 10, 16), rgba(204, 153, 51)) << "the scene under the spotlight";
+  EXPECT_EQ(at(shown, 38, 16), rgba(51, 51, 51)) << "the dark sheet";
+
+  for (auto& prop : layer_->sortedProps())
+    if (prop->blendMode() == kDarkBlend) prop->setVisible(false);
+  EXPECT_FALSE(eng::frameReadsTargetAlpha(display()));
+}
+
+}  // namespace

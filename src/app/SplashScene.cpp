@@ -27,6 +27,7 @@ void SplashScene::showSprite() {
   // so a narrower view shows its middle.
   sprite_ = fl::make<fl::Sprite>(fl::Params{{"texture", image_}, {"layer", layer_}});
   sprite_->setLoc(0, 0);
+  sprite_->setMayOverflow(true);  // the picture may be wider than the view
 }
 
 void SplashScene::hideSplash() {

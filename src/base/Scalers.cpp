@@ -1,6 +1,7 @@
 #include "base/Scalers.hpp"
 
 #include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 
 namespace base {
@@ -38,6 +39,31 @@ double setAttrLinkAdjust(double v) {
   if (isGfx_16_9_1440() || isGfx_16_10_1600() || isGfx_4_3_1536()) return 2 * v;
   if (isGfx_3_2_320()) return v / 2;
   return v;
+}
+
+namespace {
+bool phoneLayout() {
+  return isPhoneFamily(deviceFamily());
+}
+}  // namespace
+
+double layoutIPhoneAdjust(double v) {
+  return phoneLayout() ? v / 2 : v;
+}
+double layoutAdjust(double v) {
+  return doubledWhen(!phoneLayout(), v);
+}
+double layoutSetAttrLinkAdjust(double v) {
+  switch (layoutDeviceClass()) {
+    case DeviceClass::Gfx_16_9_1440:
+    case DeviceClass::Gfx_16_10_1600:
+    case DeviceClass::Gfx_4_3_1536:
+      return 2 * v;
+    case DeviceClass::Gfx_3_2_320:
+      return v / 2;
+    default:
+      return v;
+  }
 }
 
 double adjustGfxWidth(double v) {

@@ -13,6 +13,12 @@ double iPhoneAdjust(double v);
 double adjust(double v);
 // v on the 2x views, 2v on the 4x views, v/2 on 320x480, v elsewhere.
 double setAttrLinkAdjust(double v);
+// The three as the layouts take them: the same answers on every view a class predicate names; a
+// view no class names answers as the class it lays out as (base::layoutDeviceClass), so its
+// design values and its layout tables agree.
+double layoutIPhoneAdjust(double v);
+double layoutAdjust(double v);
+double layoutSetAttrLinkAdjust(double v);
 // A frame size given at 1x as pixels of the loaded asset set.
 double adjustGfxWidth(double v);
 double adjustGfxHeight(double v);

@@ -27,7 +27,7 @@ void tint(ParticleScriptBuilder& b, const eng::Color& c) {
 // Starts up to `far` units off the centre on each axis (more often near it), converges on it and
 // turns to a random angle over its life.
 void converging(ParticleScriptBuilder& b, double nearReach, double farReach) {
-  const double lo = base::iPhoneAdjust(nearReach), hi = base::iPhoneAdjust(farReach);
+  const double lo = base::layoutIPhoneAdjust(nearReach), hi = base::layoutIPhoneAdjust(farReach);
   b.init("rX", E::uniform(lo, hi) * E::uniform(-1, 1))
       .init("rY", E::uniform(lo, hi) * E::uniform(-1, 1))
       .init("rRot", E::uniform(-360, 360));
@@ -64,12 +64,12 @@ ScriptPair dust(const eng::Color& color) {
 
 ScriptPair fallingDebris() {
   ParticleScriptBuilder b;
-  b.init("rDx", E::uniform(base::iPhoneAdjust(-400), base::iPhoneAdjust(400)))
-      .init("rDy", E::uniform(base::iPhoneAdjust(-600), base::iPhoneAdjust(100)))
+  b.init("rDx", E::uniform(base::layoutIPhoneAdjust(-400), base::layoutIPhoneAdjust(400)))
+      .init("rDy", E::uniform(base::layoutIPhoneAdjust(-600), base::layoutIPhoneAdjust(100)))
       .init("rRot", E::uniform(-360, 360));
   b.sprite()
       .setVelocityX(b.value("rDx"))
-      .setVelocityY(E::ease(b.value("rDy"), base::iPhoneAdjust(4000), Ease::EaseOut))
+      .setVelocityY(E::ease(b.value("rDy"), base::layoutIPhoneAdjust(4000), Ease::EaseOut))
       .set(SpriteAttr::Rot, E::ease(b.value("rRot"), 0));
   return done(b);
 }
@@ -96,7 +96,7 @@ ScriptPair wave(double size) {
 
 ScriptPair explosion() {
   ParticleScriptBuilder b;
-  const double drift = base::iPhoneAdjust(30);
+  const double drift = base::layoutIPhoneAdjust(30);
   b.init("rSize", E::uniform(1, 2))
       .init("rRot", E::uniform(-180, 180))
       .init("rDx", E::uniform(-drift, drift))
@@ -132,7 +132,7 @@ ScriptPair spark() {
 
 ScriptPair specialSpark() {
   ParticleScriptBuilder b;
-  b.init("rDy", E::uniform(base::iPhoneAdjust(-150), base::iPhoneAdjust(-100)))
+  b.init("rDy", E::uniform(base::layoutIPhoneAdjust(-150), base::layoutIPhoneAdjust(-100)))
       .init("rRot", E::uniform(-180, 180))
       .init("rSize", E::uniform(0.5, 1));
   b.sprite().setVelocityY(b.value("rDy")).set(SpriteAttr::Rot, E::ease(0, b.value("rRot")));
@@ -156,7 +156,7 @@ ScriptPair atomicLight() {
 
 ScriptPair atomicSpark() {
   ParticleScriptBuilder b;
-  const double speed = base::iPhoneAdjust(500);
+  const double speed = base::layoutIPhoneAdjust(500);
   b.initRandomVector("rDx", "rDy", speed, speed)
       .init("rRot", E::angle(b.value("rDx"), b.value("rDy")));
   b.sprite()

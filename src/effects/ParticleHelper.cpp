@@ -83,7 +83,7 @@ ParticleObject ParticleHelper::buildPart(const Layer& layer, const EffectQuad& q
   system->start();
   if (layer) layer->insertProp(system);
   auto force = eng::ParticleForce::make();
-  force->setLinear(0, base::iPhoneAdjust(spec.forceY));
+  force->setLinear(0, base::layoutIPhoneAdjust(spec.forceY));
   auto state = eng::ParticleState::make();
   state->setTerm(spec.minLife, spec.maxLife);
   state->setInitScript(scripts.init);
@@ -137,8 +137,9 @@ EffectQuad& ParticleHelper::quad(EffectQuad& entry, const std::string& path,
   if (!entry) {
     auto deck = eng::QuadDeck::make();
     deck->setTexture(textures_(kParticleDir + path + base::ASSET_SUFFIX() + base::PNG_EXTENSION()));
-    deck->setRect({base::iPhoneAdjust(designRect.xMin), base::iPhoneAdjust(designRect.yMin),
-                   base::iPhoneAdjust(designRect.xMax), base::iPhoneAdjust(designRect.yMax)});
+    deck->setRect(
+        {base::layoutIPhoneAdjust(designRect.xMin), base::layoutIPhoneAdjust(designRect.yMin),
+         base::layoutIPhoneAdjust(designRect.xMax), base::layoutIPhoneAdjust(designRect.yMax)});
     entry = deck;
   }
   return entry;
@@ -370,7 +371,7 @@ void ParticleHelper::createLargerBombCore(const Layer& layer, double x, double y
   if (useScissor) part.particleSystem->setScissorRect(boardScissor());
   part.particleSystem->setPriority(kCoreLayerLevel);
   if (layer) layer->insertProp(part.particleSystem);
-  const double r = base::iPhoneAdjust(10);
+  const double r = base::layoutIPhoneAdjust(10);
   part.particleEmitter = emitterFor(part, 3, 0.05);
   part.particleEmitter->setRect({x - r, y - r, x + r, y + r});
   part.particleEmitter->start();

@@ -14,6 +14,7 @@ std::shared_ptr<fl::Layer> makeDimLayer(const std::shared_ptr<fl::Scene>& scene)
   const double w = layer->getViewWidth() + 2, h = layer->getViewHeight() + 2;
   auto dim = fl::Graphics::make(fl::Params{{"layer", layer}, {"width", w}, {"height", h}});
   dim->setPenColor(0, 0, 0, 1).fillRect();
+  dim->setMayOverflow(true);  // a pixel past each edge, so no seam shows
   dim->setLoc(0, 0);
   layer->setColor(0, 0, 0, 0.5);
   return layer;

@@ -1,4 +1,5 @@
-// The bot, playing the hinted move, reaches a level-up in each mode (a sector change in Zen).
+// The bot, playing the hinted move, reaches a level-up in each mode (a sector change in Zen), and
+// the game never stands still on the way.
 #include "GameRunFixture.hpp"
 #include "play/flow/LevelManager.hpp"
 
@@ -21,6 +22,7 @@ TEST_P(BotLevelUp, InEachMode) {
         << " minutes, " << hintBot->movesMade() << " moves";
     EXPECT_FALSE(play::levelManager().gameOver);
   }
+  EXPECT_FALSE(logHas("standstill")) << log.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, BotLevelUp, ::testing::Values("swap", "slider"), gameName);

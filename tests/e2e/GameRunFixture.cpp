@@ -42,14 +42,14 @@ void GameRun::boot() {
   vantor::BootOptions options;
   options.world.engineType = GetParam();
   options.world.osBrand = osBrand;
-  options.world.seed = 7;
+  options.world.seed = seed;
   options.world.resourceDir = assets;
   options.savedFiles = saves;
   game = std::make_unique<vantor::BootedGame>(options);
   runner = std::make_unique<vantor::PlaytestRunner>(*game, log);
   hintBot = std::make_unique<vantor::HintBot>(
       [this](eng::TouchPhase phase, double x, double y) { runner->touch(phase, x, y); });
-  runner->setBot([this] { hintBot->act(); });
+  runner->setBot([this](const vantor::BotChoices& choices) { hintBot->act(choices); });
 }
 
 void GameRun::givenReturningPlayer() {
@@ -134,7 +134,6 @@ void GameRun::closeWindow() {
   ScriptCommand c;
   c.kind = ScriptCommand::Kind::Close;
   runner->perform(c);
-  game->keepSavedFiles(saves);
 }
 
 bool GameRun::logHas(const std::string& text) const {

@@ -4,6 +4,7 @@
 // the back key and the window's close; the run log and the game's own state to check against.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -43,7 +44,7 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   void bot(bool on);
   // Starts a mode from the menu, confirming a new game when the menu asks.
   void startMode(const std::string& button);
-  // The window closes (the running game is saved) and the saved files are kept.
+  // The window closes (the running game is saved into `saves`).
   void closeWindow();
 
   bool logHas(const std::string& text) const;
@@ -55,6 +56,7 @@ class GameRun : public ::testing::TestWithParam<std::string> {
   std::string assets;  // the asset folder the next boot reads; empty: the build's
   // The device family the next boot simulates: "Linux" is the desktop (768 x 1024).
   std::string osBrand = "Linux";
+  uint64_t seed = 7;
   std::ostringstream log;
   std::unique_ptr<vantor::BootedGame> game;
   std::unique_ptr<vantor::PlaytestRunner> runner;

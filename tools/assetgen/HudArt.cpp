@@ -37,13 +37,14 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
   }
   if (k.is("PROGRESS-BAR-POINT-1.png")) {
     c.glow(circle(k.W / 2, k.H / 2, 10), withAlpha(kMagenta, 0.8), 6, k.box);
-    c.fill(circle(k.W / 2, k.H / 2, 11), vertical(kWhite, kMagenta, 9, 31), k.box);
+    c.fill(circle(k.W / 2, k.H / 2, 11), vertical(kWhite, kMagenta, k.H / 2 - 11, k.H / 2 + 11),
+           k.box);
     return true;
   }
   // The slider game writes its level number in dark blue: its level bar is light.
   if (k.is("SCORE-LEVEL-BAR.png") || k.is("LEVEL-BAR.png")) {
     const bool light = k.slider && k.is("LEVEL-BAR.png");
-    panel(c, k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, 24, light ? hex(0xc9d6ff) : kPanel);
+    panel(c, k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 4, 20, light ? hex(0xc9d6ff) : kPanel);
     return true;
   }
   // The level clock is a half dial: the hand turns about the middle of its bottom edge (in the
@@ -119,7 +120,7 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
                                                : "SCORE PANIC";
     Rgba col = k.is("ARCADE-MODE.png") ? kCyan : k.is("ZEN-MODE.png") ? kGreen : kFire;
     drawButton(c, k.W, k.H, "", shade(col, 0.7), false);
-    drawText(c, text, Face::Title, k.W / 2, k.H / 2 + 1, 38, kWhite, k.W - 40);
+    drawText(c, text, Face::Title, k.W / 2, k.H / 2 + 1, 32, kWhite, k.W - 28);
     return true;
   }
   if (k.is("STAR.png")) {

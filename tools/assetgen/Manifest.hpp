@@ -67,17 +67,17 @@ inline std::vector<FrameSpec> gameFrames() {
   add("ARCADE-BAR.png", 560, 56);
   add("PROGRESS-BAR.png", 360, 40);
   add("PROGRESS-BAR-POINT.png", 344, 24);
-  add("PROGRESS-BAR-POINT-1.png", 40, 40);
-  add("SCORE-LEVEL-BAR.png", 260, 72);
-  add("LEVEL-BAR.png", 260, 72);
+  add("PROGRESS-BAR-POINT-1.png", 36, 36);
+  add("SCORE-LEVEL-BAR.png", 204, 56);
+  add("LEVEL-BAR.png", 204, 56);
   add("CLOCK.png", 156, 88);
   add("CLOCK-NEEDLE.png", 16, 136);
   add("CLOCK-BLEND.png", 156, 88);
-  add("CLOCK-SCORE-PANIC.png", 200, 64);
+  add("CLOCK-SCORE-PANIC.png", 176, 56);
   add("clock-block-1.png", 156, 88);
-  add("ARCADE-MODE.png", 240, 56);
-  add("SCORE-PANIC-MODE.png", 240, 56);
-  add("ZEN-MODE.png", 240, 56);
+  add("ARCADE-MODE.png", 176, 48);
+  add("SCORE-PANIC-MODE.png", 176, 48);
+  add("ZEN-MODE.png", 176, 48);
   add("STAR.png", 48, 48);
   add("BUBBLE-COMBO.png", 120, 120);
   add("message-bar.png", 600, 100);
@@ -89,8 +89,10 @@ inline std::vector<FrameSpec> gameFrames() {
     std::string pressed =
         std::string(n) +
         (std::string(n).find('_') != std::string::npos ? "_PRESSED.png" : "-PRESSED.png");
-    add(std::string(n) + ".png", 88, 88);
-    add(pressed, 88, 88);
+    // The pause button stands in the phone's top corner: a little smaller, it keeps off the edges.
+    const int side = std::string(n) == "PAUSE-BUTTON" ? 68 : 88;
+    add(std::string(n) + ".png", side, side);
+    add(pressed, side, side);
   }
   return f;
 }

@@ -26,14 +26,23 @@ std::filesystem::path makeTempDir() {
   return dir;
 }
 
+std::filesystem::path keptDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
 void queueTouch(eng::TouchPhase phase, double x, double y, int finger) {
   eng::Input::get().queue(eng::TouchEvent{phase, finger, x, y, 1});
 }
 
 }  // namespace
 
-HeadlessWorld::HeadlessWorld(const WorldOptions& options)
-    : options_(options), documentsDir_(makeTempDir()), previousBridges_(host::bridges()) {
+HeadlessWorld::HeadlessWorld(const WorldOptions& options, const std::filesystem::path& documentsDir)
+    : options_(options),
+      documentsDir_(documentsDir.empty() ? makeTempDir() : keptDir(documentsDir)),
+      keepDocuments_(!documentsDir.empty()),
+      previousBridges_(host::bridges()) {
   resetAllContexts();
   eng::seedRandom(options.seed);
   auto& env = eng::Engine::get().env();
@@ -62,6 +71,7 @@ HeadlessWorld::~HeadlessWorld() {
   // before come back.
   resetAllContexts();
   host::setBridges(previousBridges_);
+  if (keepDocuments_) return;
   std::error_code ec;
   std::filesystem::remove_all(documentsDir_, ec);
 }

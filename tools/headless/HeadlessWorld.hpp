@@ -1,7 +1,8 @@
 #pragma once
 // A fresh game world without a window: engine, display, input, the base, framework and shell
-// contexts, recording host bridges, a temporary documents folder and seeded random numbers, all
-// booted in one place for an injected device. Steps the clock, sends touches and renders PNGs.
+// contexts, recording host bridges, a documents folder (temporary unless given) and seeded random
+// numbers, all booted in one place for an injected device. Steps the clock, sends touches and
+// renders PNGs.
 // Tests and the screenshot tool share it; one world at a time (the contexts are global, and the
 // world resets them all when it is made and when it goes).
 #include <cstdint>
@@ -26,7 +27,10 @@ struct WorldOptions {
 
 class HeadlessWorld {
  public:
-  explicit HeadlessWorld(const WorldOptions& options = {});
+  // `documentsDir` is the game's documents folder (made when absent, kept after the world); empty:
+  // a fresh temporary folder that goes with the world.
+  explicit HeadlessWorld(const WorldOptions& options = {},
+                         const std::filesystem::path& documentsDir = {});
   ~HeadlessWorld();
   HeadlessWorld(const HeadlessWorld&) = delete;
   HeadlessWorld& operator=(const HeadlessWorld&) = delete;
@@ -56,6 +60,7 @@ class HeadlessWorld {
  private:
   WorldOptions options_;
   std::filesystem::path documentsDir_;
+  bool keepDocuments_;
   host::Bridges previousBridges_;
   host::RecordingBridges bridges_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The whole program booted headless: a fresh world for the device (software renderer, no
 // window), a sound backend (recorded, or SDL's on whatever audio driver is set), then exactly the
-// entry the desktop app runs. Saved files can be carried in from a folder and written back to it,
-// so a second boot continues where the first one stopped.
+// entry the desktop app runs. The game can keep its saved files in a given folder, so a second
+// boot continues where the first one stopped.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,7 +25,8 @@ struct BootOptions {
   // True: sounds are recorded, not played (quick, and what tests read); false: SDL_mixer on the
   // audio driver in force (the app's own path; SDL_AUDIODRIVER=dummy keeps it silent).
   bool recordSound = true;
-  // Saved files copied into the documents folder before the boot; none starts a fresh install.
+  // The folder the game reads and writes its saved files in, as it finds it (made when absent);
+  // none: a fresh install in a temporary folder.
   std::optional<std::filesystem::path> savedFiles;
 };
 
@@ -41,8 +42,6 @@ class BootedGame {
   // The window closes as on the desktop: the app goes to the background (the running game is
   // saved). Further steps are up to the caller.
   void closeWindow();
-  // Copies the saved files of the documents folder into `folder` (made when absent).
-  void keepSavedFiles(const std::filesystem::path& folder) const;
 
  private:
   std::shared_ptr<eng::RecordingSoundBackend> sound_;

@@ -24,10 +24,10 @@ bool number(const std::string& text, T& value) {
 
 const std::map<std::string, Kind>& kinds() {
   static const std::map<std::string, Kind> table = {
-      {"down", Kind::Down},   {"move", Kind::Move},        {"up", Kind::Up},
-      {"tap", Kind::Tap},     {"tap-prop", Kind::TapProp}, {"key", Kind::Key},
-      {"close", Kind::Close}, {"shot", Kind::Shot},        {"bot", Kind::Bot},
-      {"end", Kind::End}};
+      {"down", Kind::Down},     {"move", Kind::Move},        {"up", Kind::Up},
+      {"tap", Kind::Tap},       {"tap-prop", Kind::TapProp}, {"key", Kind::Key},
+      {"close", Kind::Close},   {"shot", Kind::Shot},        {"bot", Kind::Bot},
+      {"answer", Kind::Answer}, {"end", Kind::End}};
   return table;
 }
 
@@ -56,6 +56,11 @@ std::string readArguments(ScriptCommand& c, const std::vector<std::string>& args
     case Kind::Bot:
       if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return "needs on or off";
       c.on = args[0] == "on";
+      return {};
+    case Kind::Answer:
+      if (args.size() != 1 || (args[0] != "continue" && args[0] != "new-game"))
+        return "needs continue or new-game";
+      c.newGame = args[0] == "new-game";
       return {};
     case Kind::Close:
     case Kind::End:

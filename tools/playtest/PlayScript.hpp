@@ -10,6 +10,9 @@
 //   STEP close               the window closes (the running game is saved) and the run ends
 //   STEP shot FILE.png       the display of this moment as PNG
 //   STEP bot on|off          the bot plays the engine's hinted move whenever the board is ready
+//   STEP answer continue|new-game
+//                            the bot's answer to the menu's Continue / New Game question from
+//                            now on (Continue until told)
 //   STEP end                 the run ends
 #include <optional>
 #include <string>
@@ -18,15 +21,16 @@
 namespace vantor {
 
 struct ScriptCommand {
-  enum class Kind { Down, Move, Up, Tap, TapProp, Key, Close, Shot, Bot, End };
+  enum class Kind { Down, Move, Up, Tap, TapProp, Key, Close, Shot, Bot, Answer, End };
   int step = 0;
   Kind kind = Kind::End;
   double x = 0, y = 0;
   int finger = 1;
-  int key = 0;       // Key: the code; 0 is the back key
-  std::string text;  // TapProp: the name; Shot: the file
-  bool on = false;   // Bot
-  int line = 0;      // where it stands in the script, for messages
+  int key = 0;           // Key: the code; 0 is the back key
+  std::string text;      // TapProp: the name; Shot: the file
+  bool on = false;       // Bot
+  bool newGame = false;  // Answer
+  int line = 0;          // where it stands in the script, for messages
 };
 
 struct ParsedScript {

@@ -39,7 +39,8 @@ void PlaytestRunner::step() {
     touch(eng::TouchPhase::Up, up.x, up.y, up.finger);
   pendingUps_.clear();
   log_.look(steps_);
-  if (botOn_ && bot_) bot_();
+  standstill_.look(steps_, log_);
+  if (botOn_ && bot_) bot_(botChoices_);
 }
 
 bool PlaytestRunner::stepUntil(const std::function<bool()>& done, int limit) {
@@ -99,6 +100,9 @@ std::string PlaytestRunner::perform(const ScriptCommand& c) {
       return {};
     case Kind::Bot:
       botOn_ = c.on;
+      return {};
+    case Kind::Answer:
+      botChoices_.newGame = c.newGame;
       return {};
     case Kind::End:
       return {};

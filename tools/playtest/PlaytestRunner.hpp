@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "BotAnswers.hpp"
 #include "GameBoot.hpp"
 #include "PlayScript.hpp"
 #include "RunLog.hpp"
+#include "StandstillWatch.hpp"
 #include "eng/input/InputEvent.hpp"
 #include "eng/input/TapCounter.hpp"
 
@@ -22,8 +24,8 @@ struct RunResult {
 
 class PlaytestRunner {
  public:
-  // The bot's turn, once per step while it is on.
-  using Bot = std::function<void()>;
+  // The bot's turn, once per step while it is on, with the choices the script made for it.
+  using Bot = std::function<void(const BotChoices&)>;
 
   PlaytestRunner(BootedGame& game, std::ostream& out);
 
@@ -35,7 +37,7 @@ class PlaytestRunner {
   // A touch at window pixels, reaching the game at the next step; its tap count follows the
   // desktop's rule (a down soon and near after the finger's last up is a double tap).
   void touch(eng::TouchPhase phase, double x, double y, int finger = 1);
-  // One engine step, then the log's look and the bot's turn.
+  // One engine step, then the log's and the standstill watch's look and the bot's turn.
   void step();
   // Steps until `done` holds (looked at before each step); false when `limit` steps pass first.
   bool stepUntil(const std::function<bool()>& done, int limit);
@@ -48,8 +50,10 @@ class PlaytestRunner {
  private:
   BootedGame& game_;
   RunLog log_;
+  StandstillWatch standstill_;
   Bot bot_;
   bool botOn_ = false;
+  BotChoices botChoices_;
   bool closed_ = false;
   int steps_ = 0;
   std::vector<ScriptCommand> pendingUps_;  // the second half of taps

@@ -9,6 +9,7 @@
 #include "GameBoot.hpp"
 #include "HintBot.hpp"
 #include "PlaytestRunner.hpp"
+#include "SavesFolder.hpp"
 #include "WorldArgs.hpp"
 
 namespace vantor {
@@ -92,13 +93,26 @@ int runPlaytestTool(const std::vector<std::string>& args, std::ostream& out, std
     return 1;
   }
 
+  std::vector<std::string> unusable;
+  if (o.boot.savedFiles) {
+    if (std::string why = prepareSavesFolder(*o.boot.savedFiles); !why.empty())
+      return usageError(err, why);
+    unusable = unusableSavedFiles(*o.boot.savedFiles);
+  }
+
   BootedGame game(o.boot);
   PlaytestRunner runner(game, out);
+  for (const std::string& line : unusable)
+    runner.log().line(0, "saves: " + line);
   HintBot bot([&runner](eng::TouchPhase phase, double x, double y) { runner.touch(phase, x, y); });
-  runner.setBot([&bot] { bot.act(); });
-  if (o.bot) runner.perform({0, ScriptCommand::Kind::Bot, 0, 0, 1, 0, {}, true, 0});
+  runner.setBot([&bot](const BotChoices& choices) { bot.act(choices); });
+  if (o.bot) {
+    ScriptCommand botOn;
+    botOn.kind = ScriptCommand::Kind::Bot;
+    botOn.on = true;
+    runner.perform(botOn);
+  }
   RunResult result = runner.run(script.commands, static_cast<int>(o.steps));
-  if (o.boot.savedFiles) game.keepSavedFiles(*o.boot.savedFiles);
   if (!result.error.empty()) {
     err << "playtest: " << result.error << "\n";
     return 1;

@@ -20,7 +20,7 @@ inline constexpr const char* PLAYTEST_USAGE =
     "  --script  the input script (see tools/playtest/PlayScript.hpp; '-' reads standard input)\n"
     "  --steps   stop after N engine steps (default: after the script's last line)\n"
     "  --bot     the bot plays the hinted move from the start\n"
-    "  --saves   saved files come from DIR and go back there at the end (a later run continues)\n"
+    "  --saves   the game keeps its saved files in DIR, as it finds it (a later run continues)\n"
     "  --sound   play sound through SDL's audio driver instead of recording it";
 
 }  // namespace vantor

@@ -32,7 +32,7 @@ std::vector<RunLog::Probe> RunLog::defaultProbes() {
 
 void RunLog::line(int step, const std::string& text) {
   lines_.push_back(std::to_string(step) + " " + text);
-  out_ << lines_.back() << "\n";
+  out_ << lines_.back() << "\n" << std::flush;  // a run that is killed keeps what it said
 }
 
 void RunLog::look(int step) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "QuietGameFlow.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "eng/gfx/Display.hpp"
@@ -33,8 +33,7 @@ struct BoardScene {
 };
 
 bool isWideScreen() {
-  return base::isGfx_16_10_800() || base::isGfx_16_10_1600() || base::isGfx_16_9_720() ||
-         base::isGfx_16_9_1440();
+  return base::deviceFamily() == base::DeviceFamily::Wide;
 }
 
 // The first background of the game's order, over-scaled by the board's scale; off the wide
@@ -45,8 +44,9 @@ std::shared_ptr<fl::Sprite> placeBackground(const std::shared_ptr<fl::Layer>& la
                            std::to_string(backgroundList(engine)[0]) + base::ASSET_SUFFIX() +
                            ".jpg";
   auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", file}, {"layer", layer}});
+  sprite->setMayOverflow(true);
   sprite->setScl(sprite->scl().x * 1.25 * s, sprite->scl().y * 1.25 * s);
-  if (!isWideScreen()) sprite->setLoc(0, -base::iPhoneAdjust(20));
+  if (!isWideScreen()) sprite->setLoc(0, -base::layoutIPhoneAdjust(20));
   return sprite;
 }
 

@@ -15,6 +15,11 @@ ParsedOptions parseScreenshotOptions(const std::vector<std::string>& args) {
   ScreenshotOptions o;
   for (size_t i = 0; i < args.size(); i += 2) {
     const std::string& name = args[i];
+    if (name == "--audit" || name == "--sheet") {
+      (name == "--audit" ? o.audit : o.sheet) = true;
+      --i;  // a flag takes no value
+      continue;
+    }
     if (name.rfind("--", 0) != 0) return fail("unexpected argument '" + name + "'");
     if (i + 1 >= args.size()) return fail("option " + name + " needs a value");
     const std::string& value = args[i + 1];
@@ -33,6 +38,7 @@ ParsedOptions parseScreenshotOptions(const std::vector<std::string>& args) {
       return fail("unknown option " + name);
     }
   }
+  if (o.audit && o.sheet) return fail("--audit and --sheet exclude each other");
   return {o, {}};
 }
 

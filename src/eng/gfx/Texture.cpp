@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <fstream>
 
 #include "eng/core/Log.hpp"
 #include "eng/io/Files.hpp"
@@ -67,11 +66,12 @@ std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions opti
 std::optional<std::pair<int, int>> pngSize(const std::string& path) {
   static constexpr std::array<uint8_t, 16> kStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
                                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-  std::array<uint8_t, 24> head{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  if (!std::equal(kStart.begin(), kStart.end(), head.begin())) return std::nullopt;
-  auto word = [&head](size_t at) {
+  // Through the regular-file guard, so a FIFO at the path cannot block the load.
+  const FileRead file = readRegularFileStart(path, 24);
+  if (!file.ok() || file.data.size() < 24) return std::nullopt;
+  const auto* head = reinterpret_cast<const uint8_t*>(file.data.data());
+  if (!std::equal(kStart.begin(), kStart.end(), head)) return std::nullopt;
+  auto word = [head](size_t at) {
     return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
            head[at + 3];
   };

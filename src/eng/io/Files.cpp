@@ -124,6 +124,17 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes) {
   return read;
 }
 
+FileRead readRegularFileStart(const std::string& path, size_t bytes) {
+  FileRead read;
+  FilePtr f = openRegular(path, read);
+  if (!f) return read;
+  read.data.resize(bytes);
+  read.data.resize(std::fread(read.data.data(), 1, bytes, f.get()));
+  if (std::ferror(f.get())) return {FileRead::Status::Failed, {}, "read error"};
+  read.status = FileRead::Status::Ok;
+  return read;
+}
+
 std::optional<std::string> readFile(const std::string& path, size_t maxBytes) {
   FileRead read = readRegularFile(path, maxBytes);
   if (read.ok()) return std::move(read.data);

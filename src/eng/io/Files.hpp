@@ -20,6 +20,9 @@ struct FileRead {
 // Reads a regular file whole, logging nothing. Anything else at the path (a folder, a FIFO, a
 // device) is refused without a blocking open, so a FIFO cannot hang the reader.
 FileRead readRegularFile(const std::string& path, size_t maxBytes);
+// The first `bytes` bytes of a regular file (fewer when it is shorter), through the same guard;
+// TooLarge never applies.
+FileRead readRegularFileStart(const std::string& path, size_t bytes);
 
 // The whole file, or nullopt when it is missing, not a regular file, unreadable or longer than
 // maxBytes; every failure but a missing file is logged.

@@ -140,4 +140,10 @@ void DisplayObject::flipVertical() {
   setScl(scl().x, -scl().y);
 }
 
+bool DisplayObject::mayOverflow() const {
+  for (const DisplayObject* o = this; o; o = o->parent_.lock().get())
+    if (o->mayOverflow_) return true;
+  return false;
+}
+
 }  // namespace fl

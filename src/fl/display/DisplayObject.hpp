@@ -61,6 +61,12 @@ class DisplayObject : public KOVOPropUtil, public EventDispatcher, public Proper
 
   virtual bool isGroup() const { return false; }
 
+  // Drawn past the view or its board by design (a background, a planet, a comet): the layout
+  // audit lets it, and everything inside it, be.
+  void setMayOverflow(bool on) { mayOverflow_ = on; }
+  // Its own mark or a parent's.
+  bool mayOverflow() const;
+
   std::shared_ptr<DisplayObject> self() {
     return std::dynamic_pointer_cast<DisplayObject>(shared_from_this());
   }
@@ -75,6 +81,7 @@ class DisplayObject : public KOVOPropUtil, public EventDispatcher, public Proper
   std::optional<std::string> name_;
   std::weak_ptr<DisplayObject> parent_;
   bool touchEnabled_ = false;
+  bool mayOverflow_ = false;
 };
 
 // A "layer" parameter value: a framework layer, or none.

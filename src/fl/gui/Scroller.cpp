@@ -1,6 +1,7 @@
 #include "fl/gui/Scroller.hpp"
 
 #include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
@@ -216,7 +217,9 @@ void Scroller::placeBar(double x, double y, double rot) {
     bar_ = fl::make<Sprite>(Params{{"texture", std::string(BAR_TEXTURE)}});
     bar_->setLayer(layer);
   }
-  const double sx = base::isGfx_3_2_320() ? 0.5 : base::is2xGfx() ? 0.7 : 1;
+  const double sx = base::layoutDeviceClass() == base::DeviceClass::Gfx_3_2_320 ? 0.5
+                    : base::is2xGfx()                                           ? 0.7
+                                                                                : 1;
   bar_->setScl(sx * base::GFX_SCALE_X(), base::GFX_SCALE_Y());
   bar_->setColor(1, 1, 1, 1);
   if (rot != 0) bar_->setRot(0, 0, rot);
@@ -236,8 +239,8 @@ void Scroller::fadeScrollBars() {
       (bounds ? bounds->width() : 0) * base::WLP::getScaleX() * base::GLOBAL_SCALE_X();
   const double vh =
       (bounds ? bounds->height() : 0) * base::WLP::getScaleY() * base::GLOBAL_SCALE_Y();
-  const double barW = base::adjust(5);
-  if (motion_.hScrollEnabled) placeBar(0, vh / 2 - barW - base::adjust(5), 90);
+  const double barW = base::layoutAdjust(5);
+  if (motion_.hScrollEnabled) placeBar(0, vh / 2 - barW - base::layoutAdjust(5), 90);
   if (motion_.vScrollEnabled) placeBar((vw - barW) / 2, 0, 0);
 }
 

@@ -1,15 +1,25 @@
 #include "play/flow/BoardLayerScale.hpp"
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 
 namespace play {
 
 double boardScale() {
-  if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) return 1.2;
-  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440()) return 1.1;
-  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return 1.05;
-  return 1;
+  using D = base::DeviceClass;
+  switch (base::layoutDeviceClass()) {
+    case D::Gfx_16_10_800:
+    case D::Gfx_16_10_1600:
+      return 1.2;
+    case D::Gfx_16_9_720:
+    case D::Gfx_16_9_1440:
+      return 1.1;
+    case D::Gfx_4_3_768:
+    case D::Gfx_4_3_1536:
+      return 1.05;
+    default:
+      return 1;
+  }
 }
 
 void scaleBoardLayer(fl::Layer& layer, double s) {

@@ -42,12 +42,13 @@ void GameBoard::showComboMessage(int steps) {
     if (auto first = meteors.objectAtIndex(1)) {
       (*first)->msgCombo->setText(comboText(steps));
       const eng::Vec3& at = (*first)->sprite->loc();
-      showAttention(layer, at.x, at.y, base::iPhoneAdjust(200), base::iPhoneAdjust(200));
+      showAttention(layer, at.x, at.y, base::layoutIPhoneAdjust(200),
+                    base::layoutIPhoneAdjust(200));
     }
     return;
   }
   auto m = std::make_shared<ComboMeteor>();
-  const double x0 = base::iPhoneAdjust(-500), y0 = 0;
+  const double x0 = base::layoutIPhoneAdjust(-500), y0 = 0;
   const double x1 = layout_.COMBO_METEOR_POS_X, y1 = layout_.COMBO_METEOR_POS_Y;
   m->sprite = frame("BUBBLE-COMBO.png", layer);
   m->sprite->setLoc(x0, y0);
@@ -63,8 +64,8 @@ void GameBoard::showComboMessage(int steps) {
   m->msgCombo->fitHeight();
   m->msgCombo->fixScale();
   m->msgCombo->setPriority(COMBO_TEXT_LAYER);
-  m->msgCombo->setLoc(x0 + base::setAttrLinkAdjust(0),
-                      y0 + base::setAttrLinkAdjust(base::iPhoneAdjust(5)));
+  m->msgCombo->setLoc(x0 + base::layoutSetAttrLinkAdjust(0),
+                      y0 + base::layoutSetAttrLinkAdjust(base::layoutIPhoneAdjust(5)));
   meteors.add(m);
   comboCounting = true;
   std::weak_ptr<ComboMeteor> weak = m;
@@ -96,9 +97,10 @@ void GameBoard::hideComboMeteor() {
   if (!first) return;
   comboCounting = false;
   std::weak_ptr<ComboMeteor> weak = *first;
-  flyMeteor(**first, base::iPhoneAdjust(400), -base::iPhoneAdjust(400), kFlySeconds, [this, weak] {
-    if (auto m = weak.lock()) endMeteor(*m);
-  });
+  flyMeteor(**first, base::layoutIPhoneAdjust(400), -base::layoutIPhoneAdjust(400), kFlySeconds,
+            [this, weak] {
+              if (auto m = weak.lock()) endMeteor(*m);
+            });
   flyingOff_.push_back(*first);
 }
 

@@ -38,7 +38,7 @@ base::Point destinationFor(int id) {
     p = {static_cast<double>(draw(-200, 400)), 1000.0};
   else
     p = {static_cast<double>(draw(300, 800)), static_cast<double>(draw(-200, 550))};
-  return {base::iPhoneAdjust(p.x), base::iPhoneAdjust(p.y)};
+  return {base::layoutIPhoneAdjust(p.x), base::layoutIPhoneAdjust(p.y)};
 }
 
 }  // namespace
@@ -51,7 +51,9 @@ void GameBoard::createComets() {
     c->id = i + 1;
     c->sprite = frame(kComets[i].frame, boardlayer);
     c->sprite->setPriority(COMET_LAYER);
-    c->originPos = {base::iPhoneAdjust(kComets[i].start.x), base::iPhoneAdjust(kComets[i].start.y)};
+    c->sprite->setMayOverflow(true);  // flies in from past the view
+    c->originPos = {base::layoutIPhoneAdjust(kComets[i].start.x),
+                    base::layoutIPhoneAdjust(kComets[i].start.y)};
     c->speed = kComets[i].seconds;
     c->sprite->setLoc(c->originPos.x, c->originPos.y);
     comets.add(c);

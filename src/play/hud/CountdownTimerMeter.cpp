@@ -50,11 +50,11 @@ void CountdownTimerMeter::showFreezeEffectSlider() {
   freezeSprite = shell::newSpriteFromSheet("clock-block-1.png", shell::getGameAssetId(), layer);
   freezeSprite->setPriority(FREEZE_EFFECT_LAYER);
   freezeSprite->setScale(1.3, 1.3);
-  freezeSprite->setLoc(hud.CLOCK_POS_X, hud.CLOCK_POS_Y + base::iPhoneAdjust(20));
+  freezeSprite->setLoc(hud.CLOCK_POS_X, hud.CLOCK_POS_Y + base::layoutIPhoneAdjust(20));
   takeOff(freezeAnimation);
   freezeAnimation = shell::createFreezeEffectAnim();
   playOnce(freezeAnimation, "freeze", layer, hud.CLOCK_POS_X,
-           hud.CLOCK_POS_Y + base::iPhoneAdjust(10), 2.5);
+           hud.CLOCK_POS_Y + base::layoutIPhoneAdjust(10), 2.5);
 }
 
 void CountdownTimerMeter::hideFreezeEffectSlider() {
@@ -65,7 +65,7 @@ void CountdownTimerMeter::hideFreezeEffectSlider() {
     takeOff(freezeEndAnimation);
     freezeEndAnimation = shell::createFreezeEndEffectAnim();
     playOnce(freezeEndAnimation, "freezeEnd", layer, hud.CLOCK_POS_X,
-             hud.CLOCK_POS_Y + base::iPhoneAdjust(10), 2);
+             hud.CLOCK_POS_Y + base::layoutIPhoneAdjust(10), 2);
   }
   takeOff(freezeAnimation);
   if (freezeSprite) freezeSprite->dispose();

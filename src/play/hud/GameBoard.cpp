@@ -1,7 +1,7 @@
 #include "play/hud/GameBoard.hpp"
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 #include "eng/core/Garbage.hpp"
 #include "fl/core/Make.hpp"
@@ -26,7 +26,7 @@ GameBoard& gameBoard() {
 namespace {
 
 bool isPhoneView() {
-  return base::isGfx_3_2_320() || base::isGfxiPhoneRetina();
+  return base::isPhoneFamily(base::deviceFamily());
 }
 
 template <typename T>
@@ -244,6 +244,8 @@ void GameBoard::createTimeText() {
   if (timeText || !layer) return;
   timeBg = frame("CLOCK-SCORE-PANIC.png", layer, layout_.TEXT_TIMER_BG_POS_X,
                  layout_.TEXT_TIMER_BG_POS_Y, HUD_TIME_BG_LAYER);
+  // The phones' time stands 10 units below the top edge: a lower box keeps inside the view.
+  if (isPhoneView()) timeBg->setScale(1, 0.7);
   timeText = label(layer, "00:00:00", LEVEL_TEXT_FONT, layout_.TEXT_LEVEL_FONT_SIZE,
                    layout_.TEXT_LEVEL_SIZE_W, layout_.TEXT_LEVEL_SIZE_H, TEXT_TIMER_COLOR);
   timeText->setLoc(layout_.TEXT_TIMER_POS_X, layout_.TEXT_TIMER_POS_Y);

@@ -1,7 +1,6 @@
 #include "play/hud/HudLayout.hpp"
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
 
 namespace play {
@@ -98,15 +97,15 @@ void setPhonePositions(HudLayout& l, bool slider, bool tall) {
 
 }  // namespace
 
-HudLayout hudLayoutFor(bool slider, HudFamily family) {
+HudLayout hudLayoutFor(bool slider, base::DeviceFamily family) {
   HudLayout l{};
-  const bool phone = family == HudFamily::Phone || family == HudFamily::TallPhone;
+  const bool phone = base::isPhoneFamily(family);
   setSizes(l, phone, slider);
   if (phone) {
-    setPhonePositions(l, slider, family == HudFamily::TallPhone);
+    setPhonePositions(l, slider, family == base::DeviceFamily::TallPhone);
     return l;
   }
-  const bool wide = family == HudFamily::Wide;
+  const bool wide = family == base::DeviceFamily::Wide;
   setTabletPositions(l, slider, wide ? -640 : -512, wide ? 70 : 0);
   if (wide) {  // the 720-wide world is narrower than the tablet's 768
     l.SCORE_LEVEL_BAR_POS_X += 20;
@@ -128,15 +127,8 @@ HudLayout hudLayoutFor(bool slider, HudFamily family) {
   return l;
 }
 
-HudFamily hudFamily() {
-  if (base::isGfx_4_3_768() || base::isGfxiPadRetina()) return HudFamily::Tablet;
-  if (base::isGfx_16_9_640()) return HudFamily::TallPhone;
-  if (base::isGfx_3_2_320() || base::isGfxiPhoneRetina()) return HudFamily::Phone;
-  return HudFamily::Wide;
-}
-
 HudLayout currentHudLayout() {
-  return hudLayoutFor(base::isSliderEngine(), hudFamily());
+  return hudLayoutFor(base::isSliderEngine(), base::deviceFamily());
 }
 
 }  // namespace play

@@ -3,6 +3,7 @@
 // sizes chosen by game and device family when the play screen loads. Phone values are in the 1x
 // design space (a world 320 wide), tablet and wide-screen values in the 2x space; positions are
 // centres in the world units of the layer that carries the element, y down.
+#include "base/DeviceFamily.hpp"
 #include "eng/gfx/Color.hpp"
 #include "puzzle/rules/BoardColors.hpp"
 #include "puzzle/rules/BoardGeometry.hpp"
@@ -39,9 +40,6 @@ using vantor::GOLD_COLOR;
 using vantor::LEVEL_TEXT_FONT;
 using vantor::SCORE_TEXT_FONT;
 
-// The device families of the HUD's tables; phones split by the tall 640x1136 view.
-enum class HudFamily { Tablet, Phone, TallPhone, Wide };
-
 struct HudLayout {
   double SCORE_LEVEL_BAR_POS_X, SCORE_LEVEL_BAR_POS_Y, LEVEL_BAR_POS_X, LEVEL_BAR_POS_Y;
   double TEXT_SCORE_POS_X, TEXT_SCORE_POS_Y, TEXT_SCORE_FONT_SIZE, TEXT_SCORE_SIZE_W,
@@ -66,9 +64,7 @@ struct HudLayout {
 };
 
 // The table of one game (slider or match) and family.
-HudLayout hudLayoutFor(bool slider, HudFamily family);
-// The family of the device profile's view.
-HudFamily hudFamily();
+HudLayout hudLayoutFor(bool slider, base::DeviceFamily family);
 // The running game's table for the device profile.
 HudLayout currentHudLayout();
 

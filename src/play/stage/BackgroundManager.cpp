@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
@@ -26,8 +26,7 @@ std::string backgroundFile(int number) {
 namespace {
 
 bool isWideScreen() {
-  return base::isGfx_16_10_800() || base::isGfx_16_10_1600() || base::isGfx_16_9_720() ||
-         base::isGfx_16_9_1440();
+  return base::deviceFamily() == base::DeviceFamily::Wide;
 }
 
 void dropSprite(std::shared_ptr<fl::Sprite>& s) {
@@ -52,8 +51,9 @@ void BackgroundManager::init(std::shared_ptr<fl::Layer> l, double scaleX, double
 std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
   auto sprite = fl::make<fl::Sprite>(fl::Params{{"texture", bgImageFile}, {"layer", layer}});
   sprite->setPriority(GAME_BOARD_BACKGROUND_LAYER);
+  sprite->setMayOverflow(true);  // over-scaled to cover the view
   sprite->setScale(1.25 * sclx, 1.25 * scly);
-  if (!isWideScreen()) sprite->setLoc(0, -base::iPhoneAdjust(20));
+  if (!isWideScreen()) sprite->setLoc(0, -base::layoutIPhoneAdjust(20));
   sprite->setColor(0, 0, 0, 0);
   scope_.run(sprite->seekColor({1, 1, 1, 1}, BACKGROUND_FADE_SECONDS));
   return sprite;

@@ -1,7 +1,7 @@
 #include "play/tutorial/Tut.hpp"
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Geometry.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
@@ -72,9 +72,8 @@ Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board, std::function
     : geometry_(geometry),
       board_(std::move(board)),
       holdLevel_(std::move(holdLevel)),
-      texts_(
-          tutTextsFor(base::isSliderEngine(), base::isGfx_3_2_320() || base::isGfxiPhoneRetina())) {
-  barHeight_ = base::iPhoneAdjust(150);
+      texts_(tutTextsFor(base::isSliderEngine(), base::isPhoneFamily(base::deviceFamily()))) {
+  barHeight_ = base::layoutIPhoneAdjust(150);
   viewWidth_ = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X();
   viewTop_ = -(base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y()) / 2;
 }
@@ -176,7 +175,7 @@ void Tut::createBg() {
 std::shared_ptr<eng::Prop> Tut::createPiecePointLight(CellIndex cell) {
   auto light = texturedQuad("images/play-screen/tutorial/piece-point-light" + base::ASSET_SUFFIX() +
                                 base::PNG_EXTENSION(),
-                            base::iPhoneAdjust(38));
+                            base::layoutIPhoneAdjust(38));
   const vantor::Point at = geometry_.getPiecePos(cell.row, cell.col);
   light->setLoc(at.x, at.y);
   light->setPriority(TUT_LIGHT_PRIORITY);
@@ -192,7 +191,7 @@ void Tut::createArrow(const std::vector<CellIndex>& cells, const std::string& fr
   const vantor::Point b = geometry_.getPiecePos(cells.back().row, cells.back().col);
   const base::Point mid = base::getMidPoint(a.x, a.y, b.x, b.y);
   arrow = shell::newSpriteFromSheet(frame, shell::gettutorialAssetId(), layer);
-  arrow->setLoc(mid.x, mid.y + (hand ? base::iPhoneAdjust(30) : 0));
+  arrow->setLoc(mid.x, mid.y + (hand ? base::layoutIPhoneAdjust(30) : 0));
   arrow->setRot(rotation);
   arrow->setPriority(TUT_ARROW_PRIORITY);
 }

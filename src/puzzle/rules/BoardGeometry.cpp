@@ -4,20 +4,6 @@
 
 namespace vantor {
 
-LayoutFamily familyOf(DeviceClass device) {
-  switch (device) {
-    case DeviceClass::Gfx_4_3_768:
-    case DeviceClass::GfxiPadRetina:
-      return LayoutFamily::Tablet4x3;
-    case DeviceClass::Gfx_3_2_320:
-    case DeviceClass::GfxiPhoneRetina:
-    case DeviceClass::GfxiPhoneTall:
-      return LayoutFamily::Phone;
-    default:
-      return LayoutFamily::Wide;
-  }
-}
-
 BoardGeometry geometryFor(const DeviceParams& device) {
   BoardGeometry g;
   g.family = device.family;

@@ -8,21 +8,8 @@
 
 namespace vantor {
 
-enum class DeviceClass {
-  Gfx_4_3_768,      // 768 x 1024
-  GfxiPadRetina,    // 1536 x 2048
-  Gfx_3_2_320,      // 320 x 480
-  GfxiPhoneRetina,  // 640 x 960
-  GfxiPhoneTall,    // 640 x 1136
-  Gfx_16_9_720,     // 720 x 1280
-  Gfx_16_10_800,    // 800 x 1280
-  Gfx_16_9_1440,    // 1440 x 2560
-  Gfx_16_10_1600,   // 1600 x 2560
-};
-
+// The board's three sizes: the 4:3 tablets, the phones (1x design space), the wide views.
 enum class LayoutFamily { Tablet4x3, Phone, Wide };
-
-LayoutFamily familyOf(DeviceClass device);
 
 struct Point {
   double x = 0;

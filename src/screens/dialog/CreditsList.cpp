@@ -1,6 +1,6 @@
 #include "screens/dialog/CreditsList.hpp"
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
@@ -28,15 +28,27 @@ bool downscaledAtTwo() {
 }  // namespace
 
 CreditsWindow creditsWindowDesign() {
-  if (base::isGfx_4_3_768()) return {600, 520, 90, 290, 50};
-  if (base::isGfx_4_3_1536()) return {600, 520, 90, 290, 270};
-  if (base::isGfx_16_9_720()) return {600, 520, 60, 420, 50};
-  if (base::isGfx_16_9_1440()) return {600, 520, 60, 420, 270};
-  if (base::isGfx_16_10_800()) return {600, 520, 100, 420, 50};
-  if (base::isGfx_16_10_1600()) return {600, 520, 100, 420, 270};
-  if (base::isGfx_3_2_320()) return {240, 207, 40, 152, 0};
-  if (base::isGfx_3_2_640()) return {240, 207, 40, 152, 140};
-  if (base::isGfx_16_9_640()) return {240, 207, 40, 195, 140};
+  using D = base::DeviceClass;
+  switch (base::layoutDeviceClass()) {
+    case D::Gfx_4_3_768:
+      return {600, 520, 90, 290, 50};
+    case D::Gfx_4_3_1536:
+      return {600, 520, 90, 290, 270};
+    case D::Gfx_16_9_720:
+      return {600, 520, 60, 420, 50};
+    case D::Gfx_16_9_1440:
+      return {600, 520, 60, 420, 270};
+    case D::Gfx_16_10_800:
+      return {600, 520, 100, 420, 50};
+    case D::Gfx_16_10_1600:
+      return {600, 520, 100, 420, 270};
+    case D::Gfx_3_2_320:
+      return {240, 207, 40, 152, 0};
+    case D::Gfx_3_2_640:
+      return {240, 207, 40, 152, 140};
+    case D::Gfx_16_9_640:
+      return {240, 207, 40, 195, 140};
+  }
   return {600, 520, 90, 290, 50};
 }
 
@@ -59,8 +71,9 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
   const double listH = atTwo ? design.h : design.h / GY;
   double layerW = listW / base::WLP::getScaleX(), layerH = listH / base::WLP::getScaleY();
   if (atTwo) layerW /= G, layerH /= GY;
-  const double placeX = (atTwo ? design.x : design.x / G) / base::WLP::getScaleX();
-  const double placeY = (atTwo ? design.y : design.y / GY) / base::WLP::getScaleY();
+  const base::ViewOffset centred = base::layoutViewOffset();
+  const double placeX = ((atTwo ? design.x : design.x / G) + centred.x) / base::WLP::getScaleX();
+  const double placeY = ((atTwo ? design.y : design.y / GY) + centred.y) / base::WLP::getScaleY();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
   view->layer()->setSize(layerW, layerH, true);
@@ -121,9 +134,9 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
            5, ENGINE_URL),
   };
 
-  list.scroller =
-      makeVerticalList(list.view, children,
-                       {listW, listH, design.padding, design.padding, 0, base::iPhoneAdjust(20)});
+  list.scroller = makeVerticalList(
+      list.view, children,
+      {listW, listH, design.padding, design.padding, 0, base::layoutIPhoneAdjust(20)});
   for (const auto& button : links)
     button->setContainer(list.scroller);
   return list;

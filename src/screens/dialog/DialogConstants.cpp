@@ -1,6 +1,6 @@
 #include "screens/dialog/DialogConstants.hpp"
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 
 namespace screens {
 
@@ -57,10 +57,7 @@ const DialogLayout kPhoneDialogLayout{
 };
 
 const DialogLayout& dialogLayout() {
-  if (base::isGfx_4_3_768() || base::isGfx_4_3_1536()) return kTabletDialogLayout;
-  if (base::isGfx_3_2_320() || base::isGfx_3_2_640() || base::isGfx_16_9_640())
-    return kPhoneDialogLayout;
-  return kTabletDialogLayout;
+  return base::isPhoneFamily(base::deviceFamily()) ? kPhoneDialogLayout : kTabletDialogLayout;
 }
 
 }  // namespace screens

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "base/WLPTimer.hpp"
@@ -31,8 +31,7 @@ namespace {
 
 // 4:3 tablets and the wide views show the dialogs a quarter larger.
 bool isTabletOrWideView() {
-  return base::isGfx_4_3_768() || base::isGfx_4_3_1536() || base::isGfx_16_9_720() ||
-         base::isGfx_16_9_1440() || base::isGfx_16_10_800() || base::isGfx_16_10_1600();
+  return !base::isPhoneFamily(base::deviceFamily());
 }
 
 bool savesSettings(const std::string& id) {
@@ -177,6 +176,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
                                              {"width", backLayer_->getViewWidth() + 1},
                                              {"height", backLayer_->getViewHeight() + 1}});
     dim->setPenColor(0, 0, 0, 1).fillRect();
+    dim->setMayOverflow(true);  // a pixel past the edge, so no seam shows
     backLayer_->setColor(0, 0, 0, 0.5);
   }
 
@@ -197,7 +197,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
     d.title = createDialogLabel(*params->title,
                                 {DIALOG_TITLE_FONT, L.DIALOG_TITLE_FONT_SIZE, DIALOG_TITLE_COLOR},
                                 w, 2 * L.DIALOG_TITLE_FONT_SIZE, layer_);
-    d.title->setLoc(0, -boardH / 2 + base::iPhoneAdjust(50));
+    d.title->setLoc(0, -boardH / 2 + base::layoutIPhoneAdjust(50));
     group.addChild(d.title);
   }
 
@@ -252,7 +252,7 @@ DialogRecord DialogScene::createPauseGameDialog(
     const std::shared_ptr<shell::DialogParams>& params) {
   DialogRecord r = createOptionsDialog(params);
   const DialogLayout& L = dialogLayout();
-  const double y = L.DIALOG_BTN_POS_Y + base::iPhoneAdjust(36);
+  const double y = L.DIALOG_BTN_POS_Y + base::layoutIPhoneAdjust(36);
   r.group->addChild(createDialogButton("MENU-BUTTON.png", layer_, L.DIALOG_BTN_LEFT_POS_X, y,
                                        action(&DialogScene::onMenuClick, params)));
   r.group->addChild(createDialogButton("HELP-BUTTON.png", layer_, L.DIALOG_BTN_RIGHT_POS_X, y,

@@ -78,9 +78,10 @@ void OptionsControls::build(const std::shared_ptr<fl::Layer>& layer, const fl::S
   sound_.label =
       sliderLabel(SOUND_OPTION_TEXT, L.DIALOG_SOUND_TEXT_POS_X, L.DIALOG_SOUND_TEXT_POS_Y);
 
-  comets_ = makeToggle(layer, group, "Animated Comets", base::iPhoneAdjust(40), 0.5 * boardWidth,
-                       stateSwitchOn("animatedComets"), &OptionsControls::onAnimatedCometsClick);
-  autoHint_ = makeToggle(layer, group, "Auto Hint", base::iPhoneAdjust(120), 0.5 * boardWidth,
+  comets_ =
+      makeToggle(layer, group, "Animated Comets", base::layoutIPhoneAdjust(40), 0.5 * boardWidth,
+                 stateSwitchOn("animatedComets"), &OptionsControls::onAnimatedCometsClick);
+  autoHint_ = makeToggle(layer, group, "Auto Hint", base::layoutIPhoneAdjust(120), 0.5 * boardWidth,
                          stateSwitchOn("autoHint"), &OptionsControls::onAutoHintClick);
 
   UpdateMusicVolumeByValue(*music_.knob, shell::gameConfig()["musicVolume"].number(1));
@@ -119,7 +120,7 @@ std::shared_ptr<fl::Button2> OptionsControls::makeToggle(const std::shared_ptr<f
   using Obj = std::shared_ptr<fl::DisplayObject>;
   auto label = createDialogLabel(text, bodyTextStyle("left", "center"), labelWidth,
                                  2 * dialogLayout().DIALOG_TEXT_FONT_SIZE, layer);
-  label->setLoc(base::iPhoneAdjust(-76), y);
+  label->setLoc(base::layoutIPhoneAdjust(-76), y);
   group.addChild(label);
 
   const std::string atlas = shell::getDialogAssetId();
@@ -127,7 +128,7 @@ std::shared_ptr<fl::Button2> OptionsControls::makeToggle(const std::shared_ptr<f
       fl::Params{{"layer", layer},
                  {"image", Obj(shell::newSpriteFromSheet("UNCHECKED.png", atlas))},
                  {"imagePressed", Obj(shell::newSpriteFromSheet("CHECKED.png", atlas))},
-                 {"x", base::iPhoneAdjust(10)},
+                 {"x", base::layoutIPhoneAdjust(10)},
                  {"y", y}});
   toggle->setName(text);
   toggle->setToggle(true);

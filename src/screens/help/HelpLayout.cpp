@@ -1,19 +1,32 @@
 #include "screens/help/HelpLayout.hpp"
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 
 namespace screens {
 
 HelpLayoutRow helpLayoutRow() {
-  if (base::isGfx_4_3_1536()) return {40, 600, 820, 90, 100, {300, -440}, 450};
-  if (base::isGfx_3_2_320()) return {20, 320, 420, 0, 30, {143, -220}, 0};
-  if (base::isGfx_3_2_640()) return {20, 320, 420, 0, 30, {143, -220}, 220};
-  if (base::isGfx_16_9_640()) return {20, 320, 420, 0, 73, {143, -220}, 220};
-  if (base::isGfx_16_9_720()) return {40, 600, 820, 60, 225, {300, -440}, 50};
-  if (base::isGfx_16_9_1440()) return {40, 600, 820, 60, 225, {300, -440}, 450};
-  if (base::isGfx_16_10_800()) return {40, 600, 820, 100, 225, {300, -440}, 50};
-  if (base::isGfx_16_10_1600()) return {40, 600, 820, 100, 225, {300, -440}, 450};
+  using D = base::DeviceClass;
+  switch (base::layoutDeviceClass()) {
+    case D::Gfx_4_3_1536:
+      return {40, 600, 820, 90, 100, {300, -440}, 450};
+    case D::Gfx_3_2_320:
+      return {20, 320, 420, 0, 30, {143, -220}, 0};
+    case D::Gfx_3_2_640:
+      return {20, 320, 420, 0, 30, {143, -220}, 220};
+    case D::Gfx_16_9_640:
+      return {20, 320, 420, 0, 73, {143, -220}, 220};
+    case D::Gfx_16_9_720:
+      return {40, 600, 820, 60, 225, {300, -440}, 50};
+    case D::Gfx_16_9_1440:
+      return {40, 600, 820, 60, 225, {300, -440}, 450};
+    case D::Gfx_16_10_800:
+      return {40, 600, 820, 100, 225, {300, -440}, 50};
+    case D::Gfx_16_10_1600:
+      return {40, 600, 820, 100, 225, {300, -440}, 450};
+    case D::Gfx_4_3_768:
+      break;
+  }
   return {40, 600, 820, 90, 100, {300, -440}, 50};
 }
 
@@ -39,8 +52,9 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
     l.offsetX /= base::GLOBAL_SCALE_X();
     l.offsetY /= base::GLOBAL_SCALE_Y();
   }
-  l.offsetX /= base::WLP::getScaleX();
-  l.offsetY /= base::WLP::getScaleY();
+  const base::ViewOffset centred = base::layoutViewOffset();
+  l.offsetX = (l.offsetX + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (l.offsetY + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

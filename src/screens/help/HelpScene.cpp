@@ -70,7 +70,7 @@ void HelpScene::createHelpChildren() {
   fl::List children;
   for (const auto& label : labels_)
     children.push_back(Obj(label));
-  const double gap = base::iPhoneAdjust(20);
+  const double gap = base::layoutIPhoneAdjust(20);
   scroller_ = makeVerticalList(
       scrollView_, children,
       {layout_.scrollWidth, layout_.scrollHeight, layout_.padding, layout_.padding, gap});

@@ -44,14 +44,14 @@ void MenuScene::beginAnimateAppearanceMenu() {
     play.group->setScl(0.001, 0.001);
   }
   titleBegin_ = {title_->loc().x, title_->loc().y};
-  title_->setLoc(titleBegin_.x, base::iPhoneAdjust(-750));
+  title_->setLoc(titleBegin_.x, base::layoutIPhoneAdjust(-750));
 }
 
 void MenuScene::createAnimateAppearanceMenu(int step) {
   menuLocked = true;
   if (step == 1) {
     titleDrop_ = fl::Animation::make(title_, kTitleLegSeconds, eng::Ease::Linear);
-    titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + base::iPhoneAdjust(50))
+    titleDrop_->seekLoc(titleBegin_.x, titleBegin_.y + base::layoutIPhoneAdjust(50))
         .seekLoc(titleBegin_.x, titleBegin_.y)
         .play();
     for (int i = 0; i < 3; ++i) {
@@ -80,6 +80,7 @@ void MenuScene::createAnimateMenu() {
         shell::newSpriteFromSheet("effect-light.png", shell::getMenuAssetId(), effectLayer_);
     lower.halo->setLoc(lower.button->loc().x, lower.button->loc().y);
     lower.halo->setPriority(kHaloPriority);
+    lower.halo->setMayOverflow(true);  // a glow may spill past the edge
     lower.haloTurn = rotateObject(lower.halo, kHaloTurnStep);
   }
   if (!comets_) comets_ = MenuComets::create(buttonLayer_, animatedCometsOn());

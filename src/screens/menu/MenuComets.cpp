@@ -14,9 +14,10 @@ std::shared_ptr<MenuComets> MenuComets::create(const std::shared_ptr<fl::Layer>&
   for (const CometScript& row : kCometScripts) {
     auto comet = std::make_shared<Comet>();
     comet->sprite = shell::newSpriteFromSheet(row.spriteName, shell::getMenuAssetId(), layer);
+    comet->sprite->setMayOverflow(true);  // flies in from past the view
     comet->sprite->setPriority(0);
-    comet->originPos = {base::iPhoneAdjust(row.oriX), base::iPhoneAdjust(row.oriY)};
-    comet->destinyPos = {base::iPhoneAdjust(row.desX), base::iPhoneAdjust(row.desY)};
+    comet->originPos = {base::layoutIPhoneAdjust(row.oriX), base::layoutIPhoneAdjust(row.oriY)};
+    comet->destinyPos = {base::layoutIPhoneAdjust(row.desX), base::layoutIPhoneAdjust(row.desY)};
     comet->speed = row.speed;
     comet->sprite->setLoc(comet->originPos.x, comet->originPos.y);
     comets->comets_.add(comet);

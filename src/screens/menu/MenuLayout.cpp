@@ -1,7 +1,6 @@
 #include "screens/menu/MenuLayout.hpp"
 
 #include "base/BuildSettings.hpp"
-#include "base/DeviceClass.hpp"
 
 namespace screens {
 
@@ -13,9 +12,9 @@ struct FamilyRow {
   double matchPlayDrop;
 };
 
-FamilyRow rowOf(MenuFamily family) {
+FamilyRow rowOf(base::DeviceFamily family) {
   switch (family) {
-    case MenuFamily::Wide:
+    case base::DeviceFamily::Wide:
       return {{{0, -440},
                {-200, -80},
                {180, -10},
@@ -26,7 +25,7 @@ FamilyRow rowOf(MenuFamily family) {
                0.95,
                true},
               40};
-    case MenuFamily::Phone:
+    case base::DeviceFamily::Phone:
       return {{{0, -170},
                {-85, -55},
                {75, -20},
@@ -37,7 +36,7 @@ FamilyRow rowOf(MenuFamily family) {
                0.8,
                false},
               10};
-    case MenuFamily::TallPhone:
+    case base::DeviceFamily::TallPhone:
       return {{{0, -205},
                {-85, -40},
                {75, -5},
@@ -48,7 +47,7 @@ FamilyRow rowOf(MenuFamily family) {
                0.8,
                true},
               0};
-    case MenuFamily::Tablet:
+    case base::DeviceFamily::Tablet:
       break;
   }
   return {{{0, -332},
@@ -65,16 +64,7 @@ FamilyRow rowOf(MenuFamily family) {
 
 }  // namespace
 
-MenuFamily menuFamily() {
-  if (base::isGfx_3_2_320() || base::isGfx_3_2_640()) return MenuFamily::Phone;
-  if (base::isGfx_16_9_640()) return MenuFamily::TallPhone;
-  if (base::isGfx_16_9_720() || base::isGfx_16_9_1440() || base::isGfx_16_10_800() ||
-      base::isGfx_16_10_1600())
-    return MenuFamily::Wide;
-  return MenuFamily::Tablet;
-}
-
-MenuLayout menuLayout(MenuFamily family, bool sliderGame) {
+MenuLayout menuLayout(base::DeviceFamily family, bool sliderGame) {
   const FamilyRow row = rowOf(family);
   MenuLayout layout = row.slider;
   if (!sliderGame) {
@@ -85,7 +75,7 @@ MenuLayout menuLayout(MenuFamily family, bool sliderGame) {
 }
 
 MenuLayout menuLayout() {
-  return menuLayout(menuFamily(), base::isSliderEngine());
+  return menuLayout(base::deviceFamily(), base::isSliderEngine());
 }
 
 }  // namespace screens

@@ -2,11 +2,10 @@
 // The main menu's places per device family and game, in world units (origin at the screen centre,
 // y down): 4:3 tablets and wide screens in the 2x design space, phones in the 1x space with a
 // branch for the tall phone. The two games differ only in the height of the three play groups.
+#include "base/DeviceFamily.hpp"
 #include "base/Geometry.hpp"
 
 namespace screens {
-
-enum class MenuFamily { Tablet, Wide, Phone, TallPhone };
 
 struct MenuLayout {
   base::Point title;
@@ -20,9 +19,7 @@ struct MenuLayout {
   bool coverBackground = false;  // the background is cover-scaled on 16:9 and 16:10 views
 };
 
-// The family of the current view; views of no family lay out as the 4:3 tablets.
-MenuFamily menuFamily();
-MenuLayout menuLayout(MenuFamily family, bool sliderGame);
+MenuLayout menuLayout(base::DeviceFamily family, bool sliderGame);
 // For the current device and game.
 MenuLayout menuLayout();
 

@@ -67,6 +67,7 @@ void MenuScene::makePlayGroup(PlayGroup& play, const base::Point& place, const c
   play.group = fl::make<fl::Group>(fl::Params{{"layer", buttonLayer_}});
   play.group->setLoc(place.x, place.y);
   play.image = shell::newSpriteFromSheet(image, shell::getMenuAssetId());
+  play.image->setMayOverflow(true);  // a planet may stand past the edge
   play.image->setPriority(1);
   play.group->addChild(play.image);
   std::weak_ptr<MenuScene> weak = weak_from_this();
@@ -91,6 +92,7 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
 
   background_ =
       fl::make<fl::Sprite>(fl::Params{{"texture", backgroundPath()}, {"layer", effectLayer_}});
+  background_->setMayOverflow(true);
   if (layout_.coverBackground) shell::scaleBackgroundToViewSize(background_);
 
   title_ = shell::newSpriteFromSheet("DRIVONA-TEXT.png", shell::getMenuAssetId(), buttonLayer_);
@@ -103,12 +105,12 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
   makePlayGroup(play_[1], layout_.play2, "SCORE-PANIC.png", "SCORE-PANIC-BUTTON.png",
                 "SCORE-PANIC-BUTTON-PRESSED.png", kScorePanicMode);
   scorePanicAnim_ = shell::createScorePanicEffectAnim();
-  scorePanicAnim_->setLoc(base::iPhoneAdjust(-30), base::iPhoneAdjust(80));
+  scorePanicAnim_->setLoc(base::layoutIPhoneAdjust(-30), base::layoutIPhoneAdjust(80));
   play_[1].group->addChild(scorePanicAnim_);
   scorePanicAnim_->setPriority(2);  // over its button, pressed or not
   scorePanicAnim_->playAnim("scorepanic");
   makePlayGroup(play_[2], layout_.play3, "zen-1.png", "zen-text-1.png", "zen-text-2.png", kZenMode);
-  play_[2].image->setLoc(0, base::iPhoneAdjust(-20));
+  play_[2].image->setLoc(0, base::layoutIPhoneAdjust(-20));
 
   lower_[0].button =
       makeButton("LEADER-BOARD-BUTTON.png", "LEADER-BOARD-BUTTON-PRESSED.png",

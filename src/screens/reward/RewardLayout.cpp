@@ -1,6 +1,6 @@
 #include "screens/reward/RewardLayout.hpp"
 
-#include "base/DeviceClass.hpp"
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 
 namespace screens {
@@ -12,30 +12,43 @@ RewardLayoutRow rewardLayoutRow() {
                               35,  160, 10, {125, -165}, 10,       0};
   const RewardLayoutRow wide{1.2, 1.8, 32, {0, -240},   {0, 330}, 588, 400,
                              68,  520, 20, {300, -380}, 0,        0};
+  using D = base::DeviceClass;
+  const D device = base::layoutDeviceClass();
   RewardLayoutRow row = tablet;
-  if (base::isGfx_4_3_1536()) {
-    row.paddingTop = 40;
-    row.paddingBottom = 20;
-  } else if (base::isGfx_3_2_320()) {
-    row = phone;
-  } else if (base::isGfx_3_2_640()) {
-    row = phone;
-    row.paddingTop = 50;
-    row.paddingBottom = 20;
-  } else if (base::isGfx_16_9_640()) {
-    row = phone;
-    row.offsetY = 210;
-  } else if (base::isGfx_16_9_720()) {
-    row = wide;
-  } else if (base::isGfx_16_9_1440()) {
-    row = wide;
-    row.paddingTop = -50;
-  } else if (base::isGfx_16_10_800() || base::isGfx_16_10_1600()) {
-    row = wide;
-    row.scrollHeight = 420;
-    row.offsetX = 112;
-    row.offsetY = 500;
-    row.paddingTop = base::isGfx_16_10_800() ? 30 : 0;
+  switch (device) {
+    case D::Gfx_4_3_768:
+      break;
+    case D::Gfx_4_3_1536:
+      row.paddingTop = 40;
+      row.paddingBottom = 20;
+      break;
+    case D::Gfx_3_2_320:
+      row = phone;
+      break;
+    case D::Gfx_3_2_640:
+      row = phone;
+      row.paddingTop = 50;
+      row.paddingBottom = 20;
+      break;
+    case D::Gfx_16_9_640:
+      row = phone;
+      row.offsetY = 210;
+      break;
+    case D::Gfx_16_9_720:
+      row = wide;
+      break;
+    case D::Gfx_16_9_1440:
+      row = wide;
+      row.paddingTop = -50;
+      break;
+    case D::Gfx_16_10_800:
+    case D::Gfx_16_10_1600:
+      row = wide;
+      row.scrollHeight = 420;
+      row.offsetX = 112;
+      row.offsetY = 500;
+      row.paddingTop = device == D::Gfx_16_10_800 ? 30 : 0;
+      break;
   }
   return row;
 }
@@ -48,8 +61,9 @@ RewardLayout rewardLayout(const RewardLayoutRow& row) {
   l.scrollHeight = row.scrollHeight / base::GLOBAL_SCALE_Y();
   l.windowWidth = l.scrollWidth / base::WLP::getScaleX();
   l.windowHeight = l.scrollHeight / base::WLP::getScaleY();
-  l.offsetX = row.offsetX / base::GLOBAL_SCALE_X() / base::WLP::getScaleX();
-  l.offsetY = row.offsetY / base::GLOBAL_SCALE_Y() / base::WLP::getScaleY();
+  const base::ViewOffset centred = base::layoutViewOffset();
+  l.offsetX = (row.offsetX / base::GLOBAL_SCALE_X() + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (row.offsetY / base::GLOBAL_SCALE_Y() + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

@@ -102,4 +102,13 @@ std::optional<AtlasDeckFrame> AtlasRegistry::find(const std::string& frameName,
   return AtlasDeckFrame{atlas->second.deck, frame->second};
 }
 
+std::optional<std::string> AtlasRegistry::frameNameOf(const eng::Deck* deck, int index) const {
+  for (const auto& [id, atlas] : atlases_) {
+    if (atlas.deck.get() != deck) continue;
+    for (const auto& [name, i] : atlas.frameIndex)
+      if (i == index) return name;
+  }
+  return std::nullopt;
+}
+
 }  // namespace shell

@@ -31,6 +31,9 @@ class AtlasRegistry {
   bool isLoaded(const std::string& id) const { return atlases_.count(id) != 0; }
   // None when the atlas is not loaded or has no frame of that exact name.
   std::optional<AtlasDeckFrame> find(const std::string& frameName, const std::string& id) const;
+  // The name of the frame a deck entry shows, when the deck is a loaded atlas's (for tools that
+  // report what is on screen).
+  std::optional<std::string> frameNameOf(const eng::Deck* deck, int index) const;
   // The parsed description of a path read earlier, if any.
   const AtlasData* cachedDescription(const std::string& path) const;
 

@@ -25,7 +25,7 @@ double convertTouchPosY(double y, const std::shared_ptr<eng::Prop>& layer) {
 }
 
 double moveDuration(double distance, double speed) {
-  double t = distance / base::iPhoneAdjust(400) * speed;
+  double t = distance / base::layoutIPhoneAdjust(400) * speed;
   return std::floor(t * 100 + 0.5) / 100;
 }
 

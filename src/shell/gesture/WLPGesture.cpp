@@ -44,7 +44,7 @@ std::optional<bool> isVerticalSwipeGesture(int fingerId, double x, double y) {
   auto* t = trackerOf(fingerId);
   if (!t) return std::nullopt;
   double dy = std::abs(y - t->startPoint.y), dx = std::abs(x - t->startPoint.x);
-  if (dy < base::adjust(50) || dx > base::adjust(30)) return false;
+  if (dy < base::layoutAdjust(50) || dx > base::layoutAdjust(30)) return false;
   t->endPoint = SwipePoint{x, y};
   t->swipeUp = y < t->startPoint.y;
   return true;
@@ -54,7 +54,7 @@ std::optional<bool> isHorizontalSwipeGesture(int fingerId, double x, double y) {
   auto* t = trackerOf(fingerId);
   if (!t) return std::nullopt;
   double dy = std::abs(y - t->startPoint.y), dx = std::abs(x - t->startPoint.x);
-  if (dy > base::adjust(40) || dx < base::adjust(20)) return false;
+  if (dy > base::layoutAdjust(40) || dx < base::layoutAdjust(20)) return false;
   t->endPoint = SwipePoint{x, y};
   t->swipeLeft = x < t->startPoint.x;
   return true;

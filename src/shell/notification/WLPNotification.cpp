@@ -36,7 +36,7 @@ std::shared_ptr<fl::Group> build(const Notification& n, const std::shared_ptr<fl
   group->setLayer(layer);
   group->addChild(newSpriteFromSheet(n.bg.texture, n.bg.tpId));
 
-  double textWidth = 0.9 * w - base::iPhoneAdjust(10);
+  double textWidth = 0.9 * w - base::layoutIPhoneAdjust(10);
   if (n.icon) {
     auto icon = newSpriteFromSheet(n.icon->texture, n.icon->tpId);
     double iconWidth = scaledWidth(*icon);
@@ -73,8 +73,8 @@ void finish() {
 const State& sized() {
   auto& s = state();
   if (!s.width) {
-    s.width = base::iPhoneAdjust(320);
-    s.height = base::iPhoneAdjust(100);
+    s.width = base::layoutIPhoneAdjust(320);
+    s.height = base::layoutIPhoneAdjust(100);
   }
   return s;
 }
@@ -90,14 +90,14 @@ double height() {
 }
 
 std::optional<double> startY(int position) {
-  if (position == POSITION_TOP) return -halfViewHeight() - height() - base::iPhoneAdjust(40);
-  if (position == POSITION_BOTTOM) return halfViewHeight() + base::iPhoneAdjust(60);
+  if (position == POSITION_TOP) return -halfViewHeight() - height() - base::layoutIPhoneAdjust(40);
+  if (position == POSITION_BOTTOM) return halfViewHeight() + base::layoutIPhoneAdjust(60);
   return std::nullopt;
 }
 
 std::optional<double> destinationY(int position) {
-  if (position == POSITION_TOP) return -halfViewHeight() + base::iPhoneAdjust(40);
-  if (position == POSITION_BOTTOM) return halfViewHeight() - base::iPhoneAdjust(60);
+  if (position == POSITION_TOP) return -halfViewHeight() + base::layoutIPhoneAdjust(40);
+  if (position == POSITION_BOTTOM) return halfViewHeight() - base::layoutIPhoneAdjust(60);
   return std::nullopt;
 }
 

@@ -158,6 +158,10 @@ TEST_F(Caches, AnImageThatIsNoRegularFileDrawsNothingAndNeverBlocks) {
     EXPECT_TRUE(log.contains("cannot load " + name));
     EXPECT_EQ(eng::Texture::load((tempDir() / name).string()), nullptr);
     EXPECT_TRUE(log.contains("not a regular file"));
+    // Reading only the size, for a later decode, goes through the same guard.
+    eng::Texture::LoadOptions deferred;
+    deferred.deferDecode = true;
+    EXPECT_EQ(eng::Texture::load((tempDir() / name).string(), deferred), nullptr);
   }
 }
 

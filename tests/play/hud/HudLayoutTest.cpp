@@ -8,12 +8,12 @@
 namespace vantor::testing {
 namespace {
 
-using play::HudFamily;
+using base::DeviceFamily;
 using play::HudLayout;
 using play::hudLayoutFor;
 
 struct Row {
-  HudFamily family;
+  base::DeviceFamily family;
   bool slider;
   double clockY, meteorY, pauseX, pauseY, scoreX, scoreY, scoreFont, readyFont, readyW, readyH,
       comboFont, counterFont, timerY, meterX, meterY, barY;
@@ -21,22 +21,22 @@ struct Row {
 
 // barY: the score-level bar's y where a rule fixes it (0: the implementer's value).
 const Row kRows[] = {
-    {HudFamily::Tablet, true, -296, -406, 335, -464, -260, -328, 20, 60, 600, 200, 20, 20, -450,
-     -120, -480, 0},
-    {HudFamily::Tablet, false, -298, -406, 335, -464, -250, -330, 20, 60, 600, 200, 20, 20, -450,
-     -120, -480, 0},
-    {HudFamily::Phone, true, -149, -195, 140, -220, -115, -164, 13, 30, 300, 50, 10, 10, -230, -65,
-     -225, -174},
-    {HudFamily::Phone, false, -150, -195, 140, -220, -110, -160, 10, 30, 300, 50, 10, 10, -230, -65,
-     -225, -154},
-    {HudFamily::TallPhone, true, -149, -210, 140, -262, -115, -179, 13, 30, 300, 50, 10, 10, -260,
-     -65, -260, -190},
-    {HudFamily::TallPhone, false, -150, -210, 140, -262, -110, -185, 10, 30, 300, 50, 10, 10, -260,
-     -65, -260, -180},
-    {HudFamily::Wide, true, -278, -460, 325, -584, -260, -398, 20, 60, 600, 200, 20, 20, -580, -120,
-     -580, 0},
-    {HudFamily::Wide, false, -280, -460, 325, -584, -250, -412, 20, 60, 600, 200, 20, 20, -580,
-     -120, -580, 0},
+    {base::DeviceFamily::Tablet, true, -296, -406, 335, -464, -260, -328, 20, 60, 600, 200, 20, 20,
+     -450, -120, -480, 0},
+    {base::DeviceFamily::Tablet, false, -298, -406, 335, -464, -250, -330, 20, 60, 600, 200, 20, 20,
+     -450, -120, -480, 0},
+    {base::DeviceFamily::Phone, true, -149, -195, 140, -220, -115, -164, 13, 30, 300, 50, 10, 10,
+     -230, -65, -225, -174},
+    {base::DeviceFamily::Phone, false, -150, -195, 140, -220, -110, -160, 10, 30, 300, 50, 10, 10,
+     -230, -65, -225, -154},
+    {base::DeviceFamily::TallPhone, true, -149, -210, 140, -262, -115, -179, 13, 30, 300, 50, 10,
+     10, -260, -65, -260, -190},
+    {base::DeviceFamily::TallPhone, false, -150, -210, 140, -262, -110, -185, 10, 30, 300, 50, 10,
+     10, -260, -65, -260, -180},
+    {base::DeviceFamily::Wide, true, -278, -460, 325, -584, -260, -398, 20, 60, 600, 200, 20, 20,
+     -580, -120, -580, 0},
+    {base::DeviceFamily::Wide, false, -280, -460, 325, -584, -250, -412, 20, 60, 600, 200, 20, 20,
+     -580, -120, -580, 0},
 };
 
 TEST(HudLayout, TellingRowsOfEachFamilyAndGame) {
@@ -72,9 +72,9 @@ TEST(HudLayout, TellingRowsOfEachFamilyAndGame) {
 
 TEST(HudLayout, PhoneSizesAreHalfTheTabletsButTheScoreText) {
   for (bool slider : {true, false}) {
-    const HudLayout tablet = hudLayoutFor(slider, HudFamily::Tablet);
-    const HudLayout wide = hudLayoutFor(slider, HudFamily::Wide);
-    for (HudFamily f : {HudFamily::Phone, HudFamily::TallPhone}) {
+    const HudLayout tablet = hudLayoutFor(slider, base::DeviceFamily::Tablet);
+    const HudLayout wide = hudLayoutFor(slider, base::DeviceFamily::Wide);
+    for (base::DeviceFamily f : {base::DeviceFamily::Phone, base::DeviceFamily::TallPhone}) {
       const HudLayout phone = hudLayoutFor(slider, f);
       EXPECT_EQ(phone.TEXT_LEVEL_FONT_SIZE * 2, tablet.TEXT_LEVEL_FONT_SIZE);
       EXPECT_EQ(phone.TEXT_SCORE_SIZE_W * 2, tablet.TEXT_SCORE_SIZE_W);
@@ -85,18 +85,19 @@ TEST(HudLayout, PhoneSizesAreHalfTheTabletsButTheScoreText) {
     EXPECT_EQ(wide.TEXT_LEVEL_SIZE_W, tablet.TEXT_LEVEL_SIZE_W);
     EXPECT_EQ(wide.TEXT_COMBO_MESSAGE_SIZE_H, tablet.TEXT_COMBO_MESSAGE_SIZE_H);
   }
-  EXPECT_LT(hudLayoutFor(false, HudFamily::Phone).TEXT_SCORE_FONT_SIZE,
-            hudLayoutFor(true, HudFamily::Phone).TEXT_SCORE_FONT_SIZE);
+  EXPECT_LT(hudLayoutFor(false, base::DeviceFamily::Phone).TEXT_SCORE_FONT_SIZE,
+            hudLayoutFor(true, base::DeviceFamily::Phone).TEXT_SCORE_FONT_SIZE);
 }
 
 // Every element stays inside its family's world (the 1x world on phones, the 2x elsewhere).
 TEST(HudLayout, EveryPositionLiesOnScreen) {
   struct World {
-    HudFamily family;
+    base::DeviceFamily family;
     double halfW, halfH;
   };
-  for (const World w : {World{HudFamily::Tablet, 384, 512}, World{HudFamily::Phone, 160, 240},
-                        World{HudFamily::TallPhone, 160, 284}, World{HudFamily::Wide, 360, 640}})
+  for (const World w :
+       {World{base::DeviceFamily::Tablet, 384, 512}, World{base::DeviceFamily::Phone, 160, 240},
+        World{base::DeviceFamily::TallPhone, 160, 284}, World{base::DeviceFamily::Wide, 360, 640}})
     for (bool slider : {true, false}) {
       const HudLayout l = hudLayoutFor(slider, w.family);
       const double points[][2] = {
@@ -122,16 +123,19 @@ TEST(HudLayout, DeviceClassesChooseTheirFamily) {
   struct Case {
     int w, h;
     std::string os;
-    HudFamily family;
+    base::DeviceFamily family;
   };
-  for (const Case& c :
-       {Case{768, 1024, "iOS", HudFamily::Tablet}, Case{1536, 2048, "iOS", HudFamily::Tablet},
-        Case{320, 480, "iOS", HudFamily::Phone}, Case{640, 960, "iOS", HudFamily::Phone},
-        Case{640, 1136, "iOS", HudFamily::TallPhone}, Case{720, 1280, "Android", HudFamily::Wide},
-        Case{800, 1280, "Android", HudFamily::Wide}, Case{1440, 2560, "Android", HudFamily::Wide},
-        Case{1600, 2560, "Android", HudFamily::Wide}}) {
+  for (const Case& c : {Case{768, 1024, "iOS", base::DeviceFamily::Tablet},
+                        Case{1536, 2048, "iOS", base::DeviceFamily::Tablet},
+                        Case{320, 480, "iOS", base::DeviceFamily::Phone},
+                        Case{640, 960, "iOS", base::DeviceFamily::Phone},
+                        Case{640, 1136, "iOS", base::DeviceFamily::TallPhone},
+                        Case{720, 1280, "Android", base::DeviceFamily::Wide},
+                        Case{800, 1280, "Android", base::DeviceFamily::Wide},
+                        Case{1440, 2560, "Android", base::DeviceFamily::Wide},
+                        Case{1600, 2560, "Android", base::DeviceFamily::Wide}}) {
     HudWorld world({"slider", c.w, c.h, c.os});
-    EXPECT_EQ(play::hudFamily(), c.family) << c.w << "x" << c.h;
+    EXPECT_EQ(base::deviceFamily(), c.family) << c.w << "x" << c.h;
     const HudLayout l = play::currentHudLayout();
     EXPECT_EQ(l.CLOCK_POS_Y, hudLayoutFor(true, c.family).CLOCK_POS_Y);
   }

@@ -147,16 +147,16 @@ void soak(uint64_t seed, int moves) {
 
 // VANTOR_SOAK_MOVES and VANTOR_SOAK_SEED make these long runs (SoakLength.hpp).
 TEST(ControllerSoak, SwapGame) {
-  for (uint64_t seed : soakSeeds({3, 11})) {
+  for (const auto [seed, moves] : soakRuns({3, 11}, 200)) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    soak<SwapBot>(seed, soakMoves(200));
+    soak<SwapBot>(seed, moves);
   }
 }
 
 TEST(ControllerSoak, SliderGame) {
-  for (uint64_t seed : soakSeeds({5, 13})) {
+  for (const auto [seed, moves] : soakRuns({5, 13}, 200)) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    soak<SliderBot>(seed, soakMoves(200));
+    soak<SliderBot>(seed, moves);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A soak's length and seed from the environment, so a long run is one command:
 //   VANTOR_SOAK_MOVES=200000 VANTOR_SOAK_SEED=7 test_puzzle --gtest_filter='*Soak*'
-// Without them each soak runs its own short default.
+// Without them each soak runs its own short default. Every run says on standard output what it
+// plays ("soak seed 7, 200000 moves"), so a long run's log shows what it covered.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -30,6 +32,31 @@ inline std::vector<uint64_t> soakSeeds(std::vector<uint64_t> fallback) {
   const auto v = soakEnv("VANTOR_SOAK_SEED");
   if (v) return {static_cast<uint64_t>(*v)};
   return fallback;
+}
+
+struct SoakRun {
+  uint64_t seed;
+  int moves;
+};
+
+// The runs of a soak (its seeds, each with its length), announced as they are handed out.
+inline std::vector<SoakRun> soakRuns(std::vector<uint64_t> seeds, int moves) {
+  std::vector<SoakRun> runs;
+  for (uint64_t seed : soakSeeds(std::move(seeds))) {
+    runs.push_back({seed, soakMoves(moves)});
+    std::printf("soak seed %llu, %d moves\n", static_cast<unsigned long long>(seed),
+                runs.back().moves);
+  }
+  std::fflush(stdout);
+  return runs;
+}
+
+// The seed of a soak whose length is fixed by what it tests.
+inline uint64_t soakSeed(uint64_t seed) {
+  seed = soakSeeds({seed}).front();
+  std::printf("soak seed %llu\n", static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+  return seed;
 }
 
 }  // namespace vantor::testing

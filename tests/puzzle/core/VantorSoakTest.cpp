@@ -86,8 +86,7 @@ class CoreSoak : public CoreFixture {
 };
 
 TEST(VantorSoak, RandomLegalOperationsAlwaysSettle) {
-  const int operations = soakMoves(1500);
-  for (uint64_t seed : soakSeeds({12345})) {
+  for (const auto [seed, operations] : soakRuns({12345}, 1500)) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     CoreSoak soak(seed, seed == 12345 ? 99 : seed);
     soak.run(operations);
@@ -96,8 +95,7 @@ TEST(VantorSoak, RandomLegalOperationsAlwaysSettle) {
 
 // Seeds 1 and 2 stuck for good (a cell that sent its piece in a shuffle and never got one back).
 TEST(VantorSoak, OperationsWhileTheBoardShufflesStillSettle) {
-  const int operations = soakMoves(2500);
-  for (uint64_t seed : soakSeeds({1, 2})) {
+  for (const auto [seed, operations] : soakRuns({1, 2}, 2500)) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     CoreSoak soak(seed, seed);
     soak.duringShuffles = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/SoakLength.hpp"
 #include "BoardTestSupport.hpp"
 #include "puzzle/rules/MatchFinder.hpp"
 #include "puzzle/rules/Shuffle.hpp"
@@ -64,9 +65,10 @@ TEST(BoardFill, UniqueValueSkipsNeighbours) {
 }
 
 TEST(BoardFill, SeededSoakHasNoMatchAndAMove) {
-  eng::Random source(20240611);
+  const auto [seed, deals] = testing::soakRuns({20240611}, 3000).front();
+  eng::Random source(seed);
   StreamRandom rng(source);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < deals; ++i) {
     BoardView b;
     fillBoard(b, rng);
     ASSERT_FALSE(hasAnyMatch(b, 3)) << "deal " << i;

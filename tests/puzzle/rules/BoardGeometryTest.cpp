@@ -89,13 +89,6 @@ TEST(BoardGeometry, EveryFamily) {
       geometryFor({LayoutFamily::Tablet4x3, 1, 1, 1024}).PIECE_OFF_SCREEN_BOTTOM_TARGET_Y, 586);
 }
 
-TEST(BoardGeometry, DeviceClassesPickTheirFamily) {
-  EXPECT_EQ(familyOf(DeviceClass::GfxiPadRetina), LayoutFamily::Tablet4x3);
-  EXPECT_EQ(familyOf(DeviceClass::GfxiPhoneTall), LayoutFamily::Phone);
-  EXPECT_EQ(familyOf(DeviceClass::Gfx_3_2_320), LayoutFamily::Phone);
-  EXPECT_EQ(familyOf(DeviceClass::Gfx_16_10_1600), LayoutFamily::Wide);
-}
-
 TEST(BoardGeometry, TouchLimitsMapToCells) {
   BoardGeometry g = geometryFor({LayoutFamily::Tablet4x3, 1, 1, 1024});
   Point min = g.BOARD_TOUCH_AREA_LIMIT_MIN, max = g.BOARD_TOUCH_AREA_LIMIT_MAX;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../core/SoakLength.hpp"
 #include "puzzle/rules/BoardFill.hpp"
 #include "puzzle/rules/InstantPlay.hpp"
 #include "puzzle/rules/PowerupCells.hpp"
@@ -195,26 +196,29 @@ class Bot {
   int allowed_ = 0;
 };
 
+// What the bots did, at least, as shares of their turns: over the default 1,500 turns 500 moves
+// that worked, 10 (swap) or 20 (slider) missed moves, 20 power-ups set off, 20 slides the locks
+// refused.
 TEST(InstantPlaySoak, SwapGame) {
-  for (uint64_t seed : {1u, 2u, 3u}) {
-    SoakStats s = Bot(EngineType::Swap, seed).play(1500);
-    EXPECT_GT(s.moves, 500) << seed;
-    EXPECT_GT(s.powerups, 20) << seed;
-    EXPECT_GT(s.failedMoves, 10) << seed;
+  for (const auto [seed, turns] : testing::soakRuns({1, 2, 3}, 1500)) {
+    SoakStats s = Bot(EngineType::Swap, seed).play(turns);
+    EXPECT_GT(s.moves, turns / 3) << seed;
+    EXPECT_GT(s.powerups, turns / 75) << seed;
+    EXPECT_GT(s.failedMoves, turns / 150) << seed;
   }
 }
 
 TEST(InstantPlaySoak, SliderGameWithGrowingLocks) {
-  for (uint64_t seed : {4u, 5u, 6u}) {
-    SoakStats s = Bot(EngineType::Slider, seed).play(1500);
-    EXPECT_GT(s.moves, 500) << seed;
-    EXPECT_GT(s.failedMoves, 20) << seed;
-    EXPECT_GT(s.refused, 20) << seed;
+  for (const auto [seed, turns] : testing::soakRuns({4, 5, 6}, 1500)) {
+    SoakStats s = Bot(EngineType::Slider, seed).play(turns);
+    EXPECT_GT(s.moves, turns / 3) << seed;
+    EXPECT_GT(s.failedMoves, turns / 75) << seed;
+    EXPECT_GT(s.refused, turns / 75) << seed;
   }
 }
 
 TEST(InstantPlaySoak, LockedOutSliderBoardIsDealtAfreshAfterTheShuffleLimit) {
-  eng::Random source(11);
+  eng::Random source(testing::soakSeed(11));
   StreamRandom rng(source);
   BoardView b;
   fillBoard(b, rng);
@@ -237,9 +241,10 @@ TEST(InstantPlaySoak, LockedOutSliderBoardIsDealtAfreshAfterTheShuffleLimit) {
 }
 
 TEST(InstantPlaySoak, SameSeedSameMovesSameBoard) {
+  const auto [seed, turns] = testing::soakRuns({99}, 300).front();
   for (EngineType e : {EngineType::Swap, EngineType::Slider}) {
-    SoakStats a = Bot(e, 99).play(300);
-    SoakStats b = Bot(e, 99).play(300);
+    SoakStats a = Bot(e, seed).play(turns);
+    SoakStats b = Bot(e, seed).play(turns);
     EXPECT_EQ(a.finalBoard, b.finalBoard);
     EXPECT_EQ(a.moves, b.moves);
     EXPECT_EQ(a.powerups, b.powerups);

@@ -7,34 +7,35 @@
 namespace vantor::testing {
 namespace {
 
-using screens::MenuFamily;
+using base::DeviceFamily;
 using screens::MenuLayout;
 
 struct FamilyCase {
   const char* os;
   int width, height;
-  MenuFamily family;
+  base::DeviceFamily family;
   double titleScale;
   bool coverBackground;
 };
 
 TEST(MenuLayout, EachViewTakesItsFamilysTitleScaleAndBackground) {
   const FamilyCase cases[] = {
-      {"iOS", 768, 1024, MenuFamily::Tablet, 1, false},
-      {"iOS", 1536, 2048, MenuFamily::Tablet, 1, false},
-      {"iOS", 320, 480, MenuFamily::Phone, 0.8, false},
-      {"iOS", 640, 960, MenuFamily::Phone, 0.8, false},
-      {"iOS", 640, 1136, MenuFamily::TallPhone, 0.8, true},
-      {"Android", 720, 1280, MenuFamily::Wide, 0.95, true},
-      {"Android", 1440, 2560, MenuFamily::Wide, 0.95, true},
-      {"Android", 800, 1280, MenuFamily::Wide, 0.95, true},
-      {"Android", 1600, 2560, MenuFamily::Wide, 0.95, true},
-      {"Linux", 1920, 1080, MenuFamily::Tablet, 1, false},  // the desktop lays out as 768x1024
+      {"iOS", 768, 1024, base::DeviceFamily::Tablet, 1, false},
+      {"iOS", 1536, 2048, base::DeviceFamily::Tablet, 1, false},
+      {"iOS", 320, 480, base::DeviceFamily::Phone, 0.8, false},
+      {"iOS", 640, 960, base::DeviceFamily::Phone, 0.8, false},
+      {"iOS", 640, 1136, base::DeviceFamily::TallPhone, 0.8, true},
+      {"Android", 720, 1280, base::DeviceFamily::Wide, 0.95, true},
+      {"Android", 1440, 2560, base::DeviceFamily::Wide, 0.95, true},
+      {"Android", 800, 1280, base::DeviceFamily::Wide, 0.95, true},
+      {"Android", 1600, 2560, base::DeviceFamily::Wide, 0.95, true},
+      {"Linux", 1920, 1080, base::DeviceFamily::Tablet, 1,
+       false},  // the desktop lays out as 768x1024
   };
   for (const FamilyCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     vantor::testing::Harness world(WorldOptions{"swap", c.os, c.width, c.height, 1, ""});
-    EXPECT_EQ(screens::menuFamily(), c.family);
+    EXPECT_EQ(base::deviceFamily(), c.family);
     const MenuLayout layout = screens::menuLayout();
     EXPECT_DOUBLE_EQ(layout.titleScale, c.titleScale);
     EXPECT_EQ(layout.coverBackground, c.coverBackground);
@@ -42,7 +43,7 @@ TEST(MenuLayout, EachViewTakesItsFamilysTitleScaleAndBackground) {
 }
 
 TEST(MenuLayout, TheSliderGameOnTabletsStandsAsDesigned) {
-  const MenuLayout l = screens::menuLayout(MenuFamily::Tablet, true);
+  const MenuLayout l = screens::menuLayout(base::DeviceFamily::Tablet, true);
   const base::Point expected[] = {{0, -332},   {-200, -110}, {180, -40}, {-40, 140},
                                   {-250, 420}, {0, 345},     {250, 420}};
   const base::Point actual[] = {l.title,       l.play1,   l.play2,  l.play3,
@@ -54,10 +55,10 @@ TEST(MenuLayout, TheSliderGameOnTabletsStandsAsDesigned) {
 }
 
 TEST(MenuLayout, TheGamesDifferOnlyInTheHeightOfThePlayGroups) {
-  const std::pair<MenuFamily, double> drops[] = {{MenuFamily::Tablet, 40},
-                                                 {MenuFamily::Wide, 40},
-                                                 {MenuFamily::Phone, 10},
-                                                 {MenuFamily::TallPhone, 0}};
+  const std::pair<base::DeviceFamily, double> drops[] = {{base::DeviceFamily::Tablet, 40},
+                                                         {base::DeviceFamily::Wide, 40},
+                                                         {base::DeviceFamily::Phone, 10},
+                                                         {base::DeviceFamily::TallPhone, 0}};
   for (const auto& [family, drop] : drops) {
     SCOPED_TRACE(static_cast<int>(family));
     const MenuLayout slider = screens::menuLayout(family, true);
@@ -80,8 +81,9 @@ TEST(MenuLayout, TheGamesDifferOnlyInTheHeightOfThePlayGroups) {
 }
 
 TEST(MenuLayout, TallerViewsRaiseTheTitleAndLowerTheThreeLowerButtons) {
-  const std::pair<MenuFamily, MenuFamily> pairs[] = {{MenuFamily::Tablet, MenuFamily::Wide},
-                                                     {MenuFamily::Phone, MenuFamily::TallPhone}};
+  const std::pair<base::DeviceFamily, base::DeviceFamily> pairs[] = {
+      {base::DeviceFamily::Tablet, base::DeviceFamily::Wide},
+      {base::DeviceFamily::Phone, base::DeviceFamily::TallPhone}};
   for (const auto& [shorter, taller] : pairs) {
     for (bool slider : {true, false}) {
       const MenuLayout a = screens::menuLayout(shorter, slider);

@@ -2,15 +2,19 @@
 // whose log, screenshots and errors come out as a player's run would make them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "GameBoot.hpp"
 #include "PlayScript.hpp"
 #include "PlaytestTool.hpp"
+#include "RunLog.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
 #include "support/Harness.hpp"
 
@@ -30,10 +34,11 @@ TEST(PlayScript, ReadsEveryCommandInStepOrder) {
       "51 key 32\n"
       "60 shot out.png\n"
       "70 bot on\n"
+      "75 answer new-game\n"
       "80 close\n"
       "90 end\n");
   ASSERT_EQ(s.error, "");
-  ASSERT_EQ(s.commands.size(), 10u);
+  ASSERT_EQ(s.commands.size(), 11u);
   EXPECT_EQ(s.commands[0].kind, Kind::Down);
   EXPECT_EQ(s.commands[0].finger, 2);
   EXPECT_EQ(s.commands[1].kind, Kind::Move) << "lines of one step keep their order";
@@ -43,6 +48,7 @@ TEST(PlayScript, ReadsEveryCommandInStepOrder) {
   EXPECT_EQ(s.commands[4].key, 0) << "the back key";
   EXPECT_EQ(s.commands[5].key, 32);
   EXPECT_TRUE(s.commands[7].on);
+  EXPECT_TRUE(s.commands[8].newGame);
 }
 
 TEST(PlayScript, AnErrorNamesTheLineAndKeepsNothing) {
@@ -56,6 +62,7 @@ TEST(PlayScript, AnErrorNamesTheLineAndKeepsNothing) {
       {"10 down nan 2", "line 1: down needs X Y [FINGER]"},
       {"10 key -1", "line 1: key needs back or a positive key code"},
       {"10 bot maybe", "line 1: bot needs on or off"},
+      {"10 answer yes", "line 1: answer needs continue or new-game"},
       {"10 end now", "line 1: end takes no arguments"},
       {"10 shot", "line 1: shot needs one name"},
   };
@@ -97,10 +104,66 @@ TEST_F(PlaytestTool, TheRunLogShowsTheSplashAndTheShotIsWritten) {
   EXPECT_TRUE(std::filesystem::file_size(shot) > 1000);
 }
 
-TEST_F(PlaytestTool, SavedFilesGoBackToTheirFolderAtTheEnd) {
+// The game works in the folder itself: a run cut off keeps what it saved, and what the game moved
+// aside stays aside for the next run.
+TEST_F(PlaytestTool, TheGameKeepsItsSavedFilesInTheSavesFolderItself) {
   const auto saves = dir / "saves";
+  {
+    vantor::BootOptions options;
+    options.savedFiles = saves;
+    vantor::BootedGame game(options);
+    EXPECT_TRUE(std::filesystem::exists(saves / "state-data.sav")) << "saved at the first start";
+  }
+  std::ofstream(saves / "config-data.sav") << "{ damaged";
   ASSERT_EQ(run("5 end\n", {"--saves", saves.string()}), 0) << err.str();
-  EXPECT_TRUE(std::filesystem::exists(saves / "state-data.sav")) << "saved at the first start";
+  std::ifstream config(saves / "config-data.sav");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(config), {}), "{ damaged");
+  EXPECT_TRUE(std::filesystem::exists(saves / "config-data.sav.bad"));
+}
+
+TEST_F(PlaytestTool, TheRunLogSaysWhichSavedFilesTheGameCannotUse) {
+  const auto saves = dir / "saves";
+  std::filesystem::create_directories(saves / "1game-data.sav");
+  ASSERT_EQ(mkfifo((saves / "0game-data.sav").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "nowhere", saves / "2game-data.sav");
+  std::filesystem::create_directory_symlink(saves / "1game-data.sav", saves / "state-data.sav");
+  ASSERT_EQ(run("5 end\n", {"--saves", saves.string()}), 0) << err.str();
+  EXPECT_NE(out.str().find("0 saves: 0game-data.sav is a FIFO: not used\n"
+                           "0 saves: 1game-data.sav is a folder: not used\n"
+                           "0 saves: 2game-data.sav is a link to nothing: not used\n"
+                           "0 saves: state-data.sav is a link to a folder: not used\n"),
+            std::string::npos)
+      << out.str();
+
+  std::ofstream(dir / "file") << "x";
+  EXPECT_EQ(run("5 end\n", {"--saves", (dir / "file").string()}), 2);
+  EXPECT_EQ(err.str(),
+            "playtest: the saves folder " + (dir / "file").string() + " is not a folder\n");
+}
+
+// Holds what is written until a flush, as a pipe's or a file's standard output does.
+class HeldOutput : public std::streambuf {
+ public:
+  std::string held, delivered;
+
+ protected:
+  int overflow(int c) override {
+    held += static_cast<char>(c);
+    return c;
+  }
+  int sync() override {
+    delivered += held;
+    held.clear();
+    return 0;
+  }
+};
+
+TEST(RunLog, EachLineReachesTheOutputAtOnce) {
+  HeldOutput buffer;
+  std::ostream out(&buffer);
+  vantor::RunLog log(out, {});
+  log.line(3, "open scripts/menu-scene");
+  EXPECT_EQ(buffer.delivered, "3 open scripts/menu-scene\n") << "a killed run keeps its log";
 }
 
 TEST_F(PlaytestTool, ACommandThatCannotBeDoneEndsTheRunWithItsLine) {

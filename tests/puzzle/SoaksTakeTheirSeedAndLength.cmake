@@ -1,0 +1,35 @@
+# Runs the soaks of a test program with VANTOR_SOAK_SEED and VANTOR_SOAK_MOVES set and fails unless
+# every one of them passes and says it played exactly that seed (and that length, where it has one).
+# In: PROGRAM, FILTER (the soaks), SEED, MOVES.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env VANTOR_SOAK_SEED=${SEED} VANTOR_SOAK_MOVES=${MOVES} ${PROGRAM}
+          --gtest_filter=${FILTER}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the soaks failed (${status}):\n${out}\n${err}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(test "")
+set(tests 0)
+set(problems "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^\\[ RUN      \\] (.+)$")
+    set(test ${CMAKE_MATCH_1})
+    set(announced FALSE)
+    math(EXPR tests "${tests} + 1")
+  elseif(line MATCHES "^soak seed ([0-9]+)(, ([0-9]+) moves)?$")
+    set(announced TRUE)
+    if(NOT CMAKE_MATCH_1 STREQUAL SEED OR (CMAKE_MATCH_2 AND NOT CMAKE_MATCH_3 STREQUAL MOVES))
+      list(APPEND problems "${test} played '${line}'")
+    endif()
+  elseif(line MATCHES "^\\[       OK \\] " AND NOT announced)
+    list(APPEND problems "${test} did not say what it played")
+  endif()
+endforeach()
+if(tests EQUAL 0)
+  message(FATAL_ERROR "no soak matched ${FILTER}")
+endif()
+if(problems)
+  list(JOIN problems "\n  " listed)
+  message(FATAL_ERROR "soaks that ignore seed ${SEED} and ${MOVES} moves:\n  ${listed}")
+endif()

@@ -90,7 +90,7 @@ std::optional<SlideHint> showSlideModeHint(const BoardView& board) {
   return best;
 }
 
-int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds, int limit,
+int lockedPieceAllowance(GameMode gameMode, int levelNo, double zenElapsedSeconds, int limit,
                          int increaseLevel) {
   if (gameMode == GAME_MODE_ENDLESS) return static_cast<int>(std::floor(zenElapsedSeconds / 300));
   if (gameMode == GAME_MODE_SCORE_PANIC || increaseLevel <= 0) return 0;
@@ -98,7 +98,7 @@ int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds, in
   return byLevel < limit ? byLevel : limit;
 }
 
-bool allowCreateLockedPieceInLevel(int gameMode, int levelNo, double zenElapsedSeconds,
+bool allowCreateLockedPieceInLevel(GameMode gameMode, int levelNo, double zenElapsedSeconds,
                                    int lockedPieceLimit, int lockedPieceIncreaseLevel,
                                    int currentNumbPiece) {
   if (engineControl != ENGINE_CONTROL_SLIDE) return false;

@@ -37,9 +37,9 @@ bool checkAvailableMoves(const BoardView& board);
 std::optional<SlideHint> showSlideModeHint(const BoardView& board);
 
 // How many locked pieces the board may hold now (with the refill's limit and level step).
-int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds,
+int lockedPieceAllowance(GameMode gameMode, int levelNo, double zenElapsedSeconds,
                          int lockedPieceLimit = 5, int lockedPieceIncreaseLevel = 5);
-bool allowCreateLockedPieceInLevel(int gameMode, int levelNo, double zenElapsedSeconds,
+bool allowCreateLockedPieceInLevel(GameMode gameMode, int levelNo, double zenElapsedSeconds,
                                    int lockedPieceLimit, int lockedPieceIncreaseLevel,
                                    int currentNumbPiece);
 

@@ -175,7 +175,8 @@ TEST_F(SliderEngineTest, ALevelWonDuringADragPutsTheLineDownAndRestoresTheDimmin
 
 TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
   struct Case {
-    int mode, level, elapsed, locked;
+    base::GameMode mode;
+    int level, elapsed, locked;
     bool allowed;
   };
   const Case cases[] = {
@@ -187,7 +188,8 @@ TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
       {GAME_MODE_ENDLESS, 1, 3600, 12, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    SCOPED_TRACE(::testing::Message()
+                 << base::gameModeNumber(c.mode) << "/" << c.level << "/" << c.elapsed);
     level->mode = c.mode;
     level->level = c.level;
     endless->elapsed = c.elapsed;
@@ -231,7 +233,8 @@ TEST_F(SliderEngineTest, ADoubleTapFiresThePowerUpOnlyOnABoardAtRest) {
 
 TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurther) {
   struct Case {
-    int mode, level, elapsed, allowance;
+    base::GameMode mode;
+    int level, elapsed, allowance;
   };
   const Case cases[] = {
       {GAME_MODE_ARCADE, 4, 0, 0},       {GAME_MODE_ARCADE, 5, 0, 1},
@@ -240,7 +243,8 @@ TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurth
       {GAME_MODE_ENDLESS, 1, 3600, 12},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    SCOPED_TRACE(::testing::Message()
+                 << base::gameModeNumber(c.mode) << "/" << c.level << "/" << c.elapsed);
     level->mode = c.mode;
     level->level = c.level;
     endless->elapsed = c.elapsed;

@@ -124,7 +124,8 @@ TEST(SliderRules, ACellProposesItsFirstTargetAndNeverTheFarEnd) {
 
 TEST(SliderRules, LockAllowancePerMode) {
   struct {
-    int mode, level;
+    base::GameMode mode;
+    int level;
     double elapsed;
     int allowed;
   } cases[] = {{GAME_MODE_ARCADE, 4, 0, 0},     {GAME_MODE_ARCADE, 5, 0, 1},
@@ -133,7 +134,8 @@ TEST(SliderRules, LockAllowancePerMode) {
                {GAME_MODE_ENDLESS, 1, 299, 0},  {GAME_MODE_ENDLESS, 1, 300, 1},
                {GAME_MODE_ENDLESS, 1, 3000, 10}};
   for (auto& c : cases) {
-    EXPECT_EQ(lockedPieceAllowance(c.mode, c.level, c.elapsed), c.allowed) << c.mode << c.level;
+    EXPECT_EQ(lockedPieceAllowance(c.mode, c.level, c.elapsed), c.allowed)
+        << base::gameModeNumber(c.mode) << c.level;
     EXPECT_EQ(allowCreateLockedPieceInLevel(c.mode, c.level, c.elapsed, 5, 5, 0), c.allowed > 0);
   }
 }

@@ -49,6 +49,10 @@ void sortHorizontalStepBack(BoardView& board, int row);  // left; column 0 comes
 void sortVerticalStepDown(BoardView& board, int col);    // down; row 7 comes to row 0
 void sortVerticalStepUp(BoardView& board, int col);      // up; row 0 comes to row 7
 
+// Whether sliding the line that holds both cells, so that the piece at `from` arrives at `to`,
+// makes a line along the slid row or column (false for a locked line or two cells in no line).
+bool slideMakesLine(const BoardView& board, CellIndex from, CellIndex to, int matchMin = 3);
+
 // The step test: the line shifts once its middle cell's piece stands more than half a cell
 // from that cell's centre. Answers +1 (right/down), -1 (left/up) or 0.
 int slideStep(double cellCentre, double pieceCoord, double cellSize, double movement);

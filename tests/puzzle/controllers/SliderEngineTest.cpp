@@ -415,6 +415,38 @@ TEST_F(SliderEngineTest, TheTutorialMovesOnlyItsLines) {
   EXPECT_FALSE(anyMatch());
 }
 
+// Step 2 slides row 4 three cells right, which brings a 1 above the two 1s of column 4. A cascade
+// that takes those two leaves the slide with no line, whether it comes before step 2 shows or
+// while it does. The guided moves still lead to the power-up and the tutorial's end.
+TEST_F(SliderEngineTest, TheGuidedMovesReachTheLastStepWhenACascadeTakesStepTwosPieces) {
+  auto takeStepTwosPieces = [this] {
+    core().genNewPiece(3, false, CellIndex(5, 4), 0);
+    core().genNewPiece(2, false, CellIndex(6, 4), 0);
+  };
+  for (bool whileStepTwoShows : {false, true}) {
+    SCOPED_TRACE(whileStepTwoShows ? "while step 2 shows" : "before step 2 shows");
+    startTutorialGame();
+    drag(1, 3, 0, cellW() * 2, 8);
+    release();
+    ASSERT_TRUE(tut->waiting) << "step 1's line is destroyed";
+    settleStepOne(whileStepTwoShows, takeStepTwosPieces);
+    if (HasFatalFailure()) return;
+    if (tut->step == 2) {
+      drag(4, 1, cellW() * 3, 0, 12);
+      release();
+      ASSERT_TRUE(runUntilRest());
+    }
+    ASSERT_EQ(tut->step, 3);
+    EXPECT_FALSE(tut->waiting);
+    const std::optional<CellIndex> powerup = engine_->getPowerupIndexForTutorial();
+    ASSERT_TRUE(powerup);
+    engine_->processTouchesDown(touch(powerup->row, powerup->col, 2));
+    EXPECT_FALSE(engine_->showingFirstTutorial);
+    EXPECT_TRUE(handler->tutorialShown);
+    engine_->endGame();
+  }
+}
+
 }  // namespace
 }  // namespace vantor::testing
 

@@ -140,6 +140,28 @@ TEST(SliderRules, LockAllowancePerMode) {
   }
 }
 
+TEST(SliderRules, ASlideMakesALineWhenItsLineSlidBringsOneAbout) {
+  struct Case {
+    const char* name;
+    CellIndex from, to;
+    bool locked, line;
+  };
+  const Case cases[] = {
+      {"the tutorial's column 3 down by two", {1, 3}, {3, 3}, false, true},
+      {"the tutorial's row 4 right by three", {4, 1}, {4, 4}, false, true},
+      {"row 4 left by three, wrapping", {4, 4}, {4, 1}, false, false},
+      {"column 3 up by two, wrapping", {3, 3}, {1, 3}, false, false},
+      {"a locked row", {4, 1}, {4, 4}, true, false},
+      {"two cells in no one line", {1, 3}, {4, 4}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardView b = BoardView::fromValues(slider::tutorialGrid());
+    b.at(4, 6).locked = c.locked;
+    EXPECT_EQ(slideMakesLine(b, c.from, c.to), c.line);
+  }
+}
+
 TEST(SliderRules, LineShiftsWrapAndStepTest) {
   auto b = testing::board({"12345670"});
   sortHorizontalStepNext(b, 0);

@@ -64,7 +64,7 @@ std::shared_ptr<fl::TextLabel> GameBoard::label(const LabelDef& def) const {
 
 // ---- set-up and teardown ----
 
-void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, int) {
+void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, base::GameMode) {
   scope_.close();
   layer = std::move(l);
   boardlayer = std::move(b);
@@ -180,7 +180,7 @@ void GameBoard::removeModeElements() {
   dispose(arcadeScoreText);
 }
 
-void GameBoard::setGameMode(int mode) {
+void GameBoard::setGameMode(base::GameMode mode) {
   if (!layer) return;
   removeModeElements();
   std::string labelFrame = "ARCADE-MODE.png";

@@ -21,9 +21,9 @@ namespace screens {
 
 namespace {
 
-constexpr int kArcadeMode = 0;  // the level manager's mode numbers
-constexpr int kZenMode = 1;
-constexpr int kScorePanicMode = 2;
+constexpr base::GameMode kArcadeMode = base::GameMode::Arcade;
+constexpr base::GameMode kZenMode = base::GameMode::Endless;
+constexpr base::GameMode kScorePanicMode = base::GameMode::ScorePanic;
 
 std::string backgroundPath() {
   return std::string(base::isSliderEngine() ? "images/menu/slider-menu-bg"
@@ -179,7 +179,7 @@ void MenuScene::openDialog(std::shared_ptr<shell::DialogParams> params) {
     shell::gameScenes().dialog = dialog;
 }
 
-void MenuScene::onPlayClick(int mode) {
+void MenuScene::onPlayClick(base::GameMode mode) {
   if (!play::gameHandler().canContinue(mode)) {
     play::gameHandler().openGameScene(mode, true);
     return;

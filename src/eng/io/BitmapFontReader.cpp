@@ -80,7 +80,8 @@ Record splitLine(std::string_view line, int number) {
   for (skipBlanks(); i < line.size(); skipBlanks()) {
     Field f;
     f.key = word([](char c) { return c == '='; });
-    if (i >= line.size() || line[i] != '=') r.refuse("'" + std::string(f.key) + "' has no value");
+    if (i >= line.size() || line[i] != '=')
+      r.refuse(std::string("'").append(f.key).append("' has no value"));
     ++i;
     if (i < line.size() && line[i] == '"') {
       const size_t close = line.find('"', i + 1);

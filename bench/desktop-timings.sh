@@ -43,7 +43,7 @@ done
 build="${VANTOR_TIMINGS_BUILD:-build-release}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_TESTS=OFF -DVANTOR_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j 4 --target "$game" bare_sdl_window >/dev/null
 
 # The first free display number from 93 (another run may hold one).

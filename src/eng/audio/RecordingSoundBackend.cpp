@@ -63,13 +63,24 @@ int RecordingSoundBackend::loadClip(const std::string& path) {
   double length = options_.defaultLength;
   if (auto it = lengths_.find(path); it != lengths_.end()) {
     length = it->second;
-  } else if (auto wav = wavLength(path)) {
+  } else if (auto wav = fileLength(path)) {
     length = *wav;
   }
   int id = nextClip_++;
   clips_[id] = {path, length};
   record(SoundEvent::Kind::Load, 0, 0, false, &path);
   return id;
+}
+
+std::optional<double> RecordingSoundBackend::fileLength(const std::string& path) {
+  std::error_code sizeError, timeError;
+  const uintmax_t bytes = std::filesystem::file_size(path, sizeError);
+  const auto written = std::filesystem::last_write_time(path, timeError);
+  if (sizeError || timeError) return wavLength(path);
+  auto it = fileLengths_.find(path);
+  if (it == fileLengths_.end() || it->second.bytes != bytes || it->second.written != written)
+    it = fileLengths_.insert_or_assign(path, FileLength{bytes, written, wavLength(path)}).first;
+  return it->second.seconds;
 }
 
 void RecordingSoundBackend::releaseClip(int clip) {

@@ -2,9 +2,12 @@
 // A sound backend without a device: it keeps each voice's state on the engine's stepped clock (so
 // sounds end after their length) and, when asked, a list of everything that was done, for tests.
 // It is also the silent backend of a machine without audio.
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +86,15 @@ class RecordingSoundBackend : public SoundBackend {
   Options options_;
   std::function<double()> clock_;
   std::map<std::string, double> lengths_;
+  // The length read from each file, kept while the file's size and time stay: a game loads the
+  // same effect again for every play.
+  struct FileLength {
+    uintmax_t bytes;
+    std::filesystem::file_time_type written;
+    std::optional<double> seconds;
+  };
+  std::map<std::string, FileLength> fileLengths_;
+  std::optional<double> fileLength(const std::string& path);
   std::set<std::string> failing_;
   std::map<int, Clip> clips_;
   std::map<int, Voice> voices_;

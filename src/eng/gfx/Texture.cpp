@@ -80,6 +80,70 @@ std::optional<std::pair<int, int>> pngSize(const std::string& path) {
   return std::pair{int(w), int(h)};
 }
 
+// The size in a WebP's header: the first chunk is the lossy or lossless frame, or the extended
+// header with the canvas size, each within the first 30 bytes.
+std::optional<std::pair<int, int>> webpSize(const std::string& path) {
+  const FileRead file = readRegularFileStart(path, 30);
+  if (!file.ok() || file.data.size() < 30) return std::nullopt;
+  const auto* head = reinterpret_cast<const uint8_t*>(file.data.data());
+  auto is = [head](size_t at, const char* tag) { return std::equal(tag, tag + 4, head + at); };
+  if (!is(0, "RIFF") || !is(8, "WEBP")) return std::nullopt;
+  auto le = [head](size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+      v = v << 8 | head[at + i];
+    return v;
+  };
+  uint32_t w = 0, h = 0;
+  if (is(12, "VP8 ") && head[23] == 0x9d && head[24] == 0x01 && head[25] == 0x2a) {
+    w = le(26, 2) & 0x3fff, h = le(28, 2) & 0x3fff;
+  } else if (is(12, "VP8L") && head[20] == 0x2f) {
+    const uint32_t bits = le(21, 4);
+    w = (bits & 0x3fff) + 1, h = (bits >> 14 & 0x3fff) + 1;
+  } else if (is(12, "VP8X")) {
+    w = le(24, 3) + 1, h = le(27, 3) + 1;
+  }
+  if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
+  return std::pair{int(w), int(h)};
+}
+
+// The size in a JPEG's frame header, found by walking the segments before it (all within the
+// first 64 KiB in any file of ours; past that the picture decodes at once).
+std::optional<std::pair<int, int>> jpegSize(const std::string& path) {
+  const FileRead file = readRegularFileStart(path, 64 << 10);
+  if (!file.ok() || file.data.size() < 4) return std::nullopt;
+  const auto* head = reinterpret_cast<const uint8_t*>(file.data.data());
+  const size_t size = file.data.size();
+  if (head[0] != 0xff || head[1] != 0xd8) return std::nullopt;
+  auto be = [head](size_t at) { return uint32_t(head[at]) << 8 | head[at + 1]; };
+  size_t at = 2;
+  while (at + 9 <= size) {
+    if (head[at] != 0xff) return std::nullopt;
+    const uint8_t marker = head[at + 1];
+    if (marker == 0xff) {  // fill byte
+      ++at;
+      continue;
+    }
+    const bool frame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) {
+      const uint32_t h = be(at + 5), w = be(at + 7);
+      if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
+      return std::pair{int(w), int(h)};
+    }
+    if (marker == 0xd9 || marker == 0xda) return std::nullopt;  // image data before any frame
+    at += 2 + be(at + 2);
+  }
+  return std::nullopt;
+}
+
+// The size read from the header of a picture whose decoding can wait.
+std::optional<std::pair<int, int>> headerSize(const std::string& path) {
+  if (auto size = pngSize(path)) return size;
+  if (auto size = webpSize(path)) return size;
+  return jpegSize(path);
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, bool premultiplied)
@@ -100,7 +164,7 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {
   std::shared_ptr<Texture> tex;
-  if (auto size = options.deferDecode ? pngSize(path) : std::nullopt) {
+  if (auto size = options.deferDecode ? headerSize(path) : std::nullopt) {
     tex = std::make_shared<Texture>(size->first, size->second, std::vector<uint8_t>{},
                                     options.premultiply);
     tex->dropped_ = true;  // read on first need, as after a drop

@@ -16,8 +16,8 @@ class Texture {
   struct LoadOptions {
     bool quantize16 = false;   // reduce to 16-bit colour (4 bits per channel)
     bool premultiply = false;  // multiply colour by alpha; drawn with premultiplied blending
-    // A PNG reads only its size now and its pixels when first asked for (most pictures a scene
-    // names are drawn later or never); other formats decode at once.
+    // A PNG, WebP or JPEG reads only its size now and its pixels when first asked for (most
+    // pictures a scene names are drawn later or never); other formats decode at once.
     bool deferDecode = false;
   };
   enum class Filter { Linear, Nearest };

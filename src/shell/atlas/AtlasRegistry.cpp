@@ -66,7 +66,7 @@ void AtlasRegistry::load(const std::string& id, const std::string& imagePath,
 
   // The atlas's own texture, made at each load; without one the frames keep their geometry
   // (layout and hit tests stand) and draw nothing.
-  auto texture = eng::Texture::load(eng::resourcePath(image));
+  auto texture = eng::Texture::load(eng::resourcePath(image), {.deferDecode = true});
   if (texture)
     texture->setFilter(eng::Texture::Filter::Linear);
   else

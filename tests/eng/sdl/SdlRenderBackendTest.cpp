@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "eng/core/Log.hpp"
@@ -200,4 +201,30 @@ TEST_F(SdlRenderBackendTest, ADeferredPictureDecodesOnItsFirstUploadOnly) {
   ASSERT_TRUE(eager);
   EXPECT_TRUE(eager->hasPixelsInMemory());
   EXPECT_FALSE(eng::Texture::load((tempDir() / "none.png").string(), deferred));
+}
+
+// Every WebP and JPEG of the game (the atlases, effect sheets and backgrounds) reads its size from
+// its header as its decoder does, and decodes later to the same pixels as an eager load.
+TEST_F(SdlRenderBackendTest, TheGamesWebpAndJpegPicturesDeferWithTheirDecodedSize) {
+  const char* assets = std::getenv("VANTOR_ASSET_DIR");
+  if (!assets || !std::filesystem::is_directory(assets)) GTEST_SKIP() << "no generated assets";
+  eng::Texture::LoadOptions deferred;
+  deferred.deferDecode = true;
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".webp" && ext != ".jpg") continue;
+    SCOPED_TRACE(entry.path().string());
+    auto late = eng::Texture::load(entry.path().string(), deferred);
+    auto eager = eng::Texture::load(entry.path().string());
+    ASSERT_TRUE(late && eager);
+    EXPECT_FALSE(late->hasPixelsInMemory());
+    EXPECT_EQ(late->width(), eager->width());
+    EXPECT_EQ(late->height(), eager->height());
+    // The biggest pictures are the splash screens; one decode of a few is enough here.
+    if (checked++ % 8 == 0) {
+      EXPECT_TRUE(late->pixels() == eager->pixels());
+    }
+  }
+  EXPECT_GT(checked, 0);
 }

@@ -1,8 +1,8 @@
 // A fresh install: the splash, the menu a second later, Arcade from the menu, the first-game
 // tutorial's three steps played as a player plays them, and the game going on after it.
 #include "GameRunFixture.hpp"
+#include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
-#include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/VantorEngine.hpp"
 #include "play/level/ScoreManager.hpp"

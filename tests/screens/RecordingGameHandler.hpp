@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 
 namespace vantor::testing {
 

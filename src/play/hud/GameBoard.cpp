@@ -5,6 +5,7 @@
 #include "base/WLP.hpp"
 #include "eng/core/Garbage.hpp"
 #include "fl/core/Make.hpp"
+#include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
 #include "play/hud/CountdownTimerMeter.hpp"
 #include "play/hud/EffectCatalogue.hpp"
@@ -12,7 +13,6 @@
 #include "play/hud/SlowUpdateManager.hpp"
 #include "play/stage/BackgroundManager.hpp"
 #include "puzzle/rules/PieceValues.hpp"
-#include "shell/app/GameHooks.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/assets/FontPreload.hpp"
 #include "shell/atlas/TexturePacker.hpp"
@@ -130,9 +130,9 @@ void GameBoard::onPauseClick() {
   const bool ready = q.isEngineReady && q.isEngineReady();
   const bool tutorial = q.isShowingFirstTutorial && q.isShowingFirstTutorial();
   if (!ready || tutorial) return;
-  shell::GameHooks& hooks = shell::gameHooks();
-  if (hooks.saveGame) hooks.saveGame();
-  if (hooks.pauseGame) hooks.pauseGame();
+  GameHandler& handler = gameHandler();
+  handler.saveGame();
+  handler.pauseGame();
 }
 
 void GameBoard::buildScoreAndLevel() {

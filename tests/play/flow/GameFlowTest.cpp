@@ -4,7 +4,7 @@
 
 #include "../support/GameWorld.hpp"
 #include "fl/manager/SceneManager.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/ModesTable.hpp"
 #include "play/flow/PopInScene.hpp"

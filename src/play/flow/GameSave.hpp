@@ -7,6 +7,7 @@
 #include <string>
 
 #include "eng/io/TValue.hpp"
+#include "play/level/PointsManager.hpp"
 #include "puzzle/rules/SaveBoardData.hpp"
 
 namespace play {
@@ -22,11 +23,6 @@ struct SaveLevelData {
   std::optional<int> stones;      // arcade: rocks collected in the level
 
   friend bool operator==(const SaveLevelData&, const SaveLevelData&) = default;
-};
-
-struct SavePointData {
-  int levelPoints = 0;
-  friend bool operator==(const SavePointData&, const SavePointData&) = default;
 };
 
 struct GameSave {

@@ -75,6 +75,7 @@ void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, int) {
   particleHelper().createCache();
   layout_ = currentHudLayout();
   backgroundManager().loadBackground();
+  followComboTracker();
   buildPauseButton();
   buildScoreAndLevel();
   progressMeter().init(layer);

@@ -137,6 +137,9 @@ class GameBoard {
   std::shared_ptr<fl::TextLabel> label(const LayerPtr& onLayer, const std::string& text,
                                        const std::string& font, double size, double w, double h,
                                        const eng::Color& color) const;
+  // The combo tracker's misses shown here: the steps left and a flash, the meteor off at the end.
+  void followComboTracker();
+  void showComboMiss(int steps);
   void flyMeteor(ComboMeteor& m, double dx, double dy, double seconds,
                  std::function<void()> onArrival);
   void endMeteor(ComboMeteor& m);

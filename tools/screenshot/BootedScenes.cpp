@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BotAnswers.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
@@ -66,8 +67,21 @@ std::string reachMenu(BootedGame& game) {
 namespace {
 std::string reachPlayIn(BootedGame& game, int mode) {
   if (auto error = startGame(game, mode); !error.empty()) return error;
-  // The deal and "Get Ready!" take a few seconds.
-  game.world().runFor(3);
+  // The deal and "Get Ready!" take a few seconds of play. On a first start the sign-in question
+  // comes over the game and holds it; a player answers "No" and plays on, and so does the shot.
+  constexpr int kPlaySteps = 3 * 60;
+  constexpr double kStep = 1.0 / 60;
+  const auto signInOnTop = [] {
+    return !shell::gameScenes().dialog.expired() && answerToDialogOnTop({}).has_value();
+  };
+  int played = 0;
+  for (; played < kPlaySteps && !signInOnTop(); ++played)
+    game.world().runFor(kStep);
+  if (auto answer = answerToDialogOnTop({}); answer && answer->kind == BotAnswer::Kind::Tap) {
+    game.world().tap(answer->at.x, answer->at.y);
+    game.world().runUntil([] { return shell::gameScenes().dialog.expired(); }, 2);
+  }
+  game.world().runFor((kPlaySteps - played) * kStep);
   return {};
 }
 }  // namespace
@@ -91,7 +105,7 @@ std::string reachPause(BootedGame& game) {
 }
 
 std::string reachGameOver(BootedGame& game) {
-  if (auto error = startGame(game, kScorePanic); !error.empty()) return error;
+  if (auto error = reachPlayIn(game, kScorePanic); !error.empty()) return error;
   return waitFor(game, shell::DIALOG_SCENE, 30 * 60);
 }
 

@@ -14,7 +14,8 @@
 namespace vantor {
 namespace {
 
-constexpr int kArcade = 0, kZen = 1, kScorePanic = 2;
+constexpr base::GameMode kArcade = base::GameMode::Arcade, kZen = base::GameMode::Endless,
+                         kScorePanic = base::GameMode::ScorePanic;
 
 bool isOpen(const char* name) {
   return fl::SceneManager::get().findSceneByName(name) != nullptr;
@@ -47,7 +48,7 @@ std::string openDialog(BootedGame& game, shell::DialogParams params) {
   return waitFor(game, shell::DIALOG_SCENE, 1);
 }
 
-std::string startGame(BootedGame& game, int mode) {
+std::string startGame(BootedGame& game, base::GameMode mode) {
   if (auto error = reachMenu(game); !error.empty()) return error;
   shell::savedState().set("showedTutorial", true);
   play::gameHandler().openGameScene(mode, true);
@@ -65,7 +66,7 @@ std::string reachMenu(BootedGame& game) {
 }
 
 namespace {
-std::string reachPlayIn(BootedGame& game, int mode) {
+std::string reachPlayIn(BootedGame& game, base::GameMode mode) {
   if (auto error = startGame(game, mode); !error.empty()) return error;
   // The deal and "Get Ready!" take a few seconds of play. On a first start the sign-in question
   // comes over the game and holds it; a player answers "No" and plays on, and so does the shot.

@@ -26,8 +26,8 @@ class LevelManager : public vantor::LevelManager,
                      public std::enable_shared_from_this<LevelManager> {
  public:
   void init(std::shared_ptr<eng::Layer> boardLayer);
-  void setGameMode(int mode);
-  int getGameMode() const { return gameMode; }
+  void setGameMode(base::GameMode mode);
+  base::GameMode getGameMode() const { return gameMode; }
   bool isInArcadeMode() override;
   bool isInEndlessMode() override { return gameMode == vantor::GAME_MODE_ENDLESS; }
   bool isInScorePanicMode() override { return gameMode == vantor::GAME_MODE_SCORE_PANIC; }
@@ -85,7 +85,7 @@ class LevelManager : public vantor::LevelManager,
   // Opens "Time Up"; while a dialog blocks it, tries again until that one has closed.
   void openTimeUpDialog();
   std::shared_ptr<eng::Timer> timeUpRetry_;
-  int gameMode = vantor::GAME_MODE_ARCADE;
+  base::GameMode gameMode = vantor::GAME_MODE_ARCADE;
   int remainingTime = 0;
   bool willChangeBackground = false;
   std::shared_ptr<eng::Layer> layer;

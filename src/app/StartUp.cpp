@@ -10,7 +10,7 @@
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
 #include "fl/manager/SceneManager.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/apk/GPApkExpansionLoader.hpp"
 #include "shell/app/AppDelegate.hpp"

@@ -15,7 +15,7 @@
 #include "eng/io/TableText.hpp"
 #include "host/Bridges.hpp"
 #include "host/RecordingBridges.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/GameScenes.hpp"

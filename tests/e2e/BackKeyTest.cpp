@@ -2,7 +2,7 @@
 // on the menu, dialogs and help close as their close buttons close them, the play scene pauses
 // once its board is still and the pause dialog resumes it.
 #include "GameRunFixture.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "shell/app/AppDelegate.hpp"
 #include "shell/app/SceneNames.hpp"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "GameRunFixture.hpp"
+#include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
-#include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/VantorEngine.hpp"
 #include "play/level/ScoreManager.hpp"

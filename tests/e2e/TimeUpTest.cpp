@@ -1,7 +1,7 @@
 // Score Panic left alone runs out into "Time Up"; Retry plays the level again with a full clock,
 // and Menu leaves the game for the menu.
 #include "GameRunFixture.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/level/TimerManager.hpp"
 #include "shell/app/GameScenes.hpp"

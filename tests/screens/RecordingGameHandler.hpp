@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/GameMode.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 
 namespace vantor::testing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fl/manager/SceneManager.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 
 namespace vantor {

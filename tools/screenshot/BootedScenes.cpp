@@ -4,7 +4,7 @@
 
 #include "BotAnswers.hpp"
 #include "fl/manager/SceneManager.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"

@@ -4,7 +4,7 @@
 // and the play scene and decides when the reward offers are due.
 #include <memory>
 
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "puzzle/core/GameFlow.hpp"
 
 namespace play {

@@ -1,4 +1,4 @@
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 
 #include "play/PlayContext.hpp"
 #include "play/flow/GameController.hpp"

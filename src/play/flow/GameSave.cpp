@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "eng/core/Log.hpp"
-#include "play/flow/ModesTable.hpp"
+#include "play/modes/ModesTable.hpp"
 #include "shell/save/GameData.hpp"
 #include "shell/save/SavedFileReports.hpp"
 

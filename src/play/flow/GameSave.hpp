@@ -8,6 +8,7 @@
 
 #include "base/GameMode.hpp"
 #include "eng/io/TValue.hpp"
+#include "play/level/PointsManager.hpp"
 #include "puzzle/rules/SaveBoardData.hpp"
 
 namespace play {
@@ -23,11 +24,6 @@ struct SaveLevelData {
   std::optional<int> stones;      // arcade: rocks collected in the level
 
   friend bool operator==(const SaveLevelData&, const SaveLevelData&) = default;
-};
-
-struct SavePointData {
-  int levelPoints = 0;
-  friend bool operator==(const SavePointData&, const SavePointData&) = default;
 };
 
 struct GameSave {

@@ -67,13 +67,9 @@ class LevelManager : public vantor::LevelManager,
   void shouldChangeBackground(bool flag) override { willChangeBackground = flag; }
   void shakeScreen() override;
 
-  base::GameMode gameMode = vantor::GAME_MODE_ARCADE;
   int levelNo = 0;
   bool gameOver = false;
   bool levelCompleted = false;
-  int remainingTime = 0;
-  bool willChangeBackground = false;
-  std::shared_ptr<eng::Layer> layer;
 
  private:
   // Sets the level's target in the mode's rules and shows the counter and icon.
@@ -89,6 +85,10 @@ class LevelManager : public vantor::LevelManager,
   // Opens "Time Up"; while a dialog blocks it, tries again until that one has closed.
   void openTimeUpDialog();
   std::shared_ptr<eng::Timer> timeUpRetry_;
+  base::GameMode gameMode = vantor::GAME_MODE_ARCADE;
+  int remainingTime = 0;
+  bool willChangeBackground = false;
+  std::shared_ptr<eng::Layer> layer;
 };
 
 LevelManager& levelManager();

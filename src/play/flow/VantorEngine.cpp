@@ -46,6 +46,20 @@ void onEngine(const Call& call) {
     call(*ctx.sliderEngine);
 }
 
+// The run's tutorial object over the running board engine, made on first use.
+std::shared_ptr<Tut> tutorialForRun(const vantor::BoardGeometry& geometry) {
+  auto& tut = playContext().tut;
+  if (!tut)
+    tut = std::make_shared<Tut>(
+        geometry,
+        [] {
+          const auto& engine = playContext().vantorEngine;
+          return engine && engine->coreEngine ? engine->coreEngine->view() : vantor::BoardView{};
+        },
+        [] { levelManager().pauseLevel(); });
+  return tut;
+}
+
 }  // namespace
 
 std::shared_ptr<vantor::PuzzleContext> makePuzzleContext() {

@@ -81,6 +81,17 @@ void GameBoard::showComboMessage(int steps) {
   });
 }
 
+void GameBoard::showComboMiss(int steps) {
+  if (steps > 0) showComboMessage(steps);
+  decreaseComboEffect();
+}
+
+void GameBoard::followComboTracker() {
+  auto& combo = comboTracker();
+  combo.onMiss = [](int steps) { gameBoard().showComboMiss(steps); };
+  combo.onEnd = [] { gameBoard().hideComboMeteor(); };
+}
+
 void GameBoard::decreaseComboEffect() {
   if (!comboCounting) return;
   auto first = meteors.objectAtIndex(1);

@@ -5,6 +5,7 @@
 #include "base/WLP.hpp"
 #include "eng/core/Garbage.hpp"
 #include "fl/core/Make.hpp"
+#include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
 #include "play/hud/CountdownTimerMeter.hpp"
 #include "play/hud/EffectCatalogue.hpp"
@@ -12,7 +13,6 @@
 #include "play/hud/SlowUpdateManager.hpp"
 #include "play/stage/BackgroundManager.hpp"
 #include "puzzle/rules/PieceValues.hpp"
-#include "shell/app/GameHooks.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/assets/FontPreload.hpp"
 #include "shell/atlas/TexturePacker.hpp"
@@ -73,6 +73,7 @@ void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, base::GameMode) {
   particleHelper().createCache();
   layout_ = currentHudLayout();
   backgroundManager().loadBackground();
+  followComboTracker();
   buildPauseButton();
   buildScoreAndLevel();
   progressMeter().init(layer);
@@ -128,9 +129,9 @@ void GameBoard::onPauseClick() {
   const bool ready = q.isEngineReady && q.isEngineReady();
   const bool tutorial = q.isShowingFirstTutorial && q.isShowingFirstTutorial();
   if (!ready || tutorial) return;
-  shell::GameHooks& hooks = shell::gameHooks();
-  if (hooks.saveGame) hooks.saveGame();
-  if (hooks.pauseGame) hooks.pauseGame();
+  GameHandler& handler = gameHandler();
+  handler.saveGame();
+  handler.pauseGame();
 }
 
 void GameBoard::buildScoreAndLevel() {

@@ -78,7 +78,6 @@ class GameBoard {
   // ---- meters ----
   void showProgressMeter(bool show, bool unused = false);
   void progressUpdate(double progress, double displayValue);
-  void showTimerMeter(bool show);
 
   // ---- messages, sparkles, combo meteor, comets (GameBoardMessages.cpp, ComboMeteor.cpp,
   // Comets.cpp) ----
@@ -91,21 +90,16 @@ class GameBoard {
   void decreaseComboEffect();
   void hideComboMeteor();
   void destroyComboMeteors();
-  void createComets();
-  void destroyComets();
-  void animateComet(const std::shared_ptr<Comet>& comet);
 
   const HudLayout& layout() const { return layout_; }
   bool isShowingNoMoves() const { return panelNoMoves != nullptr; }
 
   LayerPtr layer, boardlayer, controlLayer;
-  std::shared_ptr<fl::Sprite> scoreLevelBar, levelBar, gameModeLabel;
+  std::shared_ptr<fl::Sprite> scoreLevelBar;
   std::shared_ptr<fl::TextLabel> scoreText, levelText;
-  std::shared_ptr<fl::Sprite> attackScoreBg, attackScoreIcon;
   std::shared_ptr<fl::TextLabel> attackScoreText;
   std::shared_ptr<fl::Sprite> arcadeBar, arcadeStone;
   std::shared_ptr<fl::TextLabel> arcadeScoreText;
-  std::shared_ptr<fl::Sprite> timeBg;
   std::shared_ptr<fl::TextLabel> timeText;
   std::shared_ptr<Clock> clock;
   // Match game only: the clock overlay and its running warning flash.
@@ -116,10 +110,13 @@ class GameBoard {
   base::WLPList<std::shared_ptr<Comet>> comets;
   base::WLPList<std::shared_ptr<ComboMeteor>> meteors;
   bool comboCounting = false;
-  std::shared_ptr<fl::Sprite> panelNoMoves;
   std::shared_ptr<fl::TextLabel> msgNoMoves;
 
  private:
+  void showTimerMeter(bool show);
+  void createComets();
+  void destroyComets();
+  void animateComet(const std::shared_ptr<Comet>& comet);
   void buildPauseButton();
   void buildScoreAndLevel();
   void removeModeElements();
@@ -151,10 +148,18 @@ class GameBoard {
   };
   // The label on the HUD layer.
   std::shared_ptr<fl::TextLabel> label(const LabelDef& def) const;
+  // The combo tracker's misses shown here: the steps left and a flash, the meteor off at the end.
+  void followComboTracker();
+  void showComboMiss(int steps);
   void flyMeteor(ComboMeteor& m, double dx, double dy, double seconds,
                  std::function<void()> onArrival);
   void endMeteor(ComboMeteor& m);
 
+  // Shown and moved by the HUD alone.
+  std::shared_ptr<fl::Sprite> levelBar, gameModeLabel;
+  std::shared_ptr<fl::Sprite> attackScoreBg, attackScoreIcon;
+  std::shared_ptr<fl::Sprite> timeBg;
+  std::shared_ptr<fl::Sprite> panelNoMoves;
   HudLayout layout_{};
   // Meteors on their way off, out of the list but still on screen.
   std::vector<std::shared_ptr<ComboMeteor>> flyingOff_;

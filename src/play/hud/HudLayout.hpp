@@ -11,7 +11,6 @@
 
 namespace play {
 
-inline constexpr int GAME_BOARD_BACKGROUND_LAYER = 1;
 inline constexpr int GAME_BOARD_GAMEMODE_LABEL_LAYER = 2;
 inline constexpr int GAME_BOARD_SCORE_LEVEL_BAR_LAYER = 2;
 inline constexpr int GAME_BOARD_CLOCK_LAYER = 3;

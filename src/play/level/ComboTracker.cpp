@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "play/PlayContext.hpp"
-#include "play/hud/GameBoard.hpp"
 
 namespace play {
 
@@ -26,12 +25,11 @@ void ComboTracker::trackCombo(int) {
 void ComboTracker::misHit() {
   ++misHitCount;
   numCombo -= misHitCount == 1 ? 1 : 5;
-  if (numCombo > 0) gameBoard().showComboMessage(numCombo);
-  gameBoard().decreaseComboEffect();
+  if (onMiss) onMiss(numCombo);
   if (numCombo < 2) {
     numCombo = 0;
     misHitCount = 0;
-    gameBoard().hideComboMeteor();
+    if (onEnd) onEnd();
   }
 }
 

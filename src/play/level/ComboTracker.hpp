@@ -1,7 +1,10 @@
 #pragma once
 // The combo counter (`comboTracker`): one step per matching award up to 30, each step worth 20
 // more bonus points; moves without a match cut it (1 step at the first miss, 5 at each later one)
-// and below 2 steps the combo ends. The HUD's combo meteor follows it.
+// and below 2 steps the combo ends. The HUD's combo meteor follows it: the HUD sets the two
+// callbacks when it is built.
+#include <functional>
+
 #include "puzzle/core/GameFlow.hpp"
 
 namespace play {
@@ -20,6 +23,8 @@ class ComboTracker : public vantor::ComboTracker {
 
   int numCombo = 0;
   int misHitCount = 0;
+  std::function<void(int steps)> onMiss;  // after each miss, with the steps left
+  std::function<void()> onEnd;            // when a miss ends the combo
 };
 
 ComboTracker& comboTracker();

@@ -3,10 +3,15 @@
 // level points have come toward the level's requirement.
 #include <memory>
 
-#include "play/flow/GameSave.hpp"
 #include "puzzle/core/GameFlow.hpp"
 
 namespace play {
+
+// The level points as a saved game keeps them.
+struct SavePointData {
+  int levelPoints = 0;
+  friend bool operator==(const SavePointData&, const SavePointData&) = default;
+};
 
 class PointsManager : public vantor::PointsManager {
  public:

@@ -4,10 +4,10 @@
 
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
-#include "play/flow/ModesTable.hpp"
-#include "play/flow/PopInScene.hpp"
-#include "play/flow/VantorEngine.hpp"
+#include "play/PopInScene.hpp"
 #include "play/hud/GameBoard.hpp"
+#include "play/modes/ModesTable.hpp"
+#include "puzzle/core/Match3.hpp"
 #include "shell/app/EnginePause.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
@@ -74,7 +74,7 @@ bool ArcadeManager::showDialogMessage() {
   shell::pauseEngine();
   auto params = popInDialog("msg", "");
   params->msgTxt = arcadeRockMessage(phase);
-  params->callback = [engine = std::weak_ptr<vantor::Match3>(vantorEnginePtr())] {
+  params->callback = [engine = std::weak_ptr<vantor::Match3>(playContext().vantorEngine)] {
     shell::resumeEngine();
     if (auto e = engine.lock()) e->onArcadeDialogClosed();
   };

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "play/PlayContext.hpp"
-#include "play/flow/ModesTable.hpp"
+#include "play/modes/ModesTable.hpp"
 
 namespace play {
 

@@ -9,7 +9,6 @@
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
 #include "play/PlayContext.hpp"
-#include "play/hud/HudLayout.hpp"
 #include "puzzle/rules/PieceGroups.hpp"
 
 namespace play {

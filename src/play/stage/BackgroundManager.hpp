@@ -13,6 +13,8 @@
 namespace play {
 
 inline constexpr double BACKGROUND_FADE_SECONDS = 5;
+// The backgrounds' draw priority on their own layer.
+inline constexpr int GAME_BOARD_BACKGROUND_LAYER = 1;
 
 class BackgroundManager {
  public:

@@ -9,7 +9,6 @@
 #include "fl/core/FlContext.hpp"
 #include "fl/manager/TextureManager.hpp"
 #include "play/PlayContext.hpp"
-#include "play/flow/LevelManager.hpp"
 #include "puzzle/core/Match3.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/TexturePacker.hpp"
@@ -263,19 +262,6 @@ bool Tut::isValidStep3(vantor::Point p) {
   const vantor::Point c = geometry_.getPiecePos(cell.row, cell.col);
   return base::isTouchAtObjectEx(geometry_.BOARD_CELL_WIDTH, geometry_.BOARD_CELL_HEIGHT, c.x, c.y,
                                  p.x, p.y);
-}
-
-std::shared_ptr<Tut> tutorialForRun(const vantor::BoardGeometry& geometry) {
-  auto& tut = playContext().tut;
-  if (!tut)
-    tut = std::make_shared<Tut>(
-        geometry,
-        [] {
-          const auto& engine = playContext().vantorEngine;
-          return engine && engine->coreEngine ? engine->coreEngine->view() : vantor::BoardView{};
-        },
-        [] { levelManager().pauseLevel(); });
-  return tut;
 }
 
 }  // namespace play

@@ -99,7 +99,4 @@ class Tut : public vantor::Tut {
   double barHeight_ = 0, viewWidth_ = 0, viewTop_ = 0;
 };
 
-// The run's tutorial object over the running board engine, made on first use.
-std::shared_ptr<Tut> tutorialForRun(const vantor::BoardGeometry& geometry);
-
 }  // namespace play

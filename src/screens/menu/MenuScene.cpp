@@ -7,7 +7,7 @@
 #include "fl/core/Make.hpp"
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneNames.hpp"

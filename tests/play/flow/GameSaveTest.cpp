@@ -11,7 +11,7 @@
 #include "eng/core/Log.hpp"
 #include "eng/io/Files.hpp"
 #include "eng/io/TableText.hpp"
-#include "play/flow/ModesTable.hpp"
+#include "play/modes/ModesTable.hpp"
 #include "shell/ShellFixture.hpp"
 #include "shell/save/GameData.hpp"
 

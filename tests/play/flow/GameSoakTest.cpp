@@ -6,8 +6,8 @@
 
 #include "../support/GameWorld.hpp"
 #include "fl/display/ActionScope.hpp"
+#include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
-#include "play/flow/GameHandler.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/level/TimerManager.hpp"
 #include "play/modes/ArcadeManager.hpp"

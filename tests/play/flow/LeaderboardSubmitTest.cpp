@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../support/GameWorld.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "play/level/ScoreManager.hpp"
 #include "play/level/TimerManager.hpp"
 #include "play/modes/EndlessModeManager.hpp"

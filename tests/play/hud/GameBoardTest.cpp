@@ -9,7 +9,7 @@
 #include "play/hud/CountdownTimerMeter.hpp"
 #include "play/hud/ProgressMeter.hpp"
 #include "puzzle/rules/PieceValues.hpp"
-#include "shell/app/GameHooks.hpp"
+#include "screens/RecordingGameHandler.hpp"
 
 namespace vantor::testing {
 namespace {
@@ -139,19 +139,18 @@ TEST_F(HudTest, ClockFollowsTheCountdownAndWindsBack) {
 
 TEST_F(HudTest, PauseButtonSavesThenPausesOnlyOnAStillBoardOutsideTheTutorial) {
   start(GAME_MODE_ARCADE);
-  std::vector<std::string> calls;
-  shell::gameHooks().saveGame = [&] { calls.push_back("save"); };
-  shell::gameHooks().pauseGame = [&] { calls.push_back("pause"); };
+  auto handler = std::make_shared<RecordingGameHandler>();
+  play::setGameHandler(handler);
   auto click = [&] { hud().mainMenuButton->dispatchEvent(fl::Event::CLICK); };
   ready = false;
   click();
   ready = true;
   tutorial = true;
   click();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(handler->calls.empty());
   tutorial = false;
   click();
-  EXPECT_EQ(calls, (std::vector<std::string>{"save", "pause"}));
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"saveGame", "pauseGame"}));
 }
 
 class SliderHudTest : public HudTest {

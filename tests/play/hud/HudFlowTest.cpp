@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/GameWorld.hpp"
-#include "play/flow/GameHandler.hpp"
+#include "play/GameHandler.hpp"
 #include "play/flow/GameSave.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/VantorEngine.hpp"

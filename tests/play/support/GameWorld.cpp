@@ -1,8 +1,8 @@
 #include "GameWorld.hpp"
 
 #include "fl/manager/SceneManager.hpp"
+#include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
-#include "play/flow/GameHandler.hpp"
 #include "play/flow/GameScene.hpp"
 #include "play/flow/LevelManager.hpp"
 #include "play/flow/VantorEngine.hpp"

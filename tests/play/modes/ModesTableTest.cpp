@@ -1,6 +1,6 @@
 // The modes table at the first, last and boundary levels of each phase and limit, the rocks a
 // match creates, zen sectors, the countdown warning and the "Time Up" text.
-#include "play/flow/ModesTable.hpp"
+#include "play/modes/ModesTable.hpp"
 
 #include <gtest/gtest.h>
 

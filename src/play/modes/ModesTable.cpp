@@ -1,4 +1,4 @@
-#include "play/flow/ModesTable.hpp"
+#include "play/modes/ModesTable.hpp"
 
 #include <algorithm>
 

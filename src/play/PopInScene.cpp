@@ -1,4 +1,4 @@
-#include "play/flow/PopInScene.hpp"
+#include "play/PopInScene.hpp"
 
 #include "fl/manager/SceneManager.hpp"
 

@@ -11,6 +11,7 @@
 #include "play/PlayContext.hpp"
 #include "play/hud/HudLayout.hpp"
 #include "puzzle/rules/PieceGroups.hpp"
+#include "shell/display/DisplayUtils.hpp"
 
 namespace play {
 
@@ -53,6 +54,7 @@ std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
   sprite->setPriority(GAME_BOARD_BACKGROUND_LAYER);
   sprite->setMayOverflow(true);  // over-scaled to cover the view
   sprite->setScale(1.25 * sclx, 1.25 * scly);
+  shell::coverFittedView(sprite);
   if (!isWideScreen()) sprite->setLoc(0, -base::layoutIPhoneAdjust(20));
   sprite->setColor(0, 0, 0, 0);
   scope_.run(sprite->seekColor({1, 1, 1, 1}, BACKGROUND_FADE_SECONDS));

@@ -28,6 +28,7 @@ void SplashScene::showSprite() {
   sprite_ = fl::make<fl::Sprite>(fl::Params{{"texture", image_}, {"layer", layer_}});
   sprite_->setLoc(0, 0);
   sprite_->setMayOverflow(true);  // the picture may be wider than the view
+  shell::coverFittedView(sprite_);
 }
 
 void SplashScene::hideSplash() {

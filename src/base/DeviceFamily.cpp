@@ -1,5 +1,7 @@
 #include "base/DeviceFamily.hpp"
 
+#include <algorithm>
+
 #include "base/DeviceClass.hpp"
 #include "base/WLP.hpp"
 
@@ -73,10 +75,47 @@ ViewOffset viewSizeOf(DeviceClass device) {
 }
 }  // namespace
 
-ViewOffset layoutViewOffset() {
-  if (namedDeviceClass()) return {};
+namespace {
+// The layout class's view size in view pixels, fitted into the view: its size and scale.
+struct Fit {
+  ViewOffset classSize;
+  double scale = 1;
+};
+// A view of no size (no profile yet) is left as it is, like a named one.
+bool fitsLayoutClass() {
+  return !namedDeviceClass() && WLP::getViewWidth() > 0 && WLP::getViewHeight() > 0;
+}
+Fit fitOfLayoutClass() {
   const ViewOffset size = viewSizeOf(layoutDeviceClass());
-  return {(WLP::getViewWidth() - size.x) / 2, (WLP::getViewHeight() - size.y) / 2};
+  return {size, std::min(WLP::getViewWidth() / size.x, WLP::getViewHeight() / size.y)};
+}
+}  // namespace
+
+double layoutViewScale() {
+  if (!fitsLayoutClass()) return 1;
+  return fitOfLayoutClass().scale;
+}
+
+ViewOffset layoutViewOffset() {
+  if (!fitsLayoutClass()) return {};
+  const Fit fit = fitOfLayoutClass();
+  return {(WLP::getViewWidth() - fit.classSize.x * fit.scale) / 2,
+          (WLP::getViewHeight() - fit.classSize.y * fit.scale) / 2};
+}
+
+ViewOffset layoutViewSpan() {
+  if (!fitsLayoutClass())
+    return {WLP::getValueForViewportScaleX(), WLP::getValueForViewportScaleY()};
+  const double scale = fitOfLayoutClass().scale;
+  return {WLP::getViewWidth() / scale * GLOBAL_SCALE_X(),
+          WLP::getViewHeight() / scale * GLOBAL_SCALE_Y()};
+}
+
+double layoutCoverScale() {
+  if (!fitsLayoutClass()) return 1;
+  const Fit fit = fitOfLayoutClass();
+  return std::max(WLP::getViewWidth() / (fit.classSize.x * fit.scale),
+                  WLP::getViewHeight() / (fit.classSize.y * fit.scale));
 }
 
 DeviceFamily deviceFamily() {

@@ -34,12 +34,23 @@ DeviceClass layoutDeviceClass();
 DeviceFamily familyOf(DeviceClass device);
 // The family of layoutDeviceClass().
 DeviceFamily deviceFamily();
-// How far the layout class's view stands from the view's top-left corner when centred in it, in
-// view pixels: (0, 0) on every named view. Layouts that place windows from the corner add it.
+// A view no class names shows the layout class's view fitted whole and uniformly (the width
+// fitted on a taller view, the height on a wider one), the extra length showing more of the world
+// around it; every answer below is the identity on the named views.
 struct ViewOffset {
   double x = 0, y = 0;
 };
+// View pixels per view pixel of the layout class: 1 on every named view.
+double layoutViewScale();
+// Where the fitted layout class's view stands from the view's top-left corner, in view pixels:
+// (0, 0) on every named view. Layouts that place windows from the corner add it.
 ViewOffset layoutViewOffset();
+// The world units across and down a full layer shows: the profile's viewport span on the named
+// views, the layout class's world widened to the view's aspect on the others.
+ViewOffset layoutViewSpan();
+// How much a picture that covers the layout class's view must grow to cover the fitted view:
+// 1 on every named view.
+double layoutCoverScale();
 // Phones of either height.
 inline bool isPhoneFamily(DeviceFamily f) {
   return f == DeviceFamily::Phone || f == DeviceFamily::TallPhone;

@@ -2,6 +2,7 @@
 
 #include "DeviceFixture.hpp"
 #include "base/DeviceFamily.hpp"
+#include "base/WLP.hpp"
 
 using base::DeviceClass;
 using base::DeviceFamily;
@@ -53,6 +54,26 @@ TEST(DeviceFamily, TheAssetSetAndScaleNameTheirClass) {
   EXPECT_EQ(base::deviceClassOfAssets("@1x", 2), DeviceClass::Gfx_16_10_800);
   EXPECT_EQ(base::deviceClassOfAssets("@2x", 0.5), DeviceClass::Gfx_3_2_640);
   EXPECT_EQ(base::deviceClassOfAssets("@4x", 0.5), DeviceClass::Gfx_4_3_1536);
+}
+
+// A view no class names shows the 320 x 480 class's view with its width fitted, centred down the
+// taller view; a named view is left exactly as the profile made it.
+TEST_F(DeviceTest, AnUnnamedViewFitsItsLayoutClassWhole) {
+  boot("iOS", 1125, 2436);
+  const double k = 1125 / 320.0;
+  EXPECT_DOUBLE_EQ(base::layoutViewScale(), k);
+  EXPECT_DOUBLE_EQ(base::layoutViewOffset().x, 0);
+  EXPECT_DOUBLE_EQ(base::layoutViewOffset().y, (2436 - 480 * k) / 2);
+  EXPECT_DOUBLE_EQ(base::layoutViewSpan().x, 320);
+  EXPECT_DOUBLE_EQ(base::layoutViewSpan().y, 2436 / k);
+  EXPECT_DOUBLE_EQ(base::layoutCoverScale(), 2436 / (480 * k));
+
+  boot("iOS", 640, 1136);
+  EXPECT_EQ(base::layoutViewScale(), 1);
+  EXPECT_EQ(base::layoutViewOffset().y, 0);
+  EXPECT_EQ(base::layoutViewSpan().x, base::WLP::getValueForViewportScaleX());
+  EXPECT_EQ(base::layoutViewSpan().y, base::WLP::getValueForViewportScaleY());
+  EXPECT_EQ(base::layoutCoverScale(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fl/display/Layer.hpp"
 
+#include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Application.hpp"
 #include "fl/core/FlContext.hpp"
@@ -52,12 +53,16 @@ void Layer::setViewSize(std::optional<double> w, std::optional<double> h, bool c
   viewWidth_ = w;
   viewHeight_ = h;
   if (!w || !h) return;
+  // A view no device class names shows the layout class's world fitted to it
+  // (base::layoutViewSpan), so a clipped window's pixels hold as few world units as a full layer's.
   if (custom) {
-    viewport()->spanX = *w * base::GLOBAL_SCALE_X() * base::WLP::getScaleX();
-    viewport()->spanY = -(*h * base::GLOBAL_SCALE_Y() * base::WLP::getScaleY());
+    const double fit = base::layoutViewScale();
+    viewport()->spanX = *w * base::GLOBAL_SCALE_X() * base::WLP::getScaleX() / fit;
+    viewport()->spanY = -(*h * base::GLOBAL_SCALE_Y() * base::WLP::getScaleY() / fit);
   } else {
-    viewport()->spanX = base::WLP::getValueForViewportScaleX();
-    viewport()->spanY = -base::WLP::getValueForViewportScaleY();
+    const base::ViewOffset span = base::layoutViewSpan();
+    viewport()->spanX = span.x;
+    viewport()->spanY = -span.y;
   }
 }
 

@@ -38,8 +38,9 @@ class Layer : public eng::Layer, public DisplayObject, public Resizable {
   void setScreenWidth(double w) { setScreenSize(w, screenHeight_); }
   void setScreenHeight(double h) { setScreenSize(screenWidth_, h); }
 
-  // With custom the world span is (w, h) scaled by the global and device scales; otherwise the
-  // standard span (view size times global scale) whatever w and h are.
+  // With custom the world span is (w, h) scaled by the global and device scales (and over the
+  // layout fit of a view no class names); otherwise the standard span (base::layoutViewSpan: the
+  // view size times the global scale on every named view) whatever w and h are.
   void setViewSize(std::optional<double> w, std::optional<double> h, bool custom = false);
   eng::Vec2 getViewSize() const { return {viewWidth_.value_or(0), viewHeight_.value_or(0)}; }
   double getViewWidth() const { return viewWidth_.value_or(0); }

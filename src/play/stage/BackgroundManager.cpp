@@ -10,6 +10,7 @@
 #include "fl/core/Make.hpp"
 #include "play/PlayContext.hpp"
 #include "puzzle/rules/PieceGroups.hpp"
+#include "shell/display/DisplayUtils.hpp"
 
 namespace play {
 
@@ -52,6 +53,7 @@ std::shared_ptr<fl::Sprite> BackgroundManager::makeBackground() {
   sprite->setPriority(GAME_BOARD_BACKGROUND_LAYER);
   sprite->setMayOverflow(true);  // over-scaled to cover the view
   sprite->setScale(1.25 * sclx, 1.25 * scly);
+  shell::coverFittedView(sprite);
   if (!isWideScreen()) sprite->setLoc(0, -base::layoutIPhoneAdjust(20));
   sprite->setColor(0, 0, 0, 0);
   scope_.run(sprite->seekColor({1, 1, 1, 1}, BACKGROUND_FADE_SECONDS));

@@ -73,8 +73,9 @@ Tut::Tut(const vantor::BoardGeometry& geometry, BoardSource board, std::function
       holdLevel_(std::move(holdLevel)),
       texts_(tutTextsFor(base::isSliderEngine(), base::isPhoneFamily(base::deviceFamily()))) {
   barHeight_ = base::layoutIPhoneAdjust(150);
-  viewWidth_ = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X();
-  viewTop_ = -(base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y()) / 2;
+  const base::ViewOffset span = base::layoutViewSpan();
+  viewWidth_ = span.x;
+  viewTop_ = -span.y / 2;
 }
 
 void Tut::init(const std::shared_ptr<eng::Layer>& boardLayer,

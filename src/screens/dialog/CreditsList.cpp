@@ -69,11 +69,15 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
   const bool atTwo = downscaledAtTwo();
   const double listW = atTwo ? design.w : design.w / G;
   const double listH = atTwo ? design.h : design.h / GY;
-  double layerW = listW / base::WLP::getScaleX(), layerH = listH / base::WLP::getScaleY();
+  const double fit = base::layoutViewScale();
+  double layerW = listW * fit / base::WLP::getScaleX(),
+         layerH = listH * fit / base::WLP::getScaleY();
   if (atTwo) layerW /= G, layerH /= GY;
   const base::ViewOffset centred = base::layoutViewOffset();
-  const double placeX = ((atTwo ? design.x : design.x / G) + centred.x) / base::WLP::getScaleX();
-  const double placeY = ((atTwo ? design.y : design.y / GY) + centred.y) / base::WLP::getScaleY();
+  const double placeX =
+      ((atTwo ? design.x : design.x / G) * fit + centred.x) / base::WLP::getScaleX();
+  const double placeY =
+      ((atTwo ? design.y : design.y / GY) * fit + centred.y) / base::WLP::getScaleY();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
   view->layer()->setSize(layerW, layerH, true);

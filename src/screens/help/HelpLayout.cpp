@@ -41,8 +41,9 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
   const bool downscale = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
   l.scrollWidth = downscale ? row.scrollWidth : row.scrollWidth / base::GLOBAL_SCALE_X();
   l.scrollHeight = downscale ? row.scrollHeight : row.scrollHeight / base::GLOBAL_SCALE_Y();
-  l.windowWidth = l.scrollWidth / base::WLP::getScaleX();
-  l.windowHeight = l.scrollHeight / base::WLP::getScaleY();
+  const double fit = base::layoutViewScale();
+  l.windowWidth = l.scrollWidth * fit / base::WLP::getScaleX();
+  l.windowHeight = l.scrollHeight * fit / base::WLP::getScaleY();
   l.offsetX = row.offsetX;
   l.offsetY = row.offsetY;
   if (downscale) {
@@ -53,8 +54,8 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
     l.offsetY /= base::GLOBAL_SCALE_Y();
   }
   const base::ViewOffset centred = base::layoutViewOffset();
-  l.offsetX = (l.offsetX + centred.x) / base::WLP::getScaleX();
-  l.offsetY = (l.offsetY + centred.y) / base::WLP::getScaleY();
+  l.offsetX = (l.offsetX * fit + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (l.offsetY * fit + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

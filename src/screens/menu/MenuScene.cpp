@@ -94,7 +94,11 @@ void MenuScene::onCreate(fl::SceneOpenParams&) {
   background_ =
       fl::make<fl::Sprite>(fl::Params{{"texture", backgroundPath()}, {"layer", effectLayer_}});
   background_->setMayOverflow(true);
-  if (layout_.coverBackground) shell::scaleBackgroundToViewSize(background_);
+  if (layout_.coverBackground) {
+    shell::scaleBackgroundToViewSize(background_);
+  } else {
+    shell::coverFittedView(background_);
+  }
 
   title_ = shell::newSpriteFromSheet("DRIVONA-TEXT.png", shell::getMenuAssetId(), buttonLayer_);
   title_->setLoc(layout_.title.x, layout_.title.y);

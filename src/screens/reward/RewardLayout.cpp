@@ -59,11 +59,12 @@ RewardLayout rewardLayout(const RewardLayoutRow& row) {
   l.labelWidth = 0.9 * row.scrollWidth;
   l.scrollWidth = row.scrollWidth / base::GLOBAL_SCALE_X();
   l.scrollHeight = row.scrollHeight / base::GLOBAL_SCALE_Y();
-  l.windowWidth = l.scrollWidth / base::WLP::getScaleX();
-  l.windowHeight = l.scrollHeight / base::WLP::getScaleY();
+  const double fit = base::layoutViewScale();
+  l.windowWidth = l.scrollWidth * fit / base::WLP::getScaleX();
+  l.windowHeight = l.scrollHeight * fit / base::WLP::getScaleY();
   const base::ViewOffset centred = base::layoutViewOffset();
-  l.offsetX = (row.offsetX / base::GLOBAL_SCALE_X() + centred.x) / base::WLP::getScaleX();
-  l.offsetY = (row.offsetY / base::GLOBAL_SCALE_Y() + centred.y) / base::WLP::getScaleY();
+  l.offsetX = (row.offsetX / base::GLOBAL_SCALE_X() * fit + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (row.offsetY / base::GLOBAL_SCALE_Y() * fit + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 
@@ -55,14 +56,21 @@ void scaleBackgroundToViewSize(const std::shared_ptr<eng::Prop>& background) {
   double w = std::abs(bounds.width()), h = std::abs(bounds.height());
   const auto& scl = background->scl();
   if (w == 0 || h == 0 || scl.x == 0 || scl.y == 0) return;  // nothing to cover with
-  double kx = base::WLP::getViewWidth() * base::GLOBAL_SCALE_X() / (w * scl.x);
-  double ky = base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y() / (h * scl.y);
+  const base::ViewOffset span = base::layoutViewSpan();
+  double kx = span.x / (w * scl.x);
+  double ky = span.y / (h * scl.y);
   if (base::GLOBAL_SCALE_X() == 2) {
     kx /= 2;
     ky /= 2;
   }
   double k = std::max(kx, ky);
   background->setScl(scl.x * k, scl.y * k);
+}
+
+void coverFittedView(const std::shared_ptr<eng::Prop>& background) {
+  const double k = base::layoutCoverScale();
+  if (!background || k == 1) return;
+  background->setScl(background->scl().x * k, background->scl().y * k);
 }
 
 }  // namespace shell

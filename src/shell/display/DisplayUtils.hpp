@@ -46,5 +46,8 @@ std::shared_ptr<fl::Animation> moveTo(const std::shared_ptr<eng::Prop>& obj, dou
 // Multiplies the sprite's scale uniformly so that it covers the view (halved on the 2x-downscaled
 // devices, whose global scale is 2).
 void scaleBackgroundToViewSize(const std::shared_ptr<eng::Prop>& background);
+// Grows a picture sized to cover the layout class's view, about its place, so that it covers a
+// view no class names as well (base::layoutCoverScale; nothing changes on a named view).
+void coverFittedView(const std::shared_ptr<eng::Prop>& background);
 
 }  // namespace shell

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
-#include "base/WLP.hpp"
 #include "eng/core/Log.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/TextLabel.hpp"
@@ -21,7 +21,7 @@ State& state() {
 }
 
 double halfViewHeight() {
-  return base::WLP::getViewHeight() * base::GLOBAL_SCALE_Y() / 2;
+  return base::layoutViewSpan().y / 2;
 }
 
 // The sprite's width as drawn (its scale carries the global scale and the flip).

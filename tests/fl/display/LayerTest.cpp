@@ -16,7 +16,8 @@ using fl::Params;
 struct SpanCase {
   std::string os;
   int w, h;
-  double spanX, spanY;  // view size times the global scale
+  double spanX, spanY;  // view size times the global scale; a view no class names shows the
+                        // 320 x 480 class's world with its width fitted
 };
 
 class LayerSpan : public vantor::testing::FlFixture,
@@ -45,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(DeviceClasses, LayerSpan,
                                            SpanCase{"Android", 720, 1280, 720, 1280},
                                            SpanCase{"Android", 800, 1280, 800, 1280},
                                            SpanCase{"Android", 480, 854, 1440, 2560},
-                                           SpanCase{"Android", 1080, 1920, 720, 1280}));
+                                           SpanCase{"Android", 1080, 1920, 720, 1280},
+                                           SpanCase{"iOS", 1125, 2436, 320, 2436 * 320 / 1125.0},
+                                           SpanCase{"iOS", 828, 1792, 320, 1792 * 320 / 828.0}));
 
 class Layers : public vantor::testing::FlFixture {
  protected:
@@ -157,6 +160,17 @@ TEST_F(Layers, HitTestScreenNeedsALayer) {
 namespace {
 
 class OnDevice : public vantor::testing::FlFixture {};
+
+// A clipped window on a view no class names holds as many world units per pixel as a full layer,
+// so what it shows scales with the rest of the screen.
+TEST_F(OnDevice, AClippedWindowOnAnUnnamedViewKeepsTheFullLayersWorldPerPixel) {
+  boot("iOS", 1125, 2436);
+  auto full = make<Layer>();
+  auto window = make<Layer>();
+  window->setSize(300, 200, true);
+  EXPECT_DOUBLE_EQ(window->viewport()->spanX / 300, full->viewport()->spanX / 1125);
+  EXPECT_DOUBLE_EQ(window->viewport()->spanY / 200, full->viewport()->spanY / 2436);
+}
 
 TEST_F(OnDevice, ScalesDownscaledAndroidLayersAboutTheirCentreOnly) {
   boot("Android", 480, 854);  // a downscaled phone at global scale 2

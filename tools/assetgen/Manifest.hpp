@@ -137,7 +137,7 @@ inline const char* dialogButtonLabel(const std::string& frame) {
 inline std::vector<FrameSpec> dialogFrames() {
   std::vector<FrameSpec> f;
   auto add = [&](std::string n, int w, int h) { f.push_back({std::move(n), w, h, false}); };
-  add("DIALOG-BOARD.png", 498, 450);
+  add("DIALOG-BOARD.png", 488, 450);
   add("CLOSE-BUTTON.png", 64, 66);
   add("CLOSE-BUTTON-PRESSED.png", 64, 66);
   add("CHECKED.png", 56, 56);

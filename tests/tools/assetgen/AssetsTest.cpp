@@ -163,7 +163,7 @@ TEST_F(Assets, FramesTheScreensMeasureHaveTheirStatedSizes) {
     int w, h;
   };
   const Row rows[] = {
-      {"dialog", "DIALOG-BOARD.png", 1, 498, 450}, {"dialog", "DIALOG-BOARD.png", 2, 996, 900},
+      {"dialog", "DIALOG-BOARD.png", 1, 488, 450}, {"dialog", "DIALOG-BOARD.png", 2, 976, 900},
       {"dialog", "CLOSE-BUTTON.png", 1, 64, 66},   {"game", "1-BLUE.png", 1, 76, 76},
       {"game", "7-ORANGE.png", 2, 152, 152},       {"game", "BLEND-RED.png", 1, 76, 76},
       {"menu", "ARCADE-BUTTON.png", 1, 285, 285},  {"menu", "comet-1.png", 1, 81, 150},

@@ -269,6 +269,23 @@ TEST_F(Assets, EveryFontOpens) {
   TTF_Quit();
 }
 
+TEST_F(Assets, AnEnlargedFontDrawsItsGlyphsThatMuchTallerAtOnePointSize) {
+  ASSERT_EQ(TTF_Init(), 0);
+  auto capitalHeight = [](const std::string& path) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 40);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (font) TTF_GlyphMetrics(font, 'H', &minX, &maxX, &minY, &maxY, &advance);
+    if (font) TTF_CloseFont(font);
+    return maxY - minY;
+  };
+  for (const FontSpec& f : fonts()) {
+    const double source = capitalHeight(f.source);
+    ASSERT_GT(source, 0) << f.source;
+    EXPECT_NEAR(capitalHeight(root + "/" + f.file) / source, f.ink, 0.05) << f.file;
+  }
+  TTF_Quit();
+}
+
 TEST_F(Assets, TheScoreFontIsABitmapFaceWithEveryCharacterItShows) {
   ASSERT_EQ(std::string(vantor::SCORE_TEXT_FONT), kScoreFont);
   auto font = eng::Font::loadBitmap(root + "/" + kScoreFont);

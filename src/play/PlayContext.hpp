@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/GameMode.hpp"
+
 namespace fl {
 class ActionScope;
 }  // namespace fl
@@ -39,7 +41,7 @@ class Tut;
 // What the head-up display asks of the game flow; the flow installs these when it sets up a play
 // scene. Unset, they answer as "no game": arcade mode, not frozen, not ready, no tutorial.
 struct FlowQueries {
-  std::function<int()> gameMode;                 // the level manager's current mode
+  std::function<base::GameMode()> gameMode;      // the level manager's current mode
   std::function<bool()> isCountdownFrozen;       // the level countdown's frozen flag
   std::function<bool()> isEngineReady;           // the board is still and open to moves
   std::function<bool()> isShowingFirstTutorial;  // the first-game tutorial runs

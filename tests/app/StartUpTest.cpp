@@ -47,17 +47,17 @@ class MenuWatch : public play::GameHandler {
   };
   std::vector<Opening> menuOpenings;
 
-  void openGameScene(int, bool) override {}
-  void init(LayerPtr, LayerPtr, int) override {}
-  void newGame(int) override {}
-  void continueGame(int) override {}
-  void retryGame(int) override {}
+  void openGameScene(base::GameMode, bool) override {}
+  void init(LayerPtr, LayerPtr, base::GameMode) override {}
+  void newGame(base::GameMode) override {}
+  void continueGame(base::GameMode) override {}
+  void retryGame(base::GameMode) override {}
   void saveGame() override {}
   void endGame(bool) override {}
   void pauseGame() override {}
   void resumeGame() override {}
   void showHelp() override {}
-  bool canContinue(int) override { return false; }
+  bool canContinue(base::GameMode) override { return false; }
   std::optional<std::vector<services::RewardRecord>> checkRewards() override {
     return std::nullopt;
   }

@@ -7,24 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "base/GameMode.hpp"
 #include "play/flow/GameHandler.hpp"
 
 namespace vantor::testing {
 
 class RecordingGameHandler : public play::GameHandler {
  public:
-  void openGameScene(int mode, bool newGame) override {
-    add("openGameScene " + std::to_string(mode) + (newGame ? " new" : " continue"));
+  void openGameScene(base::GameMode mode, bool newGame) override {
+    add("openGameScene " + std::to_string(base::gameModeNumber(mode)) +
+        (newGame ? " new" : " continue"));
     if (onOpenGameScene) onOpenGameScene();
   }
   void openMenuScene(std::optional<bool> isPlaying) override {
     add(std::string("openMenuScene") +
         (isPlaying ? (*isPlaying ? " playing" : " not playing") : ""));
   }
-  void init(LayerPtr, LayerPtr, int mode) override { add("init " + std::to_string(mode)); }
-  void newGame(int mode) override { add("newGame " + std::to_string(mode)); }
-  void continueGame(int mode) override { add("continueGame " + std::to_string(mode)); }
-  void retryGame(int mode) override { add("retryGame " + std::to_string(mode)); }
+  void init(LayerPtr, LayerPtr, base::GameMode mode) override {
+    add("init " + std::to_string(base::gameModeNumber(mode)));
+  }
+  void newGame(base::GameMode mode) override {
+    add("newGame " + std::to_string(base::gameModeNumber(mode)));
+  }
+  void continueGame(base::GameMode mode) override {
+    add("continueGame " + std::to_string(base::gameModeNumber(mode)));
+  }
+  void retryGame(base::GameMode mode) override {
+    add("retryGame " + std::to_string(base::gameModeNumber(mode)));
+  }
   void saveGame() override { add("saveGame"); }
   void endGame(bool save) override { add(save ? "endGame save" : "endGame no save"); }
   void pauseGame() override { add("pauseGame"); }
@@ -33,7 +43,7 @@ class RecordingGameHandler : public play::GameHandler {
     add("showHelp");
     if (onShowHelp) onShowHelp();
   }
-  bool canContinue(int mode) override { return savedModes.count(mode) > 0; }
+  bool canContinue(base::GameMode mode) override { return savedModes.count(mode) > 0; }
   std::optional<std::vector<services::RewardRecord>> checkRewards() override { return rewardsDue; }
   void showRewardScene(const std::vector<services::RewardRecord>& rewards) override {
     add("showRewardScene");
@@ -44,7 +54,7 @@ class RecordingGameHandler : public play::GameHandler {
   void add(std::string call) { calls.push_back(std::move(call)); }
 
   std::vector<std::string> calls;
-  std::set<int> savedModes;  // canContinue holds for these
+  std::set<base::GameMode> savedModes;  // canContinue holds for these
   std::optional<std::vector<services::RewardRecord>> rewardsDue;
   std::vector<services::RewardRecord> shownRewards;
   // What these do besides recording.

@@ -24,7 +24,8 @@ std::vector<RunLog::Probe> RunLog::defaultProbes() {
       {"isEnginePaused", [] { return yesNo(play::gameHandler().isEnginePaused); }},
       {"gameOver", [] { return yesNo(play::levelManager().gameOver); }},
       {"levelCompleted", [] { return yesNo(play::levelManager().levelCompleted); }},
-      {"mode", [] { return std::to_string(play::levelManager().getGameMode()); }},
+      {"mode",
+       [] { return std::to_string(base::gameModeNumber(play::levelManager().getGameMode())); }},
       {"level", [] { return std::to_string(play::levelManager().getCurrentLevelNo()); }},
   };
 }

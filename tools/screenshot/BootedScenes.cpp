@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BotAnswers.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/flow/GameHandler.hpp"
 #include "services/ServicesGlobals.hpp"
@@ -13,7 +14,8 @@
 namespace vantor {
 namespace {
 
-constexpr int kArcade = 0, kZen = 1, kScorePanic = 2;
+constexpr base::GameMode kArcade = base::GameMode::Arcade, kZen = base::GameMode::Endless,
+                         kScorePanic = base::GameMode::ScorePanic;
 
 bool isOpen(const char* name) {
   return fl::SceneManager::get().findSceneByName(name) != nullptr;
@@ -46,7 +48,7 @@ std::string openDialog(BootedGame& game, shell::DialogParams params) {
   return waitFor(game, shell::DIALOG_SCENE, 1);
 }
 
-std::string startGame(BootedGame& game, int mode) {
+std::string startGame(BootedGame& game, base::GameMode mode) {
   if (auto error = reachMenu(game); !error.empty()) return error;
   shell::savedState().set("showedTutorial", true);
   play::gameHandler().openGameScene(mode, true);
@@ -64,10 +66,23 @@ std::string reachMenu(BootedGame& game) {
 }
 
 namespace {
-std::string reachPlayIn(BootedGame& game, int mode) {
+std::string reachPlayIn(BootedGame& game, base::GameMode mode) {
   if (auto error = startGame(game, mode); !error.empty()) return error;
-  // The deal and "Get Ready!" take a few seconds.
-  game.world().runFor(3);
+  // The deal and "Get Ready!" take a few seconds of play. On a first start the sign-in question
+  // comes over the game and holds it; a player answers "No" and plays on, and so does the shot.
+  constexpr int kPlaySteps = 3 * 60;
+  constexpr double kStep = 1.0 / 60;
+  const auto signInOnTop = [] {
+    return !shell::gameScenes().dialog.expired() && answerToDialogOnTop({}).has_value();
+  };
+  int played = 0;
+  for (; played < kPlaySteps && !signInOnTop(); ++played)
+    game.world().runFor(kStep);
+  if (auto answer = answerToDialogOnTop({}); answer && answer->kind == BotAnswer::Kind::Tap) {
+    game.world().tap(answer->at.x, answer->at.y);
+    game.world().runUntil([] { return shell::gameScenes().dialog.expired(); }, 2);
+  }
+  game.world().runFor((kPlaySteps - played) * kStep);
   return {};
 }
 }  // namespace
@@ -91,7 +106,7 @@ std::string reachPause(BootedGame& game) {
 }
 
 std::string reachGameOver(BootedGame& game) {
-  if (auto error = startGame(game, kScorePanic); !error.empty()) return error;
+  if (auto error = reachPlayIn(game, kScorePanic); !error.empty()) return error;
   return waitFor(game, shell::DIALOG_SCENE, 30 * 60);
 }
 

@@ -80,7 +80,12 @@ Record splitLine(std::string_view line, int number) {
   for (skipBlanks(); i < line.size(); skipBlanks()) {
     Field f;
     f.key = word([](char c) { return c == '='; });
-    if (i >= line.size() || line[i] != '=') r.refuse("'" + std::string(f.key) + "' has no value");
+    if (i >= line.size() || line[i] != '=') {
+      // Appended, not joined with +: GCC 12's optimiser takes the join for an overlapping copy.
+      std::string reason = "'";
+      reason.append(f.key).append("' has no value");
+      r.refuse(reason);
+    }
     ++i;
     if (i < line.size() && line[i] == '"') {
       const size_t close = line.find('"', i + 1);

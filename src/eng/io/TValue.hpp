@@ -24,10 +24,16 @@ class TValue {
 
   TValue() = default;
   TValue(std::nullptr_t) {}
-  TValue(bool b) : v_(b) {}
+  // Only a bool itself is a boolean: a pointer or an enum would otherwise convert to bool here.
+  template <typename B>
+  requires std::is_same_v<B, bool> TValue(B b) : v_(b) {}
   template <typename N>
   requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) TValue(N n)
       : v_(static_cast<double>(n)) {}
+  // An enum is stored as its number, and only when asked for by name.
+  template <typename E>
+  requires std::is_enum_v<E>
+  explicit TValue(E e) : v_(static_cast<double>(static_cast<std::underlying_type_t<E>>(e))) {}
   TValue(const char* s) : v_(std::string(s)) {}
   TValue(std::string s) : v_(std::move(s)) {}
   TValue(std::string_view s) : v_(std::string(s)) {}

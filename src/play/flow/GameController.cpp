@@ -114,7 +114,7 @@ void GameController::setEnginePaused(bool paused) {
   shell::enginePauseState().isEnginePaused = paused;
 }
 
-void GameController::openGameScene(int mode, bool newGame) {
+void GameController::openGameScene(base::GameMode mode, bool newGame) {
   shell::vantorAudio().stopMusic(menuMusic());
   fl::SceneOpenParams open;
   open.animation = "fade";
@@ -139,7 +139,7 @@ void GameController::openMenuScene(std::optional<bool> isPlaying) {
     shell::gameScenes().menu = scene;
 }
 
-void GameController::init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) {
+void GameController::init(LayerPtr backgroundLayer, LayerPtr controlLayer, base::GameMode mode) {
   std::shared_ptr<fl::Scene> scene = backgroundLayer ? backgroundLayer->getScene() : nullptr;
   if (scene) playScope().attach(scene->actionScope());
   shell::loadAnimTextures();
@@ -177,14 +177,14 @@ void GameController::countGameStart() {
   shell::GameData::saveState(state);
 }
 
-void GameController::newGame(int mode) {
+void GameController::newGame(base::GameMode mode) {
   isGameRunning = true;
   levelManager().setGameMode(mode);
   vantorEngine().newGame();
   countGameStart();
 }
 
-void GameController::continueGame(int mode) {
+void GameController::continueGame(base::GameMode mode) {
   isGameRunning = true;
   levelManager().setGameMode(mode);
   std::optional<GameSave> save = loadGameSave(mode);
@@ -209,7 +209,7 @@ void GameController::continueGame(int mode) {
   countGameStart();
 }
 
-void GameController::retryGame(int mode) {
+void GameController::retryGame(base::GameMode mode) {
   isGameRunning = true;
   levelManager().setGameMode(mode);
   vantorEngine().retryGame();
@@ -276,7 +276,7 @@ void GameController::showHelp() {
   });
 }
 
-bool GameController::canContinue(int mode) {
+bool GameController::canContinue(base::GameMode mode) {
   auto save = loadGameSave(mode);
   return save && !save->levelData.gameOver;
 }

@@ -11,18 +11,18 @@ namespace play {
 
 class GameController : public GameHandler, public std::enable_shared_from_this<GameController> {
  public:
-  void openGameScene(int mode, bool newGame) override;
+  void openGameScene(base::GameMode mode, bool newGame) override;
   void openMenuScene(std::optional<bool> isPlaying = std::nullopt) override;
-  void init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) override;
-  void newGame(int mode) override;
-  void continueGame(int mode) override;
-  void retryGame(int mode) override;
+  void init(LayerPtr backgroundLayer, LayerPtr controlLayer, base::GameMode mode) override;
+  void newGame(base::GameMode mode) override;
+  void continueGame(base::GameMode mode) override;
+  void retryGame(base::GameMode mode) override;
   void saveGame() override;
   void endGame(bool save) override;
   void pauseGame() override;
   void resumeGame() override;
   void showHelp() override;
-  bool canContinue(int mode) override;
+  bool canContinue(base::GameMode mode) override;
   std::optional<std::vector<services::RewardRecord>> checkRewards() override;
   void showRewardScene(const std::vector<services::RewardRecord>& rewards) override;
   void holdGameUnder(const std::shared_ptr<fl::Scene>& scene) override;

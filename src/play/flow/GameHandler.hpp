@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/GameMode.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
 #include "services/RewardRecord.hpp"
@@ -17,19 +18,19 @@ class GameHandler {
   using LayerPtr = std::shared_ptr<fl::Layer>;
   virtual ~GameHandler() = default;
 
-  virtual void openGameScene(int mode, bool newGame) = 0;
+  virtual void openGameScene(base::GameMode mode, bool newGame) = 0;
   // isPlaying is absent at start-up.
   virtual void openMenuScene(std::optional<bool> isPlaying = std::nullopt) = 0;
-  virtual void init(LayerPtr backgroundLayer, LayerPtr controlLayer, int mode) = 0;
-  virtual void newGame(int mode) = 0;
-  virtual void continueGame(int mode) = 0;
-  virtual void retryGame(int mode) = 0;
+  virtual void init(LayerPtr backgroundLayer, LayerPtr controlLayer, base::GameMode mode) = 0;
+  virtual void newGame(base::GameMode mode) = 0;
+  virtual void continueGame(base::GameMode mode) = 0;
+  virtual void retryGame(base::GameMode mode) = 0;
   virtual void saveGame() = 0;
   virtual void endGame(bool save) = 0;
   virtual void pauseGame() = 0;
   virtual void resumeGame() = 0;
   virtual void showHelp() = 0;
-  virtual bool canContinue(int mode) = 0;
+  virtual bool canContinue(base::GameMode mode) = 0;
   // The reward offers due, or none.
   virtual std::optional<std::vector<services::RewardRecord>> checkRewards() = 0;
   virtual void showRewardScene(const std::vector<services::RewardRecord>& rewards) = 0;

@@ -28,7 +28,8 @@ bool readCounter(const eng::TValue& record, const char* key, std::optional<int>&
   return out.has_value();
 }
 
-std::optional<SaveLevelData> readLevelData(const eng::TValue& t, int mode, std::string& why) {
+std::optional<SaveLevelData> readLevelData(const eng::TValue& t, base::GameMode mode,
+                                           std::string& why) {
   if (!t.isTable()) {
     why = "no level data";
     return std::nullopt;
@@ -40,8 +41,8 @@ std::optional<SaveLevelData> readLevelData(const eng::TValue& t, int mode, std::
     return std::nullopt;
   }
   d.level = *level;
-  const auto savedMode = wholeIn(t["mode"], 0, 2);
-  if (!savedMode || *savedMode != mode) {
+  const auto savedMode = wholeIn(t["mode"], 0, SAVE_VALUE_LIMIT);
+  if (!savedMode || base::gameModeFromNumber(*savedMode) != mode) {
     why = "mode does not match its file";
     return std::nullopt;
   }
@@ -122,8 +123,8 @@ void reportBoardRepairs(const std::string& path, const BoardRepairs& repairs) {
 }
 
 // Why the record is no saved game of `mode`; empty when it is one.
-std::string refusal(const eng::TValue& saved, int mode, std::optional<SaveLevelData>& level,
-                    std::optional<int>& levelPoints) {
+std::string refusal(const eng::TValue& saved, base::GameMode mode,
+                    std::optional<SaveLevelData>& level, std::optional<int>& levelPoints) {
   std::string why;
   if (!saved.isTable()) return "not a record";
   level = readLevelData(saved["levelData"], mode, why);
@@ -154,7 +155,7 @@ eng::TValue toTable(const SaveLevelData& d) {
   t.set("level", d.level);
   t.set("score", d.score);
   t.set("remainingTime", d.remainingTime);
-  t.set("mode", d.mode);
+  t.set("mode", base::gameModeNumber(d.mode));
   auto counter = [&t](const char* record, const char* key, const std::optional<int>& v) {
     if (!v) return;
     eng::TValue r = eng::TValue::table();
@@ -191,18 +192,19 @@ eng::TValue toTable(const vantor::SaveBoardData& data) {
   return t;
 }
 
-std::optional<GameSave> readGameSave(const eng::TValue& saved, int mode) {
+std::optional<GameSave> readGameSave(const eng::TValue& saved, base::GameMode mode) {
   std::optional<SaveLevelData> level;
   std::optional<int> levelPoints;
   if (std::string why = refusal(saved, mode, level, levelPoints); !why.empty()) {
-    eng::log("saved game of mode " + std::to_string(mode) + " refused: " + why);
+    eng::log("saved game of mode " + std::to_string(base::gameModeNumber(mode)) +
+             " refused: " + why);
     return std::nullopt;
   }
   BoardRepairs repairs;
   return build(saved, *level, *levelPoints, repairs);
 }
 
-std::optional<GameSave> loadGameSave(int mode) {
+std::optional<GameSave> loadGameSave(base::GameMode mode) {
   // A record that fails a check is refused as the file is read, so the backup can serve.
   auto saved = shell::GameData::loadGame(mode, [mode](const eng::TValue& t) {
     std::optional<SaveLevelData> level;
@@ -215,11 +217,12 @@ std::optional<GameSave> loadGameSave(int mode) {
   if (!refusal(*saved, mode, level, levelPoints).empty()) return std::nullopt;
   BoardRepairs repairs;
   GameSave save = build(*saved, *level, *levelPoints, repairs);
-  reportBoardRepairs(shell::GameData::pathOf(std::to_string(mode) + "game-data"), repairs);
+  reportBoardRepairs(
+      shell::GameData::pathOf(std::to_string(base::gameModeNumber(mode)) + "game-data"), repairs);
   return save;
 }
 
-void writeGameSave(int mode, const GameSave& save) {
+void writeGameSave(base::GameMode mode, const GameSave& save) {
   shell::GameData::saveGame(mode, toTable(save.pointData), toTable(save.levelData),
                             toTable(save.boardData));
 }

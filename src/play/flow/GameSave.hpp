@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/GameMode.hpp"
 #include "eng/io/TValue.hpp"
 #include "puzzle/rules/SaveBoardData.hpp"
 
@@ -16,7 +17,7 @@ struct SaveLevelData {
   int level = 1;
   int score = 0;
   int remainingTime = 0;
-  int mode = 0;
+  base::GameMode mode = base::GameMode::Arcade;
   std::optional<int> panicScore;  // score panic: points toward the target
   std::optional<int> elapseTime;  // zen: play time in seconds
   std::optional<int> stones;      // arcade: rocks collected in the level
@@ -46,9 +47,9 @@ inline constexpr int SAVE_LEVEL_LIMIT = 1000000;
 // The checked saved game of `mode`, or nothing (logged) when the record is not one: a level
 // that is a whole number from 1, seconds left in [0, the level's limit], the file's mode, whole
 // non-negative score and counters. The board is taken as the puzzle engine checks it on load.
-std::optional<GameSave> readGameSave(const eng::TValue& saved, int mode);
+std::optional<GameSave> readGameSave(const eng::TValue& saved, base::GameMode mode);
 // The mode's saved file, checked; nothing when it is missing or fails.
-std::optional<GameSave> loadGameSave(int mode);
-void writeGameSave(int mode, const GameSave& save);
+std::optional<GameSave> loadGameSave(base::GameMode mode);
+void writeGameSave(base::GameMode mode, const GameSave& save);
 
 }  // namespace play

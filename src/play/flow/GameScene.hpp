@@ -2,6 +2,7 @@
 // The play scene module (GAME_SCENE): takes its new-game flag and mode from the open record,
 // builds its two own layers and hands the rest to the game controller; every touch goes to the
 // board engine, also one that a button has handled (sensitive touch).
+#include "base/GameMode.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/SceneModule.hpp"
 
@@ -22,7 +23,7 @@ class GameScene : public fl::SceneModule {
   void onTouchCancel(fl::Event&) override {}
 
   bool newGame = true;
-  int mode = 0;
+  base::GameMode mode = base::GameMode::Arcade;
   std::shared_ptr<fl::Layer> backgroundLayer, controlLayer;
 };
 

@@ -3,11 +3,13 @@
 // what is absent takes the default, a new arcade game.
 #include <optional>
 
+#include "base/GameMode.hpp"
+
 namespace play {
 
 struct GameSceneParams {
   std::optional<bool> newGame;
-  std::optional<int> mode;
+  std::optional<base::GameMode> mode;
 };
 
 }  // namespace play

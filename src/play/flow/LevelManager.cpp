@@ -57,7 +57,7 @@ void LevelManager::init(std::shared_ptr<eng::Layer> boardLayer) {
   musicManager().init();
 }
 
-void LevelManager::setGameMode(int mode) {
+void LevelManager::setGameMode(base::GameMode mode) {
   gameMode = mode;
   gameBoard().setGameMode(mode);
   if (isInEndlessMode()) {

@@ -26,8 +26,8 @@ class LevelManager : public vantor::LevelManager,
                      public std::enable_shared_from_this<LevelManager> {
  public:
   void init(std::shared_ptr<eng::Layer> boardLayer);
-  void setGameMode(int mode);
-  int getGameMode() const { return gameMode; }
+  void setGameMode(base::GameMode mode);
+  base::GameMode getGameMode() const { return gameMode; }
   bool isInArcadeMode() override;
   bool isInEndlessMode() override { return gameMode == vantor::GAME_MODE_ENDLESS; }
   bool isInScorePanicMode() override { return gameMode == vantor::GAME_MODE_SCORE_PANIC; }
@@ -67,7 +67,7 @@ class LevelManager : public vantor::LevelManager,
   void shouldChangeBackground(bool flag) override { willChangeBackground = flag; }
   void shakeScreen() override;
 
-  int gameMode = vantor::GAME_MODE_ARCADE;
+  base::GameMode gameMode = vantor::GAME_MODE_ARCADE;
   int levelNo = 0;
   bool gameOver = false;
   bool levelCompleted = false;

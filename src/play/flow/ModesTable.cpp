@@ -6,7 +6,7 @@ namespace play {
 
 using namespace vantor;
 
-std::string gameModeName(int mode) {
+std::string gameModeName(base::GameMode mode) {
   if (mode == GAME_MODE_ENDLESS) return "Zen";
   if (mode == GAME_MODE_SCORE_PANIC) return "Score Panic";
   return "Arcade";
@@ -119,7 +119,7 @@ bool isZenSectorChange(int elapsed) {
   return elapsed > 0 && elapsed % ZEN_SECTOR_SECONDS == 0;
 }
 
-int levelTimeLimit(int mode, int level) {
+int levelTimeLimit(base::GameMode mode, int level) {
   if (mode == GAME_MODE_ENDLESS) return zenTimeLimit(level);
   if (mode == GAME_MODE_SCORE_PANIC) return scorePanicTimeLimit(level);
   return arcadeTimeLimit(arcadePhaseForLevel(level), level);

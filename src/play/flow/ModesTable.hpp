@@ -19,7 +19,7 @@ inline constexpr const char* LEVEL_TIMER_ID = "levelTimer";
 inline constexpr int ZEN_SECTOR_SECONDS = 300;
 
 // "Arcade", "Zen" or "Score Panic" (any mode but zen and score panic is arcade).
-std::string gameModeName(int mode);
+std::string gameModeName(base::GameMode mode);
 
 // Arcade: the rock phase (1-4) of a level.
 int arcadePhaseForLevel(int level);
@@ -46,7 +46,7 @@ int zenTimeLimit(int level);
 bool isZenSectorChange(int elapsedSeconds);
 
 // The level's limit in the mode.
-int levelTimeLimit(int mode, int level);
+int levelTimeLimit(base::GameMode mode, int level);
 
 // The countdown is in its warning zone: at most 20 % and at most 30 s left.
 bool isCountdownWarning(int remainingPercent, int remainingSeconds);

@@ -66,7 +66,7 @@ std::shared_ptr<fl::TextLabel> GameBoard::label(const LayerPtr& onLayer, const s
 
 // ---- set-up and teardown ----
 
-void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, int) {
+void GameBoard::init(LayerPtr l, LayerPtr b, LayerPtr c, base::GameMode) {
   scope_.close();
   layer = std::move(l);
   boardlayer = std::move(b);
@@ -177,7 +177,7 @@ void GameBoard::removeModeElements() {
   dispose(arcadeScoreText);
 }
 
-void GameBoard::setGameMode(int mode) {
+void GameBoard::setGameMode(base::GameMode mode) {
   if (!layer) return;
   removeModeElements();
   std::string labelFrame = "ARCADE-MODE.png";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameMode.hpp"
 #include "base/Geometry.hpp"
 #include "base/WLPList.hpp"
 #include "fl/display/ActionScope.hpp"
@@ -51,11 +52,11 @@ class GameBoard {
   using LayerPtr = std::shared_ptr<fl::Layer>;
 
   // ---- set-up and teardown ----
-  void init(LayerPtr layer, LayerPtr boardlayer, LayerPtr controlLayer, int mode);
+  void init(LayerPtr layer, LayerPtr boardlayer, LayerPtr controlLayer, base::GameMode mode);
   void remove();
 
   // ---- mode, score, level, counters, zen time ----
-  void setGameMode(int mode);
+  void setGameMode(base::GameMode mode);
   void showScore(int score);
   void showLevel(int level);
   void updateAttackScore(int points);

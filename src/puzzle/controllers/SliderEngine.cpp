@@ -436,9 +436,9 @@ void SliderEngine::hideHint() {
 bool SliderEngine::allowCreateLockedPieceInLevel(int lockedPieceLimit, int lockedPieceIncreaseLevel,
                                                  int currentNumbPiece) {
   LevelManager& lm = context_->levelManager();
-  const int mode = lm.isInEndlessMode()      ? GAME_MODE_ENDLESS
-                   : lm.isInScorePanicMode() ? GAME_MODE_SCORE_PANIC
-                                             : GAME_MODE_ARCADE;
+  const GameMode mode = lm.isInEndlessMode()      ? GAME_MODE_ENDLESS
+                        : lm.isInScorePanicMode() ? GAME_MODE_SCORE_PANIC
+                                                  : GAME_MODE_ARCADE;
   const double elapsed =
       context_->endlessModeManagerService ? context_->endlessModeManager().getElapseTime() : 0;
   return slider::allowCreateLockedPieceInLevel(mode, lm.getCurrentLevelNo(), elapsed,

@@ -152,7 +152,11 @@ void SwapEngine::swapped(const PiecePtr& piece, bool swapBack) {
   // Free both cells before the test, so that a line running through both is found too.
   CellPtr keep1 = pair.cell1, keep2 = pair.cell2;
   endPair(it);
-  if (!consumeMatches(*keep1, {}, *keep2, {})) coreEngine->doubleCheckEngineState();
+  if (consumeMatches(*keep1, {}, *keep2, {})) return;
+  coreEngine->doubleCheckEngineState();
+  // A guided exchange that made no line: its step shows again (the tutorial waits since the
+  // exchange began).
+  resetTutorialForCurrentStep();
 }
 
 // ---- tutorial ----
@@ -166,14 +170,11 @@ void SwapEngine::addInfoIndice(const std::vector<CellIndex>& cells) {
   fallbackStep3_ = cells;
 }
 
-void SwapEngine::continueTutorial() {
-  auto& tut = context_->tutHandler;
-  if (showingFirstTutorial && tut && tut->waiting && tut->isStep2() && step3InfoWanted_) {
-    step3InfoWanted_ = false;
-    const std::optional<CellIndex> at = coreEngine->getPowerupIndexForTutorial();
-    Match3::addInfoIndice(at ? std::vector<CellIndex>{*at} : fallbackStep3_);
-  }
-  Match3::continueTutorial();
+void SwapEngine::beforeLastTutorialStep() {
+  if (!step3InfoWanted_) return;
+  step3InfoWanted_ = false;
+  const std::optional<CellIndex> at = coreEngine->getPowerupIndexForTutorial();
+  Match3::addInfoIndice(at ? std::vector<CellIndex>{*at} : fallbackStep3_);
 }
 
 }  // namespace vantor

@@ -57,7 +57,6 @@ class SwapEngine : public Match3, public SwapTouchHost, public PieceSwapListener
 
   // ---- tutorial: step 3 shows and accepts the cell where the earned power-up stands ----
   void addInfoIndice(const std::vector<CellIndex>& cells) override;
-  void continueTutorial() override;
 
   VantorSwap& swapCore() const { return *swapCore_; }
   const SwapTouch& touch() const { return touch_; }
@@ -80,6 +79,7 @@ class SwapEngine : public Match3, public SwapTouchHost, public PieceSwapListener
 
  protected:
   void autoHintFired() override;
+  void beforeLastTutorialStep() override;
 
  private:
   // Tests both cells, destroys and reports what matched; answers whether anything did.

@@ -33,9 +33,9 @@ void Match3::newGame() {
 void Match3::newLevel() {
   if (!context_->gameHandler().showedTutorial() && context_->makeTut) {
     showingFirstTutorial = true;
-    TutorialInfo info = coreEngine->fillBoardForTutorial(true, FILL_BOARD_TYPE_DEAL);
+    tutorialInfo_ = coreEngine->fillBoardForTutorial(true, FILL_BOARD_TYPE_DEAL);
     context_->tutHandler = context_->makeTut();
-    context_->tutHandler->init(layer, tutLayer, info);
+    context_->tutHandler->init(layer, tutLayer, tutorialInfo_);
   } else {
     coreEngine->fillBoard(true, FILL_BOARD_TYPE_DEAL);
   }
@@ -255,12 +255,39 @@ void Match3::pauseTutorial() {
 void Match3::continueTutorial() {
   if (!showingFirstTutorial || !context_->tutHandler || context_->tutHandler->isStep3()) return;
   if (!context_->tutHandler->waiting) return;
-  if (!context_->tutHandler->start()) doneTutorial();
+  showNextTutorialStep();
+}
+
+void Match3::showNextTutorialStep() {
+  // The cascade after a guided move may take the pieces of the next step's move; a step whose
+  // move can no longer make a line would hold the player for ever, so the tutorial goes past it.
+  Tut& tut = *context_->tutHandler;
+  for (;;) {
+    if (tut.isStep2()) beforeLastTutorialStep();
+    if (!tut.start()) {
+      doneTutorial();
+      return;
+    }
+    if (guidedMoveMakesLine()) return;
+    tut.wait();
+  }
+}
+
+bool Match3::guidedMoveMakesLine() {
+  Tut& tut = *context_->tutHandler;
+  const TutorialInfo& t = tutorialInfo_;
+  if (tut.isStep1()) return coreEngine->moveMakesLine(t.index1, t.desIndex1);
+  if (tut.isStep2()) return coreEngine->moveMakesLine(t.index2, t.desIndex2);
+  return true;
 }
 
 void Match3::resetTutorialForCurrentStep() {
   if (!showingFirstTutorial || !context_->tutHandler) return;
   pauseTutorial();
+  if (!guidedMoveMakesLine()) {
+    showNextTutorialStep();
+    return;
+  }
   context_->tutHandler->showTutForCurrentStep();
   context_->tutHandler->waiting = false;
 }

@@ -104,12 +104,23 @@ class Match3 : public VantorDelegate, public std::enable_shared_from_this<Match3
   bool showTutorialRockDialog();
   // The rock-phase dialog of the tutorial's last step closed: the tapped power-up goes off.
   void finishTutorialDialog(std::optional<CellIndex> tapped);
+  // The last step is about to show; the swap controller takes the power-up's cell then.
+  virtual void beforeLastTutorialStep() {}
   // Arms a timer of the current board (a board reset cancels it).
   std::shared_ptr<eng::Timer> after(double seconds, void (Match3::*step)());
   std::shared_ptr<PuzzleContext> context_;
   PieceGroupState groups_;
   std::shared_ptr<eng::Timer> timerId_;  // the pending refill
   std::shared_ptr<eng::Timer> autoHintTimer_;
+
+ private:
+  // Shows the next step of a waiting tutorial, passing over a guided step whose move makes no
+  // line any more; ends the tutorial when no step is left.
+  void showNextTutorialStep();
+  // Whether the current step's guided move makes a line on the board as it stands (true in the
+  // last step, which guides no move).
+  bool guidedMoveMakesLine();
+  TutorialInfo tutorialInfo_;  // the guided moves of the running tutorial
 };
 
 }  // namespace vantor

@@ -30,6 +30,9 @@ class Vantor : public PieceMoveListener,
   // ---- hooks of the variants (variants/VantorSwap.cpp, variants/VantorSlider.cpp) ----
   // At least one move for the player; the base answers true.
   virtual bool checkAvailableMoves() { return true; }
+  // Whether the variant's move of the piece at `from` to `to` makes a line now (a tutorial step's
+  // guided move); the base answers true.
+  virtual bool moveMakesLine(CellIndex /*from*/, CellIndex /*to*/) const { return true; }
   // Lays the variant's tutorial board over the new pieces.
   virtual TutorialInfo initBoardForTutorial(int /*animatedType*/) { return {}; }
   // Slider game: may lock a new colour piece.

@@ -1,6 +1,8 @@
 #pragma once
 // Piece value codes, their classes, the engine's state codes and the game/mode switches that the
 // rules branch on. Everything here is independent of the device.
+#include "base/GameMode.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +13,11 @@ constexpr int BOARD_ROWS = 8;
 constexpr int BOARD_COLS = 8;
 
 enum class EngineType { Swap, Slider };
-// Game mode numbers, which also name the saved-game files (plain ints: they are stored and passed
-// as table values, where an enum would take another overload).
-constexpr int GAME_MODE_ARCADE = 0;
-constexpr int GAME_MODE_ENDLESS = 1;
-constexpr int GAME_MODE_SCORE_PANIC = 2;
+// The game modes under the names the rules use.
+using base::GameMode;
+constexpr GameMode GAME_MODE_ARCADE = GameMode::Arcade;
+constexpr GameMode GAME_MODE_ENDLESS = GameMode::Endless;
+constexpr GameMode GAME_MODE_SCORE_PANIC = GameMode::ScorePanic;
 
 // The board core's state; a switch over it warns on a state it misses.
 enum VantorState : int {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "puzzle/rules/MatchFinder.hpp"
+
 namespace vantor::slider {
 
 namespace {
@@ -90,7 +92,7 @@ std::optional<SlideHint> showSlideModeHint(const BoardView& board) {
   return best;
 }
 
-int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds, int limit,
+int lockedPieceAllowance(GameMode gameMode, int levelNo, double zenElapsedSeconds, int limit,
                          int increaseLevel) {
   if (gameMode == GAME_MODE_ENDLESS) return static_cast<int>(std::floor(zenElapsedSeconds / 300));
   if (gameMode == GAME_MODE_SCORE_PANIC || increaseLevel <= 0) return 0;
@@ -98,7 +100,7 @@ int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds, in
   return byLevel < limit ? byLevel : limit;
 }
 
-bool allowCreateLockedPieceInLevel(int gameMode, int levelNo, double zenElapsedSeconds,
+bool allowCreateLockedPieceInLevel(GameMode gameMode, int levelNo, double zenElapsedSeconds,
                                    int lockedPieceLimit, int lockedPieceIncreaseLevel,
                                    int currentNumbPiece) {
   if (engineControl != ENGINE_CONTROL_SLIDE) return false;
@@ -121,6 +123,29 @@ void sortVerticalStepDown(BoardView& board, int col) {
 void sortVerticalStepUp(BoardView& board, int col) {
   for (int r = 1; r <= 7; ++r)
     std::swap(board.at(r, col), board.at(r - 1, col));
+}
+
+bool slideMakesLine(const BoardView& board, CellIndex from, CellIndex to, int matchMin) {
+  const bool horizontal = from.row == to.row;
+  if ((!horizontal && from.col != to.col) || checkLockPiece(board, from, horizontal, !horizontal))
+    return false;
+  BoardView slid = board;
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      slid.at(r, c).busy = false;
+  const int shift = horizontal ? to.col - from.col : to.row - from.row;
+  for (int n = 0; n < std::abs(shift); ++n) {
+    if (horizontal)
+      shift > 0 ? sortHorizontalStepNext(slid, from.row) : sortHorizontalStepBack(slid, from.row);
+    else
+      shift > 0 ? sortVerticalStepDown(slid, from.col) : sortVerticalStepUp(slid, from.col);
+  }
+  for (int k = 0; k < BOARD_COLS; ++k) {
+    const CellIndex at = horizontal ? CellIndex(from.row, k) : CellIndex(k, from.col);
+    auto m = checkMatch(slid, at, matchMin);
+    if (m && !m->indexList.empty()) return true;
+  }
+  return false;
 }
 
 int slideStep(double cellCentre, double pieceCoord, double cellSize, double movement) {

@@ -37,9 +37,9 @@ bool checkAvailableMoves(const BoardView& board);
 std::optional<SlideHint> showSlideModeHint(const BoardView& board);
 
 // How many locked pieces the board may hold now (with the refill's limit and level step).
-int lockedPieceAllowance(int gameMode, int levelNo, double zenElapsedSeconds,
+int lockedPieceAllowance(GameMode gameMode, int levelNo, double zenElapsedSeconds,
                          int lockedPieceLimit = 5, int lockedPieceIncreaseLevel = 5);
-bool allowCreateLockedPieceInLevel(int gameMode, int levelNo, double zenElapsedSeconds,
+bool allowCreateLockedPieceInLevel(GameMode gameMode, int levelNo, double zenElapsedSeconds,
                                    int lockedPieceLimit, int lockedPieceIncreaseLevel,
                                    int currentNumbPiece);
 
@@ -48,6 +48,10 @@ void sortHorizontalStepNext(BoardView& board, int row);  // right; column 7 come
 void sortHorizontalStepBack(BoardView& board, int row);  // left; column 0 comes to column 7
 void sortVerticalStepDown(BoardView& board, int col);    // down; row 7 comes to row 0
 void sortVerticalStepUp(BoardView& board, int col);      // up; row 0 comes to row 7
+
+// Whether sliding the line that holds both cells, so that the piece at `from` arrives at `to`,
+// makes a line along the slid row or column (false for a locked line or two cells in no line).
+bool slideMakesLine(const BoardView& board, CellIndex from, CellIndex to, int matchMin = 3);
 
 // The step test: the line shifts once its middle cell's piece stands more than half a cell
 // from that cell's centre. Answers +1 (right/down), -1 (left/up) or 0.

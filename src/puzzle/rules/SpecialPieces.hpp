@@ -9,7 +9,7 @@ namespace vantor {
 // The mode and game facts the earning rules read.
 struct RuleContext {
   EngineType engine = EngineType::Swap;
-  int gameMode = GAME_MODE_ARCADE;
+  GameMode gameMode = GAME_MODE_ARCADE;
   bool allowGenStones = false;  // arcade mode: stones are earned and counted
   bool tutorialStep1 = false;   // the first-game tutorial shows its first step
 

@@ -39,21 +39,6 @@ bool tCandidate(int a, int m, int b) {
   return (a == m && m == b) || (a == m && b == W) || (a == b && m == W) || (m == b && a == W);
 }
 
-// Whether exchanging the two cells, once every piece in flight has landed, makes a line at
-// either of them: the test the swap itself makes before it reverts.
-bool playsALine(const BoardView& board, CellIndex from, CellIndex to, int matchMin) {
-  BoardView played = board;
-  for (int r = 0; r < BOARD_ROWS; ++r)
-    for (int c = 0; c < BOARD_COLS; ++c)
-      played.at(r, c).busy = false;
-  std::swap(played.at(from), played.at(to));
-  auto lineAt = [&](CellIndex at, CellIndex partner) {
-    auto m = checkMatch(played, at, matchMin, sideToward(at, partner));
-    return m && !m->indexList.empty();
-  };
-  return lineAt(to, from) || lineAt(from, to);
-}
-
 // The scan: rows 7 to 0, columns 0 to 7, ready cells only; pairs before Ts. A pattern counts only
 // when its move, played, makes a line, so the move test and the hint never disagree with the swap
 // (three equal power-ups in a T match nothing; a wildcard moved between two equal colours does).
@@ -76,7 +61,8 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint) {
             // An empty candidate has nothing to move (and would equal a colourless side's 0).
             const int v = board.value(cr, cc);
             const CellIndex candidate(cr, cc);
-            if (v > 0 && (v == val[side] || v == W) && playsALine(board, candidate, gap, matchMin))
+            if (v > 0 && (v == val[side] || v == W) &&
+                exchangeMakesLine(board, candidate, gap, matchMin))
               return Found{candidate, gap};
           }
         }
@@ -88,7 +74,7 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint) {
           continue;
         const CellIndex cell(r, c), mover(mr, mc);
         if (tCandidate(board.value(ar, ac), board.value(mover), board.value(br, bc)) &&
-            playsALine(board, mover, cell, matchMin))
+            exchangeMakesLine(board, mover, cell, matchMin))
           return Found{cell, mover};
       }
     }
@@ -96,6 +82,19 @@ std::optional<Found> scan(const BoardView& board, int matchMin, bool forHint) {
 }
 
 }  // namespace
+
+bool exchangeMakesLine(const BoardView& board, CellIndex from, CellIndex to, int matchMin) {
+  BoardView played = board;
+  for (int r = 0; r < BOARD_ROWS; ++r)
+    for (int c = 0; c < BOARD_COLS; ++c)
+      played.at(r, c).busy = false;
+  std::swap(played.at(from), played.at(to));
+  auto lineAt = [&](CellIndex at, CellIndex partner) {
+    auto m = checkMatch(played, at, matchMin, sideToward(at, partner));
+    return m && !m->indexList.empty();
+  };
+  return lineAt(to, from) || lineAt(from, to);
+}
 
 bool checkAvailableMoves(const BoardView& board, int matchMin) {
   return scan(board, matchMin, false).has_value();

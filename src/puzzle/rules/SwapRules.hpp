@@ -9,6 +9,10 @@
 
 namespace vantor::swap {
 
+// Whether exchanging the two cells, once every piece in flight has landed, makes a line at
+// either of them: the test the swap itself makes before it reverts.
+bool exchangeMakesLine(const BoardView& board, CellIndex from, CellIndex to, int matchMin = 3);
+
 // True when some exchange of two neighbours lines up matchMin pieces.
 bool checkAvailableMoves(const BoardView& board, int matchMin = 3);
 

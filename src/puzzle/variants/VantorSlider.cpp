@@ -8,6 +8,10 @@ bool VantorSlider::checkAvailableMoves() {
   return slider::checkAvailableMoves(view());
 }
 
+bool VantorSlider::moveMakesLine(CellIndex from, CellIndex to) const {
+  return slider::slideMakesLine(view(), from, to, matchMin);
+}
+
 TutorialInfo VantorSlider::initBoardForTutorial(int /*animatedType*/) {
   layTutorialGrid(*this, slider::tutorialGrid(), piecesGroup());
   return slider::tutorialInfo();

@@ -12,6 +12,7 @@ class VantorSlider : public Vantor {
  public:
   using Vantor::Vantor;
   bool checkAvailableMoves() override;
+  bool moveMakesLine(CellIndex from, CellIndex to) const override;
   TutorialInfo initBoardForTutorial(int animatedType) override;
   // The refill decided the lock; the piece carries it from now on.
   void lockPiece(const PiecePtr& piece) override;

@@ -9,6 +9,10 @@ bool VantorSwap::checkAvailableMoves() {
   return swap::checkAvailableMoves(view(), matchMin);
 }
 
+bool VantorSwap::moveMakesLine(CellIndex from, CellIndex to) const {
+  return swap::exchangeMakesLine(view(), from, to, matchMin);
+}
+
 TutorialInfo VantorSwap::initBoardForTutorial(int /*animatedType*/) {
   layTutorialGrid(*this, swap::tutorialGrid(), piecesGroup());
   return swap::tutorialInfo();

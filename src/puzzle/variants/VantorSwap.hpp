@@ -11,6 +11,7 @@ class VantorSwap : public Vantor {
  public:
   using Vantor::Vantor;
   bool checkAvailableMoves() override;
+  bool moveMakesLine(CellIndex from, CellIndex to) const override;
   TutorialInfo initBoardForTutorial(int animatedType) override;
   // The exchange to show, or nothing (also while the automatic hint is off or the tutorial
   // shows); never an empty cell.

@@ -54,7 +54,7 @@ void stopGameOverSound() {
   shell::WlPAudio::stopSound(p);
 }
 
-int currentGameMode() {
+base::GameMode currentGameMode() {
   const auto& query = play::playContext().flow.gameMode;
   return query ? query() : vantor::GAME_MODE_ARCADE;
 }
@@ -278,7 +278,7 @@ DialogRecord DialogScene::createYesNoDialog(const std::shared_ptr<shell::DialogP
 
 DialogRecord DialogScene::createNewGameConfirmationDialog(
     const std::shared_ptr<shell::DialogParams>& params) {
-  const int mode = params->mode.value_or(-1);
+  const std::optional<base::GameMode> mode = params->mode;
   params->title = mode == vantor::GAME_MODE_ARCADE    ? "Arcade"
                   : mode == vantor::GAME_MODE_ENDLESS ? "Zen"
                                                       : "Score Panic";

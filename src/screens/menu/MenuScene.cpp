@@ -21,9 +21,9 @@ namespace screens {
 
 namespace {
 
-constexpr int kArcadeMode = 0;  // the level manager's mode numbers
-constexpr int kZenMode = 1;
-constexpr int kScorePanicMode = 2;
+constexpr base::GameMode kArcadeMode = base::GameMode::Arcade;
+constexpr base::GameMode kZenMode = base::GameMode::Endless;
+constexpr base::GameMode kScorePanicMode = base::GameMode::ScorePanic;
 
 std::string backgroundPath() {
   return std::string(base::isSliderEngine() ? "images/menu/slider-menu-bg"
@@ -62,7 +62,7 @@ std::shared_ptr<fl::Button2> MenuScene::makeButton(const char* image, const char
 }
 
 void MenuScene::makePlayGroup(PlayGroup& play, const base::Point& place, const char* image,
-                              const char* button, const char* pressed, int mode) {
+                              const char* button, const char* pressed, base::GameMode mode) {
   play.mode = mode;
   play.group = fl::make<fl::Group>(fl::Params{{"layer", buttonLayer_}});
   play.group->setLoc(place.x, place.y);
@@ -168,7 +168,7 @@ void MenuScene::openDialog(std::shared_ptr<shell::DialogParams> params) {
     shell::gameScenes().dialog = dialog;
 }
 
-void MenuScene::onPlayClick(int mode) {
+void MenuScene::onPlayClick(base::GameMode mode) {
   if (!play::gameHandler().canContinue(mode)) {
     play::gameHandler().openGameScene(mode, true);
     return;

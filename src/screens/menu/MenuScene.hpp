@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/GameMode.hpp"
 #include "base/WLPTimer.hpp"
 #include "effects/ParticleObject.hpp"
 #include "fl/display/ActionScope.hpp"
@@ -55,7 +56,7 @@ class MenuScene : public fl::SceneModule,
     std::shared_ptr<fl::Group> group;
     std::shared_ptr<fl::Sprite> image;  // first child
     std::shared_ptr<fl::Button2> button;
-    int mode = 0;
+    base::GameMode mode = base::GameMode::Arcade;
     eng::Vec2 begin{1, 1};  // the scale before the opening
   };
   // One of the three lower buttons with its decorations.
@@ -80,7 +81,7 @@ class MenuScene : public fl::SceneModule,
   void lockMenu(bool locked) { menuLocked = locked; }
   bool isMenuLocked() const { return menuLocked; }
   // With a saved game of the mode the new-game question opens; without, the game starts anew.
-  void onPlayClick(int mode);
+  void onPlayClick(base::GameMode mode);
 
   // The opening (MenuAppearance.cpp).
   void beginAnimateAppearanceMenu();
@@ -103,7 +104,7 @@ class MenuScene : public fl::SceneModule,
   std::shared_ptr<fl::Button2> makeButton(const char* image, const char* pressed, double x,
                                           double y, void (MenuScene::*action)());
   void makePlayGroup(PlayGroup& play, const base::Point& place, const char* image,
-                     const char* button, const char* pressed, int mode);
+                     const char* button, const char* pressed, base::GameMode mode);
   void onLeaderboardClick();
   void onOptionsClick();
   void onCreditsClick();

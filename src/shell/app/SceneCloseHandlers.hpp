@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "base/GameMode.hpp"
+
 namespace shell {
 
 // The record any screen opens the dialog scene with (as SceneOpenParams::data, a
@@ -20,7 +22,7 @@ struct DialogParams {
   std::function<void()> onYesClick, onNoClick;                // yes/no kind
   std::optional<bool> smallBoard;                             // yes/no kind; absent reads as true
   bool dontCloseDialog = false;                               // yes/no kind
-  std::optional<int> mode;                                    // new-game kind: the title
+  std::optional<base::GameMode> mode;                         // new-game kind: the title
   std::function<void()> onContinueGameClick, onNewGameClick;  // new-game kind
   bool showCloseButton = false;                               // written by the scene
   std::string animation;                                      // "popIn"; opening never animates
@@ -32,7 +34,7 @@ struct HelpParams {
   std::function<void()> onCloseCallback;
   std::string dialogId, title;  // kept, never acted on
   bool resumeEngine = false;
-  std::optional<int> mode;
+  std::optional<base::GameMode> mode;
   std::string helpId;
 };
 

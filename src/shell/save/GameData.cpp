@@ -67,8 +67,8 @@ bool keepAside(const std::string& path, const TableRead& read, bool say = true) 
   return true;
 }
 
-std::string gameFileName(int mode) {
-  return std::to_string(mode) + "game-data";
+std::string gameFileName(base::GameMode mode) {
+  return std::to_string(base::gameModeNumber(mode)) + "game-data";
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ std::optional<eng::TValue> loadConfig() {
   return loadFile(pathOf("config-data"));
 }
 
-void saveGame(int mode, const eng::TValue& pointData, const eng::TValue& levelData,
+void saveGame(base::GameMode mode, const eng::TValue& pointData, const eng::TValue& levelData,
               const eng::TValue& boardData) {
   eng::TValue save = eng::TValue::table();
   save.set("levelData", levelData);
@@ -154,7 +154,7 @@ void saveGame(int mode, const eng::TValue& pointData, const eng::TValue& levelDa
   saveData(save, pathOf(gameFileName(mode)));
 }
 
-std::optional<eng::TValue> loadGame(int mode, const TableCheck& check) {
+std::optional<eng::TValue> loadGame(base::GameMode mode, const TableCheck& check) {
   return loadFile(pathOf(gameFileName(mode)), check);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/GameMode.hpp"
 #include "eng/io/TValue.hpp"
 #include "shell/save/WhispersyncResolver.hpp"
 
@@ -25,11 +26,11 @@ void saveConfig(const eng::TValue& config);
 std::optional<eng::TValue> loadConfig();
 
 // Writes {levelData, pointData, boardData} to the mode's file (note: points before level).
-void saveGame(int mode, const eng::TValue& pointData, const eng::TValue& levelData,
+void saveGame(base::GameMode mode, const eng::TValue& pointData, const eng::TValue& levelData,
               const eng::TValue& boardData);
 // A file the check refuses counts as unreadable: the backup serves, and the refused file is kept
 // aside as `.bad`.
-std::optional<eng::TValue> loadGame(int mode, const TableCheck& check = {});
+std::optional<eng::TValue> loadGame(base::GameMode mode, const TableCheck& check = {});
 
 // Settles a conflict between the device's and the cloud's copy of a saved game (keys of five
 // characters beginning "game") by the higher level number, a tie keeping the device's copy, and

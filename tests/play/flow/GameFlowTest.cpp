@@ -108,7 +108,8 @@ TEST_F(GameFlow, AContinuedGameRestoresLevelScoreSecondsAndBoard) {
 // its start shows, not the first ones.
 TEST_F(GameFlow, AGameContinuedAtALaterLevelShowsTheArtItReached) {
   struct Case {
-    int mode, level;
+    base::GameMode mode;
+    int level;
     int group, background;  // the match game's piece group and background file numbers
   };
   // Swap groups 2 6 5 4 3 7 1 and backgrounds 7 6 5 4 3 2 1, one step at the start.
@@ -117,7 +118,8 @@ TEST_F(GameFlow, AGameContinuedAtALaterLevelShowsTheArtItReached) {
                         {GAME_MODE_SCORE_PANIC, 30, 2, 1},
                         {GAME_MODE_ENDLESS, 3, 4, 5}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("mode " + std::to_string(c.mode) + ", level " + std::to_string(c.level));
+    SCOPED_TRACE("mode " + std::to_string(base::gameModeNumber(c.mode)) + ", level " +
+                 std::to_string(c.level));
     startGame(c.mode);
     auto save = savedGame(c.mode);
     ASSERT_TRUE(save);

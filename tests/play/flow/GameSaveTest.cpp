@@ -20,7 +20,7 @@ namespace {
 
 using namespace play;
 
-GameSave sample(int mode) {
+GameSave sample(base::GameMode mode) {
   GameSave s;
   s.levelData.level = 12;
   s.levelData.score = 4560;
@@ -48,10 +48,10 @@ eng::TValue asTable(const GameSave& s) {
 }
 
 TEST(GameSave, ARoundTripKeepsEveryField) {
-  for (int mode : {GAME_MODE_ARCADE, GAME_MODE_ENDLESS, GAME_MODE_SCORE_PANIC}) {
+  for (base::GameMode mode : {GAME_MODE_ARCADE, GAME_MODE_ENDLESS, GAME_MODE_SCORE_PANIC}) {
     const GameSave s = sample(mode);
     auto back = readGameSave(asTable(s), mode);
-    ASSERT_TRUE(back) << mode;
+    ASSERT_TRUE(back) << base::gameModeNumber(mode);
     EXPECT_EQ(back->levelData, s.levelData);
     EXPECT_EQ(back->pointData, s.pointData);
     ASSERT_EQ(back->boardData.board.size(), 8u);
@@ -74,7 +74,8 @@ TEST(GameSave, ARecordThatFailsAChecksReadsAsAbsent) {
       {"no level", set("level", nullptr)},
       {"negative seconds", set("remainingTime", -1)},
       {"seconds past the limit", set("remainingTime", levelTimeLimit(GAME_MODE_ARCADE, 12) + 1)},
-      {"another mode", set("mode", GAME_MODE_SCORE_PANIC)},
+      {"another mode", set("mode", base::gameModeNumber(GAME_MODE_SCORE_PANIC))},
+      {"no mode's number", set("mode", 3)},
       {"negative score", set("score", -10)},
       {"huge score", set("score", 1e12)},
       {"game-over not a flag", set("gameOver", "yes")},

@@ -22,7 +22,7 @@ namespace {
 
 struct Shot {
   std::string game;
-  int mode;
+  base::GameMode mode;
   int w, h;
   std::string os;
   bool tutorial = false;
@@ -30,7 +30,7 @@ struct Shot {
   bool message = false;  // with a board message up
 };
 
-std::string modeName(int mode) {
+std::string modeName(base::GameMode mode) {
   return mode == GAME_MODE_ENDLESS ? "zen" : mode == GAME_MODE_SCORE_PANIC ? "panic" : "arcade";
 }
 

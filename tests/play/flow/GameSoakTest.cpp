@@ -24,7 +24,7 @@ using play::levelManager;
 
 struct SoakCase {
   const char* game;
-  int mode;
+  base::GameMode mode;
   uint64_t seed;
 };
 
@@ -40,7 +40,7 @@ class GameSoak : public GameWorld, public ::testing::WithParamInterface<SoakCase
   }
 
   // Brings the level's target within one or two matches.
-  void bringTargetNear(int mode) {
+  void bringTargetNear(base::GameMode mode) {
     if (mode == GAME_MODE_SCORE_PANIC) {
       auto& sp = play::scorePanicManager();
       if (sp.getAttackScore() > 0) sp.setScore(std::max(sp.getScore(), sp.getAttackScore() - 40));
@@ -66,7 +66,7 @@ class GameSoak : public GameWorld, public ::testing::WithParamInterface<SoakCase
     }
   }
 
-  void play(int moves, int mode) {
+  void play(int moves, base::GameMode mode) {
     for (int i = 0; i < moves && !HasFailure(); ++i) {
       SCOPED_TRACE(::testing::Message() << "move " << i << " level " << levelManager().levelNo);
       if (openDialog()) {
@@ -89,7 +89,7 @@ class GameSoak : public GameWorld, public ::testing::WithParamInterface<SoakCase
 };
 
 TEST_P(GameSoak, PlaysThroughLevelUpsATimeOutAPauseAndAContinue) {
-  const int mode = GetParam().mode;
+  const base::GameMode mode = GetParam().mode;
   startGame(mode);
   play(90, mode);
   if (HasFailure()) return;
@@ -127,7 +127,7 @@ const SoakCase kCases[] = {
 
 std::string caseName(const ::testing::TestParamInfo<SoakCase>& info) {
   static const char* modes[] = {"Arcade", "Zen", "ScorePanic"};
-  return std::string(info.param.game) + modes[info.param.mode];
+  return std::string(info.param.game) + modes[base::gameModeNumber(info.param.mode)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EachModeAndGame, GameSoak, ::testing::ValuesIn(kCases), caseName);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/HudWorld.hpp"
+#include "base/GameMode.hpp"
 #include "eng/particles/ParticleSystem.hpp"
 #include "play/PlayContext.hpp"
 #include "play/hud/GameBoard.hpp"
@@ -25,7 +26,7 @@ class HudTest : public ::testing::Test {
     q.isEngineReady = [this] { return ready; };
     q.isShowingFirstTutorial = [this] { return tutorial; };
   }
-  void start(int m) {
+  void start(base::GameMode m) {
     mode = m;
     play.initHud(m);
   }
@@ -50,7 +51,7 @@ class HudTest : public ::testing::Test {
   }
 
   HudWorld play;
-  int mode = 0;
+  base::GameMode mode = base::GameMode::Arcade;
   bool frozen = false, ready = true, tutorial = false;
 };
 

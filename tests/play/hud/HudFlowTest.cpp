@@ -96,12 +96,12 @@ TEST_F(HudFlow, AFreezeAskedForAfterTheLevelEndedLeavesTheNextLevelsClockClear) 
 // A continued game shows what it saved from its first frame, not zeros while the board is dealt.
 TEST_F(HudFlow, AContinuedGameShowsItsScoreLevelAndCounterFromTheFirstFrame) {
   struct Case {
-    int mode;
+    base::GameMode mode;
     const char* counter;  // the saved counter as the HUD shows it
   };
   const Case cases[] = {{GAME_MODE_SCORE_PANIC, "300"}, {GAME_MODE_ARCADE, nullptr}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    SCOPED_TRACE("mode " + std::to_string(base::gameModeNumber(c.mode)));
     startGame(c.mode);
     auto save = savedGame(c.mode);
     ASSERT_TRUE(save);

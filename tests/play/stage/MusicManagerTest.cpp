@@ -12,7 +12,7 @@ namespace {
 
 TEST(MusicManager, TracksTakeTurnsFromTheModesFirst) {
   HudWorld world;
-  int mode = GAME_MODE_ARCADE;
+  base::GameMode mode = GAME_MODE_ARCADE;
   play::playContext().flow.gameMode = [&mode] { return mode; };
   auto& music = play::musicManager();
   music.stop();

@@ -78,7 +78,7 @@ void GameWorld::SetUp() {
 // game).
 GameWorld::~GameWorld() = default;
 
-void GameWorld::startGame(int mode, bool newGame) {
+void GameWorld::startGame(base::GameMode mode, bool newGame) {
   play::gameHandler().openGameScene(mode, newGame);
   ASSERT_TRUE(runUntilReady()) << "the first board never came";
   // An arcade phase never explained before brings its message first.
@@ -170,7 +170,7 @@ void GameWorld::menuFromDialog() {
   play::gameHandler().openMenuScene(true);
 }
 
-std::optional<play::GameSave> GameWorld::savedGame(int mode) const {
+std::optional<play::GameSave> GameWorld::savedGame(base::GameMode mode) const {
   return play::loadGameSave(mode);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameMode.hpp"
 #include "play/flow/GameSave.hpp"
 #include "puzzle/core/Match3.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
@@ -35,7 +36,7 @@ class GameWorld : public ::testing::Test {
   void SetUp() override;
 
   // Opens the play scene as the menu does and runs until the first board waits for moves.
-  void startGame(int mode, bool newGame = true);
+  void startGame(base::GameMode mode, bool newGame = true);
   // Steps until the board rests and waits for moves; false after `limit` seconds.
   bool runUntilReady(double limit = 30);
   // Makes the engine's hinted move (swap or slide); false when the board shows none.
@@ -52,7 +53,7 @@ class GameWorld : public ::testing::Test {
   void retryFromTimeUp();
   // The Menu button of the pause or "Time Up" dialog.
   void menuFromDialog();
-  std::optional<play::GameSave> savedGame(int mode) const;
+  std::optional<play::GameSave> savedGame(base::GameMode mode) const;
 
   std::unique_ptr<vantor::testing::Harness> world;
   std::string engineType;

@@ -33,7 +33,7 @@ void HudWorld::makeLayers() {
   eng::Display::get().setRenderList({background, board, hud, control, tutorial});
 }
 
-void HudWorld::initHud(int mode) {
+void HudWorld::initHud(base::GameMode mode) {
   if (!board) makeLayers();
   shell::loadGameAssets();
   shell::loadAnimTextures();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/GameMode.hpp"
 #include "fl/display/Layer.hpp"
 #include "support/Harness.hpp"
 
@@ -28,7 +29,7 @@ class HudWorld {
   // drawn in that order; the board's layers share nothing yet.
   void makeLayers();
   // The HUD set up over the layers, as the game controller sets it up.
-  void initHud(int mode);
+  void initHud(base::GameMode mode);
   void run(double seconds) { world.runFor(seconds); }
 
   vantor::testing::Harness world;

@@ -1,6 +1,7 @@
 #pragma once
 // A controller (swap or slider) with its own board core on a fresh headless engine, game-flow
 // doubles, a tutorial double that keeps the tutorial's touch rules, and touches in touch units.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ class ControllerFixture : public ::testing::Test, public FlowServices {
     ASSERT_TRUE(runUntilRest());
     ASSERT_TRUE(tut);
     ASSERT_EQ(tut->step, 1);
+  }
+
+  // After step 1's line: lets the refill settle, with `take` run before step 2 shows or once it
+  // shows (a cascade taking step 2's pieces at either time).
+  void settleStepOne(bool takeWhileStepTwoShows, const std::function<void()>& take) {
+    if (!takeWhileStepTwoShows) take();
+    ASSERT_TRUE(runUntilRest());
+    if (!takeWhileStepTwoShows) return;
+    ASSERT_EQ(tut->step, 2);
+    take();
   }
 
   std::shared_ptr<QueueRandom> random;

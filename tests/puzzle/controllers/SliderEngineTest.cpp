@@ -175,7 +175,8 @@ TEST_F(SliderEngineTest, ALevelWonDuringADragPutsTheLineDownAndRestoresTheDimmin
 
 TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
   struct Case {
-    int mode, level, elapsed, locked;
+    base::GameMode mode;
+    int level, elapsed, locked;
     bool allowed;
   };
   const Case cases[] = {
@@ -187,7 +188,8 @@ TEST_F(SliderEngineTest, TheLockAllowancePerMode) {
       {GAME_MODE_ENDLESS, 1, 3600, 12, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    SCOPED_TRACE(::testing::Message()
+                 << base::gameModeNumber(c.mode) << "/" << c.level << "/" << c.elapsed);
     level->mode = c.mode;
     level->level = c.level;
     endless->elapsed = c.elapsed;
@@ -231,7 +233,8 @@ TEST_F(SliderEngineTest, ADoubleTapFiresThePowerUpOnlyOnABoardAtRest) {
 
 TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurther) {
   struct Case {
-    int mode, level, elapsed, allowance;
+    base::GameMode mode;
+    int level, elapsed, allowance;
   };
   const Case cases[] = {
       {GAME_MODE_ARCADE, 4, 0, 0},       {GAME_MODE_ARCADE, 5, 0, 1},
@@ -240,7 +243,8 @@ TEST_F(SliderEngineTest, RefillsLockNewPiecesUpToTheAllowanceOfTheModeAndNoFurth
       {GAME_MODE_ENDLESS, 1, 3600, 12},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.level << "/" << c.elapsed);
+    SCOPED_TRACE(::testing::Message()
+                 << base::gameModeNumber(c.mode) << "/" << c.level << "/" << c.elapsed);
     level->mode = c.mode;
     level->level = c.level;
     endless->elapsed = c.elapsed;
@@ -409,6 +413,38 @@ TEST_F(SliderEngineTest, TheTutorialMovesOnlyItsLines) {
   EXPECT_EQ(level->points.back(), std::make_pair(150, 0));
   ASSERT_TRUE(runUntilRest());
   EXPECT_FALSE(anyMatch());
+}
+
+// Step 2 slides row 4 three cells right, which brings a 1 above the two 1s of column 4. A cascade
+// that takes those two leaves the slide with no line, whether it comes before step 2 shows or
+// while it does. The guided moves still lead to the power-up and the tutorial's end.
+TEST_F(SliderEngineTest, TheGuidedMovesReachTheLastStepWhenACascadeTakesStepTwosPieces) {
+  auto takeStepTwosPieces = [this] {
+    core().genNewPiece(3, false, CellIndex(5, 4), 0);
+    core().genNewPiece(2, false, CellIndex(6, 4), 0);
+  };
+  for (bool whileStepTwoShows : {false, true}) {
+    SCOPED_TRACE(whileStepTwoShows ? "while step 2 shows" : "before step 2 shows");
+    startTutorialGame();
+    drag(1, 3, 0, cellW() * 2, 8);
+    release();
+    ASSERT_TRUE(tut->waiting) << "step 1's line is destroyed";
+    settleStepOne(whileStepTwoShows, takeStepTwosPieces);
+    if (HasFatalFailure()) return;
+    if (tut->step == 2) {
+      drag(4, 1, cellW() * 3, 0, 12);
+      release();
+      ASSERT_TRUE(runUntilRest());
+    }
+    ASSERT_EQ(tut->step, 3);
+    EXPECT_FALSE(tut->waiting);
+    const std::optional<CellIndex> powerup = engine_->getPowerupIndexForTutorial();
+    ASSERT_TRUE(powerup);
+    engine_->processTouchesDown(touch(powerup->row, powerup->col, 2));
+    EXPECT_FALSE(engine_->showingFirstTutorial);
+    EXPECT_TRUE(handler->tutorialShown);
+    engine_->endGame();
+  }
 }
 
 }  // namespace

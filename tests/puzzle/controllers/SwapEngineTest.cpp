@@ -335,5 +335,41 @@ TEST_F(FiringTutorialTest, TheTutorialGuidesTwoExchangesAndFiresThePowerUpWhereI
   EXPECT_EQ(level->count("resumeLevel"), 1);
 }
 
+// Step 2 exchanges (3,2) and (3,3): a 5 comes between the 5s below it in column 2 and a 4 before
+// the 4s of row 3. A cascade that takes the 5s and the 4 beside (3,3) leaves that exchange with
+// no line, whether it comes before step 2 shows or while it does. The guided moves still lead to
+// the power-up and the tutorial's end.
+TEST_F(FiringTutorialTest, TheGuidedMovesReachTheLastStepWhenACascadeTakesStepTwosPieces) {
+  auto takeStepTwosPieces = [this] {
+    core().genNewPiece(3, false, CellIndex(4, 2), 0);
+    core().genNewPiece(6, false, CellIndex(5, 2), 0);
+    core().genNewPiece(3, false, CellIndex(3, 4), 0);
+  };
+  for (bool whileStepTwoShows : {false, true}) {
+    SCOPED_TRACE(whileStepTwoShows ? "while step 2 shows" : "before step 2 shows");
+    startTutorialGame();
+    tap(1, 3);
+    tap(2, 3);
+    ASSERT_TRUE(tut->waiting) << "step 1's line is destroyed";
+    settleStepOne(whileStepTwoShows, takeStepTwosPieces);
+    if (HasFatalFailure()) return;
+    if (tut->step == 2) {
+      tap(3, 2);
+      tap(3, 3);
+      ASSERT_TRUE(runUntilRest());
+    }
+    ASSERT_EQ(tut->step, 3);
+    EXPECT_FALSE(tut->waiting);
+    const std::optional<CellIndex> powerup = engine_->getPowerupIndexForTutorial();
+    ASSERT_TRUE(powerup);
+    ASSERT_EQ(tut->info.indices.size(), 3u);
+    EXPECT_EQ(tut->info.indices[2][0], *powerup);
+    engine_->processTouchesDown(touch(powerup->row, powerup->col, 2));
+    EXPECT_FALSE(engine_->showingFirstTutorial);
+    EXPECT_TRUE(handler->tutorialShown);
+    engine_->endGame();
+  }
+}
+
 }  // namespace
 }  // namespace vantor::testing

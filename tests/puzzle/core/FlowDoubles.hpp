@@ -10,7 +10,7 @@ namespace vantor::testing {
 
 class LevelManagerDouble : public LevelManager {
  public:
-  int mode = GAME_MODE_SCORE_PANIC;
+  base::GameMode mode = GAME_MODE_SCORE_PANIC;
   int level = 0;
   std::vector<std::string> calls;
   std::vector<std::pair<int, int>> points, combos;

@@ -74,8 +74,8 @@ TEST_F(VantorCoreTest, SaveAndLoadMendAbsentAndNonPositiveValues) {
 }
 
 TEST_F(VantorCoreTest, ClearKeepsRocksAndSpecialsOutsideZenAndEverythingInZen) {
-  for (int mode : {GAME_MODE_ARCADE, GAME_MODE_ENDLESS}) {
-    SCOPED_TRACE(mode);
+  for (base::GameMode mode : {GAME_MODE_ARCADE, GAME_MODE_ENDLESS}) {
+    SCOPED_TRACE(base::gameModeNumber(mode));
     level->mode = mode;
     setBoard({"G1W", "23"});  // the rest of the board is empty: only 5 pieces are sent
     core->state = VANTOR_STATE_LEVEL_UP;
@@ -94,7 +94,7 @@ TEST_F(VantorCoreTest, ClearKeepsRocksAndSpecialsOutsideZenAndEverythingInZen) {
 
 TEST_F(VantorCoreTest, EarnedPiecesPerCountAndMode) {
   struct Case {
-    int mode;
+    base::GameMode mode;
     std::string row;  // a row match at the left of row 7
     int earned;       // 0 nothing; -5 one of the five-or-more pieces
   };

@@ -124,7 +124,8 @@ TEST(SliderRules, ACellProposesItsFirstTargetAndNeverTheFarEnd) {
 
 TEST(SliderRules, LockAllowancePerMode) {
   struct {
-    int mode, level;
+    base::GameMode mode;
+    int level;
     double elapsed;
     int allowed;
   } cases[] = {{GAME_MODE_ARCADE, 4, 0, 0},     {GAME_MODE_ARCADE, 5, 0, 1},
@@ -133,8 +134,31 @@ TEST(SliderRules, LockAllowancePerMode) {
                {GAME_MODE_ENDLESS, 1, 299, 0},  {GAME_MODE_ENDLESS, 1, 300, 1},
                {GAME_MODE_ENDLESS, 1, 3000, 10}};
   for (auto& c : cases) {
-    EXPECT_EQ(lockedPieceAllowance(c.mode, c.level, c.elapsed), c.allowed) << c.mode << c.level;
+    EXPECT_EQ(lockedPieceAllowance(c.mode, c.level, c.elapsed), c.allowed)
+        << base::gameModeNumber(c.mode) << c.level;
     EXPECT_EQ(allowCreateLockedPieceInLevel(c.mode, c.level, c.elapsed, 5, 5, 0), c.allowed > 0);
+  }
+}
+
+TEST(SliderRules, ASlideMakesALineWhenItsLineSlidBringsOneAbout) {
+  struct Case {
+    const char* name;
+    CellIndex from, to;
+    bool locked, line;
+  };
+  const Case cases[] = {
+      {"the tutorial's column 3 down by two", {1, 3}, {3, 3}, false, true},
+      {"the tutorial's row 4 right by three", {4, 1}, {4, 4}, false, true},
+      {"row 4 left by three, wrapping", {4, 4}, {4, 1}, false, false},
+      {"column 3 up by two, wrapping", {3, 3}, {1, 3}, false, false},
+      {"a locked row", {4, 1}, {4, 4}, true, false},
+      {"two cells in no one line", {1, 3}, {4, 4}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardView b = BoardView::fromValues(slider::tutorialGrid());
+    b.at(4, 6).locked = c.locked;
+    EXPECT_EQ(slideMakesLine(b, c.from, c.to), c.line);
   }
 }
 

@@ -27,7 +27,8 @@ class FixedStones : public StoneAward {
 
 TEST(SpecialPieces, FourCandidatesPerMode) {
   struct Case {
-    int mode, colour;
+    base::GameMode mode;
+    int colour;
     std::initializer_list<int> script;
     int expected;
   } cases[] = {

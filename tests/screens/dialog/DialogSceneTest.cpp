@@ -92,7 +92,7 @@ TEST_F(DialogSceneTest, EachKindBuildsItsBoardTitleAndButtons) {
     DialogWorld& world = fresh();
     auto p = params(c.id);
     p->showCloseButton = !c.closeButton;  // whatever the opener passes, the scene decides
-    p->mode = 0;
+    p->mode = base::GameMode::Arcade;
     ASSERT_TRUE(world.open(p)) << c.id;
     const auto& shown = world.shown();
     EXPECT_EQ(p->showCloseButton, c.closeButton) << c.id;
@@ -110,11 +110,12 @@ TEST_F(DialogSceneTest, EachKindBuildsItsBoardTitleAndButtons) {
 }
 
 TEST_F(DialogSceneTest, TitlesOfTheKindsThatWriteTheirOwn) {
-  const std::pair<std::optional<int>, const char*> modes[] = {{0, "Arcade"},
-                                                              {1, "Zen"},
-                                                              {2, "Score Panic"},
-                                                              {7, "Score Panic"},
-                                                              {std::nullopt, "Score Panic"}};
+  const std::pair<std::optional<base::GameMode>, const char*> modes[] = {
+      {base::GameMode::Arcade, "Arcade"},
+      {base::GameMode::Endless, "Zen"},
+      {base::GameMode::ScorePanic, "Score Panic"},
+      {static_cast<base::GameMode>(7), "Score Panic"},
+      {std::nullopt, "Score Panic"}};
   for (const auto& [mode, title] : modes) {
     DialogWorld& world = fresh();
     auto p = params("newGameConfirm", "ignored");
@@ -233,7 +234,7 @@ TEST_F(DialogSceneTest, DontCloseDialogKeepsYesNoOpen) {
 }
 
 TEST_F(DialogSceneTest, RetryPopsOutThenRestartsTheLevelOneSecondAfterTheClick) {
-  play::playContext().flow.gameMode = [] { return 2; };
+  play::playContext().flow.gameMode = [] { return base::GameMode::ScorePanic; };
   w().open(params("gameOver"));
   w().game->calls.clear();
   w().tapPart("CONTINUE-BUTTON.png");  // clicks on the last step

@@ -83,7 +83,7 @@ TEST_P(DialogScreenshot, EveryKindShowsItsBoardAndButtonsOverADimmedScreen) {
     params->dialogId = k.id;
     params->title = k.title;
     params->msgTxt = k.msg;
-    params->mode = 2;
+    params->mode = base::GameMode::ScorePanic;
     ASSERT_TRUE(w.open(params)) << k.id;
     const std::string name = std::string("dialog-") + k.id + "-" + GetParam().name + ".png";
     EXPECT_FALSE(w.world.screenshot(name).empty()) << name;

@@ -147,10 +147,11 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
   const int modes[] = {0, 2, 1};
   for (int g = 0; g < 3; ++g) {
     const int mode = modes[g];
+    const base::GameMode gameMode = *base::gameModeFromNumber(mode);
     SCOPED_TRACE(mode);
     boot();
     auto& m = openMenuModule();
-    EXPECT_EQ(m.playGroups()[static_cast<size_t>(g)].mode, mode);
+    EXPECT_EQ(m.playGroups()[static_cast<size_t>(g)].mode, gameMode);
     run(1.5);
     tapButton(m, *m.playGroups()[static_cast<size_t>(g)].button);
     EXPECT_EQ(handler->calls,
@@ -159,7 +160,7 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
     EXPECT_TRUE(shell::gameScenes().menu.expired());
 
     boot();
-    handler->savedModes = {mode};
+    handler->savedModes = {gameMode};
     auto& again = openMenuModule();
     run(1.5);
     tapButton(again, *again.playGroups()[static_cast<size_t>(g)].button);
@@ -167,12 +168,12 @@ TEST_F(MenuSceneTest, AModeWithoutASaveStartsAtOnceAndWithOneTheNewGameQuestionD
     ASSERT_EQ(dialogsOpened(), 1u);
     auto question = openedDialogs()[0];
     EXPECT_EQ(question->dialogId, "newGameConfirm");
-    EXPECT_EQ(question->mode, std::optional<int>(mode));
+    EXPECT_EQ(question->mode, std::optional<base::GameMode>(gameMode));
     // Each answer closes the question, then opens the game as it says.
     for (const bool continuing : {true, false}) {
       if (!continuing) {
         boot();
-        handler->savedModes = {mode};
+        handler->savedModes = {gameMode};
         auto& third = openMenuModule();
         run(1.5);
         tapButton(third, *third.playGroups()[static_cast<size_t>(g)].button);

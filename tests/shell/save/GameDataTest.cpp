@@ -19,6 +19,7 @@ using vantor::testing::ShellTest;
 
 namespace {
 
+using base::GameMode;
 using eng::TValue;
 using namespace std::string_literals;
 
@@ -67,17 +68,17 @@ TEST_F(GameDataTest, SavedGameRoundTripsNestedTablesZeroKeysAndEscapedStrings) {
   TValue level = levelData(7);
   level.set("nested", savedGame(3));
 
-  shell::GameData::saveGame(2, points, level, board());
+  shell::GameData::saveGame(GameMode::ScorePanic, points, level, board());
 
   EXPECT_TRUE(std::filesystem::exists(docs / "2game-data.sav"));
-  auto loaded = shell::GameData::loadGame(2);
+  auto loaded = shell::GameData::loadGame(GameMode::ScorePanic);
   ASSERT_TRUE(loaded);
   EXPECT_EQ((*loaded)["pointData"], points);
   EXPECT_EQ((*loaded)["levelData"], level);
   EXPECT_EQ((*loaded)["boardData"], board());
   EXPECT_EQ((*loaded)["boardData"][0][0]["val"].number(), 0);
-  EXPECT_FALSE(shell::GameData::loadGame(1));
-  EXPECT_FALSE(shell::GameData::loadGame(0));
+  EXPECT_FALSE(shell::GameData::loadGame(GameMode::Endless));
+  EXPECT_FALSE(shell::GameData::loadGame(GameMode::Arcade));
 }
 
 TEST_F(GameDataTest, StateAndSettingsHaveTheirOwnFiles) {
@@ -113,7 +114,7 @@ TEST_F(GameDataTest, WithoutDocumentsDirectoryFilesGoToTheWorkingDirectory) {
 }
 
 TEST_F(GameDataTest, HostileAndTruncatedFilesReadAsAbsent) {
-  shell::GameData::saveGame(1, TValue::table(), levelData(4), board());
+  shell::GameData::saveGame(GameMode::Endless, TValue::table(), levelData(4), board());
   const std::string good = *eng::readFile((docs / "1game-data.sav").string());
   std::string deep = "return ";
   for (int i = 0; i < 40; ++i)
@@ -137,7 +138,7 @@ TEST_F(GameDataTest, HostileAndTruncatedFilesReadAsAbsent) {
   for (const auto& text : cases) {
     writeText(docs / "1game-data.sav", text);
     std::filesystem::remove(docs / "1game-data.sav.bak");
-    EXPECT_FALSE(shell::GameData::loadGame(1)) << text;
+    EXPECT_FALSE(shell::GameData::loadGame(GameMode::Endless)) << text;
   }
 }
 
@@ -210,26 +211,26 @@ TEST_F(GameDataTest, AFileThatNoLongerReadsIsKeptAsideWithALineWhenNoBackupHelps
     shell::resetShellGlobals();  // a fresh run: each damaged file is told once a run
     writeText(main, c.text);
     eng::LogCapture capture;
-    EXPECT_FALSE(shell::GameData::loadGame(2)) << c.name;
+    EXPECT_FALSE(shell::GameData::loadGame(GameMode::ScorePanic)) << c.name;
     EXPECT_TRUE(capture.contains("saved file unreadable (" + std::string(c.why)));
     EXPECT_TRUE(capture.contains("no usable backup, defaults used: " + main.string())) << c.name;
     EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), c.text) << c.name;
-    shell::GameData::saveGame(2, TValue::table(), levelData(3), board());
+    shell::GameData::saveGame(GameMode::ScorePanic, TValue::table(), levelData(3), board());
     EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), c.text) << c.name << " survives";
   }
 }
 
 TEST_F(GameDataTest, ASaveNeverDeletesACurrentFileThatMayBeGood) {
-  shell::GameData::saveGame(0, TValue::table(), levelData(1), board());
-  shell::GameData::saveGame(0, TValue::table(), levelData(2), board());
+  shell::GameData::saveGame(GameMode::Arcade, TValue::table(), levelData(1), board());
+  shell::GameData::saveGame(GameMode::Arcade, TValue::table(), levelData(2), board());
   const auto main = docs / "0game-data.sav";
   // A current copy the reader refuses only for its size: moved aside, the backup kept.
   const std::string big =
       "return { levelData = { level = 9 }, pad = \"" + std::string(2u << 20, 'x') + "\" }";
   writeText(main, big);
-  shell::GameData::saveGame(0, TValue::table(), levelData(3), board());
+  shell::GameData::saveGame(GameMode::Arcade, TValue::table(), levelData(3), board());
   EXPECT_EQ(eng::readFile(main.string() + ".bad", 4u << 20), big);
-  EXPECT_EQ((*shell::GameData::loadGame(0))["levelData"]["level"].number(), 3);
+  EXPECT_EQ((*shell::GameData::loadGame(GameMode::Arcade))["levelData"]["level"].number(), 3);
   auto backup = shell::GameData::loadFile(eng::backupPathFor(main.string()));
   ASSERT_TRUE(backup);
   EXPECT_EQ((*backup)["levelData"]["level"].number(), 1) << "the last good copy stays the backup";

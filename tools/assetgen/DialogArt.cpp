@@ -13,10 +13,11 @@ using namespace palette;
 bool drawDialogFrame(Canvas& c, const FrameContext& k) {
   if (k.is("DIALOG-BOARD.png")) {
     // A framed pane of pale starlit glass: light enough that the violet dialog texts read on it,
-    // lit where the title sits. The side rims are thin: the help scene's text runs to within 8
-    // units of a phone's edges over this board stretched to the screen's width.
-    panel(c, k.W / 2, k.H / 2, k.W / 2 - 2, k.H / 2 - 6, 30, kPanel);
-    const Sdf pane = roundRect(k.W / 2, k.H / 2, k.W / 2 - 9, k.H / 2 - 20, 24);
+    // lit where the title sits. The side rims are thin and the board narrow: stretched across a
+    // phone for the help scene it stays on the screen, and the help text, which runs to within 8
+    // units of the phone's edges, keeps clear of the rim.
+    panel(c, k.W / 2, k.H / 2, k.W / 2 - 1, k.H / 2 - 6, 30, kPanel);
+    const Sdf pane = roundRect(k.W / 2, k.H / 2, k.W / 2 - 6, k.H / 2 - 20, 24);
     c.fill(pane, vertical(hex(0xf4f3ff), hex(0xd3d9f4), 20, k.H - 20), k.box);
     c.fill(
         pane,

@@ -137,7 +137,7 @@ inline const char* dialogButtonLabel(const std::string& frame) {
 inline std::vector<FrameSpec> dialogFrames() {
   std::vector<FrameSpec> f;
   auto add = [&](std::string n, int w, int h) { f.push_back({std::move(n), w, h, false}); };
-  add("DIALOG-BOARD.png", 498, 450);
+  add("DIALOG-BOARD.png", 488, 450);
   add("CLOSE-BUTTON.png", 64, 66);
   add("CLOSE-BUTTON-PRESSED.png", 64, 66);
   add("CHECKED.png", 56, 56);
@@ -320,19 +320,23 @@ inline std::vector<SplashSpec> splashImages() {
   return s;
 }
 
-// Fonts the games open, copied from freely licensed system fonts.
+// Fonts the games open, copied from freely licensed system fonts. The condensed capitals stand in
+// for faces that fill more of their point size: `ink` enlarges their glyphs, so a title or a HUD
+// number at its given size reads as large as the rounded body text beside it.
 struct FontSpec {
   std::string file;
   std::string source;
+  double ink = 1;
 };
 inline std::vector<FontSpec> fonts() {
-  return {{"fonts/VL-PGothic.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-          {"fonts/arial-rounded.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
-          {"fonts/mailrays.ttf", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf"},
-          {"fonts/Vertigo-2-BRK.ttf", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf"},
-          {"fonts/futura-medium.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
-          {"fonts/VeraMoBd.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"},
-          {"fonts/VeraMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"}};
+  return {
+      {"fonts/VL-PGothic.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+      {"fonts/arial-rounded.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+      {"fonts/mailrays.ttf", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf", 1.1},
+      {"fonts/Vertigo-2-BRK.ttf", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 1.3},
+      {"fonts/futura-medium.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
+      {"fonts/VeraMoBd.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"},
+      {"fonts/VeraMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"}};
 }
 
 // Bitmap fonts drawn from a system font: the descriptor, its page image beside it, the glyphs'

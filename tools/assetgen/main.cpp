@@ -15,6 +15,7 @@
 #include "BackgroundArt.hpp"
 #include "BitmapFontArt.hpp"
 #include "EffectArt.hpp"
+#include "FontCopy.hpp"
 #include "ImageWriter.hpp"
 #include "Manifest.hpp"
 #include "ShaderText.hpp"
@@ -130,8 +131,7 @@ void addJobs(std::vector<Job>& jobs, const std::string& root, const std::string&
       writeBitmapFont(root, f);
     for (const FontSpec& f : fonts()) {
       makeParentDirs(root + "/" + f.file);
-      std::filesystem::copy_file(f.source, root + "/" + f.file,
-                                 std::filesystem::copy_options::overwrite_existing);
+      copyFontWithInk(f.source, root + "/" + f.file, f.ink);
     }
   });
   for (const std::string& name : soundEffects())

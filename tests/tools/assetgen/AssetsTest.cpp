@@ -163,7 +163,7 @@ TEST_F(Assets, FramesTheScreensMeasureHaveTheirStatedSizes) {
     int w, h;
   };
   const Row rows[] = {
-      {"dialog", "DIALOG-BOARD.png", 1, 498, 450}, {"dialog", "DIALOG-BOARD.png", 2, 996, 900},
+      {"dialog", "DIALOG-BOARD.png", 1, 488, 450}, {"dialog", "DIALOG-BOARD.png", 2, 976, 900},
       {"dialog", "CLOSE-BUTTON.png", 1, 64, 66},   {"game", "1-BLUE.png", 1, 76, 76},
       {"game", "7-ORANGE.png", 2, 152, 152},       {"game", "BLEND-RED.png", 1, 76, 76},
       {"menu", "ARCADE-BUTTON.png", 1, 285, 285},  {"menu", "comet-1.png", 1, 81, 150},
@@ -265,6 +265,23 @@ TEST_F(Assets, EveryFontOpens) {
     TTF_Font* font = TTF_OpenFont((root + "/" + f.file).c_str(), 24);
     EXPECT_NE(font, nullptr) << f.file;
     if (font) TTF_CloseFont(font);
+  }
+  TTF_Quit();
+}
+
+TEST_F(Assets, AnEnlargedFontDrawsItsGlyphsThatMuchTallerAtOnePointSize) {
+  ASSERT_EQ(TTF_Init(), 0);
+  auto capitalHeight = [](const std::string& path) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 40);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (font) TTF_GlyphMetrics(font, 'H', &minX, &maxX, &minY, &maxY, &advance);
+    if (font) TTF_CloseFont(font);
+    return maxY - minY;
+  };
+  for (const FontSpec& f : fonts()) {
+    const double source = capitalHeight(f.source);
+    ASSERT_GT(source, 0) << f.source;
+    EXPECT_NEAR(capitalHeight(root + "/" + f.file) / source, f.ink, 0.05) << f.file;
   }
   TTF_Quit();
 }

@@ -156,13 +156,12 @@ TEST(ScreenshotToolAudit, AnswersByTheFindings) {
   std::ostringstream out, err;
   EXPECT_EQ(runScreenshotTool({"--audit", "--scene", "menu", "--seconds", "2"}, out, err), 0);
   EXPECT_EQ(out.str(), "");
-  // The small phone's 10-point dialog text is under 9 pixels.
-  EXPECT_EQ(runScreenshotTool({"--audit", "--scene", "options", "--os", "iOS", "--screen",
-                               "320x480", "--seconds", "2"},
+  // The small phone's HUD counter is under 9 pixels.
+  EXPECT_EQ(runScreenshotTool({"--audit", "--scene", "play", "--os", "iOS", "--screen", "320x480",
+                               "--seconds", "2"},
                               out, err),
             1);
-  EXPECT_NE(out.str().find("options iOS 320x480 small-text: \"Auto Hint\" ["), std::string::npos)
-      << out.str();
+  EXPECT_NE(out.str().find("play iOS 320x480 small-text: \"0\" ["), std::string::npos) << out.str();
   EXPECT_EQ(runScreenshotTool({"--audit", "--sheet"}, out, err), 2);
 }
 

@@ -102,7 +102,8 @@ std::string folderOf(const std::string& path) {
 
 void writeBitmapFont(const std::string& root, const BitmapFontSpec& spec) {
   std::lock_guard lock(textLock());
-  TTF_Font* font = TTF_OpenFont(spec.source.c_str(), spec.pixels);
+  TTF_Font* font =
+      TTF_OpenFont(spec.source.c_str(), static_cast<int>(spec.pixels * spec.ink + 0.5));
   if (!font) throw std::runtime_error("cannot open font " + spec.source + ": " + TTF_GetError());
   Canvas page(spec.pageW, spec.pageH, 1.0);
   std::string chars;

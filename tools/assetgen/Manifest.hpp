@@ -349,6 +349,7 @@ struct BitmapFontSpec {
   int pixels, rim;
   int pageW, pageH;
   std::string chars;
+  double ink = 1;  // as FontSpec's: glyphs drawn this much larger than the declared size
 };
 // The head-up display's score: the face of its TrueType font ("Vertigo-2-BRK"), drawn once.
 inline constexpr const char* kScoreFont = "fonts/score-digits.fnt";
@@ -356,8 +357,9 @@ inline std::vector<BitmapFontSpec> bitmapFonts() {
   std::string ascii;
   for (char c = ' '; c <= '~'; ++c)
     ascii += c;
+  // The ink of the TrueType face it stands for, so the score reads as large as the level beside it.
   return {{kScoreFont, "score-digits_0.png", "Score Digits",
-           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 48, 2, 512, 256, ascii}};
+           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 48, 2, 640, 320, ascii, 1.3}};
 }
 
 inline constexpr const char* kSoundDir = "audio/";

@@ -18,6 +18,9 @@ double gfxRule(double v) {
 double doubledWhen(bool on, double v) {
   return on ? 2 * v : v;
 }
+double halvedWhen(bool on, double v) {
+  return on ? v / 2 : v;
+}
 // A size or position: one scaler on both of its values.
 Size2 both(double (*scale)(double), double a, double b) {
   return {scale(a), scale(b)};
@@ -25,7 +28,7 @@ Size2 both(double (*scale)(double), double a, double b) {
 }  // namespace
 
 double iPhoneAdjust(double v) {
-  return phoneFamily() ? v / 2 : v;
+  return halvedWhen(phoneFamily(), v);
 }
 double adjust(double v) {
   return doubledWhen(!phoneFamily(), v);
@@ -48,7 +51,7 @@ bool phoneLayout() {
 }  // namespace
 
 double layoutIPhoneAdjust(double v) {
-  return phoneLayout() ? v / 2 : v;
+  return halvedWhen(phoneLayout(), v);
 }
 double layoutAdjust(double v) {
   return doubledWhen(!phoneLayout(), v);

@@ -117,10 +117,9 @@ std::vector<Item> itemsOnScreen() {
     if (empty(item.rect)) continue;
     if (auto seen = drawn.find(c.prop.get()); seen != drawn.end()) {
       Item& first = items[seen->second];
-      first.rect = {std::min(first.rect.xMin, item.rect.xMin),
-                    std::min(first.rect.yMin, item.rect.yMin),
-                    std::max(first.rect.xMax, item.rect.xMax),
-                    std::max(first.rect.yMax, item.rect.yMax)};
+      first.rect = {
+          std::min(first.rect.xMin, item.rect.xMin), std::min(first.rect.yMin, item.rect.yMin),
+          std::max(first.rect.xMax, item.rect.xMax), std::max(first.rect.yMax, item.rect.yMax)};
       first.glyphHeight = std::max(first.glyphHeight, tallestGlyph(c));
       continue;
     }

@@ -57,6 +57,22 @@ void returnFreePages() {
 #endif
 }
 
+bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return true;
+}
+
+// A draw whose every vertex is fully opaque, of an opaque picture, in a mode that then leaves the
+// picture's own pixels: it can replace what lies below without blending, with the same result.
+bool replacesBelow(const DrawCommand& cmd, bool opaqueTexture) {
+  if (!opaqueTexture ||
+      !(cmd.blend == BlendMode::normal() || cmd.blend == BlendMode::premultiplied()))
+    return false;
+  return std::all_of(cmd.vertices.begin(), cmd.vertices.end(),
+                     [](const Vertex& v) { return v.color.a >= 1; });
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -94,7 +110,8 @@ void SdlRenderBackend::flush() {
   scratch_.clear();
 }
 
-SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
+const SdlRenderBackend::Uploaded* SdlRenderBackend::textureFor(
+    const std::shared_ptr<Texture>& tex) {
   auto it = textures_.find(tex->id());
   if (it != textures_.end()) {
     Uploaded& up = it->second;
@@ -108,8 +125,9 @@ SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
         log("Renderer: cannot upload a ", tex->width(), "x", tex->height(),
             " texture again: ", SDL_GetError());
       up.revision = tex->revision();
+      up.opaque = false;  // a page being written is not looked over again
     }
-    return up.texture;
+    return &up;
   }
   const std::vector<uint8_t>& pixels = tex->pixels();
   if (tex->isReleased()) return nullptr;  // its file no longer reads
@@ -127,12 +145,12 @@ SDL_Texture* SdlRenderBackend::textureFor(const std::shared_ptr<Texture>& tex) {
   }
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  textures_[tex->id()] = {tex, t, tex->revision()};
+  const Uploaded& up = textures_[tex->id()] = {tex, t, tex->revision(), everyPixelOpaque(pixels)};
   if (pixels_ == Pixels::DropOnceUploaded) {
     tex->dropPixels();
     droppedThisFrame_ = true;
   }
-  return t;
+  return &up;
 }
 
 void SdlRenderBackend::begin(int /*width*/, int /*height*/, const Color& clear) {
@@ -154,12 +172,13 @@ void SdlRenderBackend::begin(int /*width*/, int /*height*/, const Color& clear) 
 
 void SdlRenderBackend::draw(const DrawCommand& cmd) {
   if (cmd.vertices.empty()) return;
-  SDL_Texture* tex = nullptr;
+  const Uploaded* up = nullptr;
   if (cmd.texture) {
     if (cmd.texture->isReleased()) return;
-    tex = textureFor(cmd.texture);
-    if (!tex) return;
+    up = textureFor(cmd.texture);
+    if (!up) return;
   }
+  SDL_Texture* tex = up ? up->texture : nullptr;
   int x0 = static_cast<int>(std::floor(cmd.clip.xMin)),
       y0 = static_cast<int>(std::floor(cmd.clip.yMin));
   int x1 = static_cast<int>(std::ceil(cmd.clip.xMax)),
@@ -167,7 +186,9 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
 
-  SDL_BlendMode blend = sdlBlend(cmd.blend);
+  // The background fills the window every frame: unblended, it costs the rasterizer far less.
+  SDL_BlendMode blend =
+      replacesBelow(cmd, up && up->opaque) ? SDL_BLENDMODE_NONE : sdlBlend(cmd.blend);
   float opacity = 1;
   if (!supports(blend)) {
     // Software renderers know only the fixed modes: take the nearest one. A pass that only lowers

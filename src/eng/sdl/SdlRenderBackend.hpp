@@ -1,6 +1,7 @@
 #pragma once
 // Draws render commands on an SDL renderer with SDL_RenderGeometry, consecutive commands of one
-// texture, blend and clip in one call. Textures are uploaded on first
+// texture, blend and clip in one call; an opaque picture laid fully opaque goes without blending.
+// Textures are uploaded on first
 // use, again when their pixels changed since, and dropped when their texture object is gone. A
 // window's backend also lets each texture read from a file drop its memory copy once uploaded
 // (the renderer holds the picture); one that renders a single picture (a screenshot) leaves them,
@@ -33,6 +34,7 @@ class SdlRenderBackend : public RenderBackend {
     std::weak_ptr<Texture> owner;
     SDL_Texture* texture;
     uint64_t revision;  // of the pixels uploaded
+    bool opaque;        // every pixel uploaded has alpha 255
   };
   // What consecutive draws share to go out as one SDL_RenderGeometry call.
   struct Batch {
@@ -44,7 +46,7 @@ class SdlRenderBackend : public RenderBackend {
              clip.w == o.clip.w && clip.h == o.clip.h;
     }
   };
-  SDL_Texture* textureFor(const std::shared_ptr<Texture>& texture);
+  const Uploaded* textureFor(const std::shared_ptr<Texture>& texture);
   SDL_BlendMode sdlBlend(const BlendMode& mode);
   // The renderer draws with the mode (the fixed ones always; custom ones asked once each).
   bool supports(SDL_BlendMode mode);

@@ -122,6 +122,30 @@ TEST_F(SdlRenderBackendTest, AWindowBackendDropsFilePixelsOnceUploadedAndTheyRea
   EXPECT_TRUE(made->hasPixelsInMemory());
 }
 
+// An opaque picture laid fully opaque replaces what is below (the window draws it unblended); a
+// translucent prop or a picture with a transparent pixel still blends.
+TEST_F(SdlRenderBackendTest, OnlyAFullyOpaqueDrawReplacesWhatIsBelow) {
+  const uint8_t kBlue[4] = {0, 0, 255, 255};
+  const uint8_t kClearRed[4] = {255, 0, 0, 0};
+  auto blue = eng::Texture::load(writePng("blue.png", 2, kBlue));
+  auto red = eng::Texture::load(writePng("red.png", 2, kRed));
+  auto clear = eng::Texture::load(writePng("clear.png", 2, kClearRed));
+  ASSERT_TRUE(blue && red && clear);
+  UploadingBackend window(40, 20);
+  show(blue);
+  auto top = show(red);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 0, 0));
+  top->setColor({1, 1, 1, 0.5});
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(128, 0, 127)) << "half over the blue";
+  layer->clear();
+  show(blue);
+  show(clear);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255)) << "the blue shows through";
+}
+
 // Pixels written into a texture made in memory after its upload go up again before it next draws;
 // a texture read from a file, whose pixels a window's backend drops, takes no writes.
 TEST_F(SdlRenderBackendTest, PixelsWrittenAfterTheUploadAreUploadedAgain) {

@@ -3,41 +3,40 @@
 namespace eng {
 namespace {
 
-// Turns a prop's model-space triangles into window-space draw commands.
+// Turns a prop's model-space triangles into window-space draw commands. The command is the
+// layer's one, reused from draw to draw (its layer, prop and clip already set), so a frame does not
+// allocate a vertex list per draw.
 class PropSink : public DrawSink {
  public:
-  PropSink(RenderBackend& backend, DrawCommand& proto, const Affine& toWnd)
-      : backend_(backend), proto_(proto), toWnd_(toWnd) {}
+  PropSink(RenderBackend& backend, DrawCommand& cmd, const Affine& toWnd)
+      : backend_(backend), cmd_(cmd), blend_(cmd.blend), toWnd_(toWnd) {}
 
   void triangles(const std::shared_ptr<Texture>& texture,
                  std::span<const Vertex> vertices) override {
     if (vertices.size() < 3) return;
     if (texture && texture->isReleased()) return;
-    DrawCommand cmd;
-    cmd.layer = proto_.layer;
-    cmd.prop = proto_.prop;
+    DrawCommand& cmd = cmd_;
     cmd.texture = texture;
-    cmd.clip = proto_.clip;
-    cmd.blend = proto_.blend;
     bool premul = texture && texture->premultiplied();
-    if (premul && cmd.blend == BlendMode::normal()) cmd.blend = BlendMode::premultiplied();
+    cmd.blend = premul && blend_ == BlendMode::normal() ? BlendMode::premultiplied() : blend_;
     size_t n = vertices.size() - vertices.size() % 3;
-    cmd.vertices.reserve(n);
+    cmd.vertices.resize(n);
     for (size_t i = 0; i < n; ++i) {
-      Vertex v = vertices[i];
+      Vertex& v = cmd.vertices[i];
+      v = vertices[i];
       Vec2 p = toWnd_.apply(v.x, v.y);
       v.x = p.x;
       v.y = p.y;
       if (premul)
         v.color = {v.color.r * v.color.a, v.color.g * v.color.a, v.color.b * v.color.a, v.color.a};
-      cmd.vertices.push_back(v);
     }
     backend_.draw(cmd);
   }
 
  private:
   RenderBackend& backend_;
-  DrawCommand& proto_;
+  DrawCommand& cmd_;
+  BlendMode blend_;
   Affine toWnd_;
 };
 
@@ -64,20 +63,20 @@ void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend) {
   Rect layerClip = layer->clipRect();
   Color layerColor = layer->worldColor().clamped();
   Affine worldToWnd = layer->worldToWndTransform();
+  DrawCommand cmd;
+  cmd.layer = layer;
   for (auto& prop : layer->sortedProps()) {
     if (!prop->visible()) continue;
-    DrawCommand proto;
-    proto.layer = layer;
-    proto.prop = prop;
-    proto.blend = prop->blendMode();
-    proto.clip = layerClip;
+    cmd.prop = prop;
+    cmd.blend = prop->blendMode();
+    cmd.clip = layerClip;
     if (auto& scissor = prop->scissorRect()) {
       auto clip = worldToWnd.applyBounds(scissor->rect.normalized()).intersected(layerClip);
       if (!clip) continue;
-      proto.clip = *clip;
+      cmd.clip = *clip;
     }
     Color color = prop->worldColor().clamped() * layerColor;
-    PropSink sink(backend, proto, worldToWnd * prop->worldTransform());
+    PropSink sink(backend, cmd, worldToWnd * prop->worldTransform());
     prop->drawContent(color, sink);
   }
 }

@@ -39,8 +39,10 @@ SDL_BlendFactor factor(BlendFactor f) {
   return SDL_BLENDFACTOR_ONE;
 }
 
+// Rounds half up, as lround does for these non-negative values, without its library call: four
+// per vertex add up in a frame.
 Uint8 byte(double v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
 }
 // SDL_RenderGeometry draws nothing at all when any coordinate lies outside [0, 1].
 float uv(double v) {

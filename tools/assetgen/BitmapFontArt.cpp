@@ -105,14 +105,31 @@ void writeBitmapFont(const std::string& root, const BitmapFontSpec& spec) {
   TTF_Font* font =
       TTF_OpenFont(spec.source.c_str(), static_cast<int>(spec.pixels * spec.ink + 0.5));
   if (!font) throw std::runtime_error("cannot open font " + spec.source + ": " + TTF_GetError());
-  Canvas page(spec.pageW, spec.pageH, 1.0);
-  std::string chars;
-  int penX = 1, penY = 1, rowH = 0;
+  struct Drawn {
+    uint32_t cp;
+    int advance;
+    GlyphPicture picture;
+  };
+  std::vector<Drawn> glyphs;
   for (char ch : spec.chars) {
     const auto cp = static_cast<uint32_t>(static_cast<unsigned char>(ch));
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance);
-    GlyphPicture g = ch == ' ' ? GlyphPicture{} : renderGlyph(font, cp, spec.rim);
+    glyphs.push_back({cp, advance, ch == ' ' ? GlyphPicture{} : renderGlyph(font, cp, spec.rim)});
+  }
+  const int lineHeight = TTF_FontHeight(font);
+  // The digits stand in the middle of the line, so a number centred in its box is centred in the
+  // bar behind it (the face leaves room for descenders below them).
+  int lift = 0;
+  for (const Drawn& d : glyphs)
+    if (d.cp == '0' && d.picture.h > 0) lift = (lineHeight - d.picture.h) / 2 - d.picture.yoffset;
+  const int base = TTF_FontAscent(font) + lift;
+
+  Canvas page(spec.pageW, spec.pageH, 1.0);
+  std::string chars;
+  int penX = 1, penY = 1, rowH = 0;
+  for (const Drawn& d : glyphs) {
+    const GlyphPicture& g = d.picture;
     if (g.w > 0) {
       if (penX + g.w + 1 > spec.pageW) {
         penX = 1;
@@ -131,8 +148,8 @@ void writeBitmapFont(const std::string& root, const BitmapFontSpec& spec) {
     std::snprintf(line, sizeof line,
                   "char id=%u x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d "
                   "page=0 chnl=15\n",
-                  cp, g.w > 0 ? penX : 0, g.w > 0 ? penY : 0, g.w, g.h, g.xoffset, g.yoffset,
-                  advance);
+                  d.cp, g.w > 0 ? penX : 0, g.w > 0 ? penY : 0, g.w, g.h, g.xoffset,
+                  g.yoffset + lift, d.advance);
     chars += line;
     if (g.w > 0) {
       penX += g.w + 1;
@@ -151,7 +168,6 @@ void writeBitmapFont(const std::string& root, const BitmapFontSpec& spec) {
                   " amount=" + std::to_string(amount) + "\n";
       ++kerningCount;
     }
-  const int lineHeight = TTF_FontHeight(font), base = TTF_FontAscent(font);
   TTF_CloseFont(font);
 
   const std::string descriptor = root + "/" + spec.descriptor;

@@ -6,6 +6,7 @@
 #include "Palette.hpp"
 #include "PieceArt.hpp"
 #include "TextRenderer.hpp"
+#include "play/hud/ScorePanel.hpp"
 
 namespace assetgen {
 
@@ -41,10 +42,12 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
            k.box);
     return true;
   }
-  // The slider game writes its level number in dark blue: its level bar is light.
+  // The two bars are one panel 48 high, the score's where its text stands. The slider game writes
+  // its level number in dark blue: its level bar is light.
   if (k.is("SCORE-LEVEL-BAR.png") || k.is("LEVEL-BAR.png")) {
-    const bool light = k.slider && k.is("LEVEL-BAR.png");
-    panel(c, k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 4, 20, light ? hex(0xc9d6ff) : kPanel);
+    const bool score = k.is("SCORE-LEVEL-BAR.png"), light = k.slider && !score;
+    const double cy = k.H / 2 + (score ? 2 * play::scorePanelDrop(k.slider) : 0);
+    panel(c, k.W / 2, cy, k.W / 2 - 3, 24, 20, light ? hex(0xc9d6ff) : kPanel);
     return true;
   }
   // The level clock is a half dial: the hand turns about the middle of its bottom edge (in the
@@ -105,12 +108,14 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
     }
     return true;
   }
-  if (k.is("CLOCK-SCORE-PANIC.png")) {  // the counters' pill: icon at the left, number beside
+  // The counters' and the zen time's pill: a dark window as high as the zen time's digits, also
+  // on the phones' lowered pill; a counter's icon stands on its left end, its number beside.
+  if (k.is("CLOCK-SCORE-PANIC.png")) {
     c.fill(roundRect(k.W / 2, k.H / 2 + 2, k.W / 2 - 3, k.H / 2 - 5, k.H / 2 - 5),
            withAlpha(kInk, 0.6), k.box);
     c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 3, k.H / 2 - 5, k.H / 2 - 5),
            vertical(shade(hex(0xc0392b), 1.2), shade(hex(0xc0392b), 0.55), 4, k.H - 4), k.box);
-    c.fill(roundRect(k.W / 2 + 14, k.H / 2, k.W / 2 - 30, k.H / 2 - 14, k.H / 2 - 14),
+    c.fill(roundRect(k.W / 2, k.H / 2, k.W / 2 - 18, k.H / 2 - 8, k.H / 2 - 8),
            withAlpha(kInk, 0.55), k.box);
     return true;
   }
@@ -120,7 +125,7 @@ bool drawHudFrame(Canvas& c, const FrameContext& k) {
                                                : "SCORE PANIC";
     Rgba col = k.is("ARCADE-MODE.png") ? kCyan : k.is("ZEN-MODE.png") ? kGreen : kFire;
     drawButton(c, k.W, k.H, "", shade(col, 0.7), false);
-    drawText(c, text, Face::Title, k.W / 2, k.H / 2 + 1, 32, kWhite, k.W - 28);
+    drawText(c, text, Face::Title, k.W / 2, k.H / 2 + 1, 38, kWhite, k.W - 24);
     return true;
   }
   if (k.is("STAR.png")) {

@@ -68,8 +68,10 @@ inline std::vector<FrameSpec> gameFrames() {
   add("PROGRESS-BAR.png", 360, 40);
   add("PROGRESS-BAR-POINT.png", 344, 24);
   add("PROGRESS-BAR-POINT-1.png", 36, 36);
-  add("SCORE-LEVEL-BAR.png", 204, 56);
-  add("LEVEL-BAR.png", 204, 56);
+  // The score bar's panel stands off its frame's centre (under the score text); trimmed, the
+  // frame is no larger than its panel.
+  f.push_back({"SCORE-LEVEL-BAR.png", 168, 100, true});
+  add("LEVEL-BAR.png", 168, 56);
   add("CLOCK.png", 156, 88);
   add("CLOCK-NEEDLE.png", 16, 136);
   add("CLOCK-BLEND.png", 156, 88);
@@ -357,9 +359,10 @@ inline std::vector<BitmapFontSpec> bitmapFonts() {
   std::string ascii;
   for (char c = ' '; c <= '~'; ++c)
     ascii += c;
-  // The ink of the TrueType face it stands for, so the score reads as large as the level beside it.
+  // Digits as tall as most of the score bar at the score's given text sizes.
   return {{kScoreFont, "score-digits_0.png", "Score Digits",
-           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 48, 2, 640, 320, ascii, 1.3}};
+           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", 48, 2, 1024, 512, ascii,
+           1.8}};
 }
 
 inline constexpr const char* kSoundDir = "audio/";

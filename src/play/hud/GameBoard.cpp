@@ -148,7 +148,7 @@ void GameBoard::buildScoreAndLevel() {
                      .height = layout_.TEXT_SCORE_SIZE_H});
   scoreText->setLoc(layout_.TEXT_SCORE_POS_X, layout_.TEXT_SCORE_POS_Y);
   scoreText->setPriority(HUD_TEXT_LAYER);
-  scoreText->setRot(-20);
+  // Upright: turned, a score of five digits or more would rise out of its bar at both ends.
   scoreText->fixScale();
 
   levelText = label({.text = "0",
@@ -203,7 +203,9 @@ void GameBoard::setGameMode(base::GameMode mode) {
 std::tuple<std::shared_ptr<fl::Sprite>, std::shared_ptr<fl::Sprite>, std::shared_ptr<fl::TextLabel>>
 GameBoard::buildCounter(const CounterDef& def) {
   auto bg = frame("CLOCK-SCORE-PANIC.png", layer, def.bgPos.x, def.bgPos.y, std::nullopt);
-  if (isPhoneView()) bg->setScale(0.9, 1);
+  // The pill's window is as high as the zen time's digits; a counter's smaller number takes a
+  // lower pill, so it fills most of the window.
+  bg->setScale(isPhoneView() ? 0.9 : 1, 0.8);
   auto icon = frame(def.iconFrame, layer, def.iconPos.x, def.iconPos.y, std::nullopt);
   icon->setScale(def.iconScale, def.iconScale);
   const double size = layout_.SCORE_PANIC_ATTACK_SCORE_FONT_SIZE;
@@ -251,8 +253,8 @@ void GameBoard::createTimeText() {
   if (timeText || !layer) return;
   timeBg = frame("CLOCK-SCORE-PANIC.png", layer, layout_.TEXT_TIMER_BG_POS_X,
                  layout_.TEXT_TIMER_BG_POS_Y, HUD_TIME_BG_LAYER);
-  // The phones' time stands 10 units below the top edge: a lower box keeps inside the view.
-  if (isPhoneView()) timeBg->setScale(1, 0.7);
+  // The phones' time stands near the top edge: a lower pill keeps inside the view.
+  if (isPhoneView()) timeBg->setScale(1, 0.8);
   timeText = label({.text = "00:00:00",
                     .size = layout_.TEXT_LEVEL_FONT_SIZE,
                     .width = layout_.TEXT_LEVEL_SIZE_W,

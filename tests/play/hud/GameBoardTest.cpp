@@ -18,7 +18,8 @@ TEST_F(HudTest, SetUpBuildsTheScreenAroundTheBoard) {
   start(GAME_MODE_ARCADE);
   auto& h = hud();
   EXPECT_EQ(h.scoreText->getText(), "0");
-  EXPECT_EQ(h.scoreText->rot().z, -20);
+  EXPECT_EQ(h.scoreText->rot().z, 0) << "upright, so a long score stays in its bar";
+  EXPECT_EQ(h.levelText->rot().z, -20);
   EXPECT_EQ(h.scoreText->priority(), play::HUD_TEXT_LAYER);
   EXPECT_TRUE(onLayer(h.scoreLevelBar, play.hud));
   EXPECT_EQ(h.mainMenuButton->getLayer(), play.control);

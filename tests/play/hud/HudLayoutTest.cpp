@@ -1,5 +1,6 @@
 // The HUD's layout tables: the rows that carry a rule, for every device class of both games.
 #include "play/hud/HudLayout.hpp"
+#include "play/hud/ScorePanel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,17 @@ struct Row {
       comboFont, counterFont, timerY, meterX, meterY, barY;
 };
 
-// barY: the score-level bar's y where a rule fixes it (0: the implementer's value).
+// barY: the score-level bar's y where a rule fixes it (0: the implementer's value). The small
+// phones' zen time stands at -225, a little lower than the rule's -230, to keep inside the view.
 const Row kRows[] = {
     {base::DeviceFamily::Tablet, true, -296, -406, 335, -464, -260, -328, 20, 60, 600, 200, 20, 20,
      -450, -120, -480, 0},
     {base::DeviceFamily::Tablet, false, -298, -406, 335, -464, -250, -330, 20, 60, 600, 200, 20, 20,
      -450, -120, -480, 0},
     {base::DeviceFamily::Phone, true, -149, -195, 140, -220, -115, -164, 13, 30, 300, 50, 10, 10,
-     -230, -65, -225, -174},
+     -225, -65, -225, -174},
     {base::DeviceFamily::Phone, false, -150, -195, 140, -220, -110, -160, 10, 30, 300, 50, 10, 10,
-     -230, -65, -225, -154},
+     -225, -65, -225, -154},
     {base::DeviceFamily::TallPhone, true, -149, -210, 140, -262, -115, -179, 13, 30, 300, 50, 10,
      10, -260, -65, -260, -190},
     {base::DeviceFamily::TallPhone, false, -150, -210, 140, -262, -110, -185, 10, 30, 300, 50, 10,
@@ -114,6 +116,26 @@ TEST(HudLayout, EveryPositionLiesOnScreen) {
         EXPECT_LT(std::abs(p[1]), w.halfH);
         EXPECT_LT(p[1], 0) << "the HUD stands above the board's middle";
       }
+    }
+}
+
+// Each number stands in the middle of its bar: the score over its panel (which the art puts off
+// its frame's centre to meet the phones' fixed positions), the level at its bar's centre.
+TEST(HudLayout, NumbersStandInTheMiddleOfTheirBars) {
+  for (base::DeviceFamily f : {base::DeviceFamily::Tablet, base::DeviceFamily::Phone,
+                               base::DeviceFamily::TallPhone, base::DeviceFamily::Wide})
+    for (bool slider : {true, false}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "family " << static_cast<int>(f) << (slider ? " slider" : " match"));
+      const HudLayout l = hudLayoutFor(slider, f);
+      const double units = base::isPhoneFamily(f) ? 1 : 2;
+      EXPECT_EQ(l.TEXT_SCORE_POS_X, l.SCORE_LEVEL_BAR_POS_X);
+      EXPECT_NEAR(l.TEXT_SCORE_POS_Y,
+                  l.SCORE_LEVEL_BAR_POS_Y + units * play::scorePanelDrop(slider), 0.5);
+      EXPECT_EQ(l.TEXT_LEVEL_POS_X, l.LEVEL_BAR_POS_X);
+      // The level's line a little low, as its face's digits stand high in it.
+      EXPECT_NEAR(l.TEXT_LEVEL_POS_Y, l.LEVEL_BAR_POS_Y + 0.1 * l.TEXT_LEVEL_FONT_SIZE,
+                  0.05 * l.TEXT_LEVEL_FONT_SIZE);
     }
 }
 

@@ -156,13 +156,14 @@ TEST(ScreenshotToolAudit, AnswersByTheFindings) {
   std::ostringstream out, err;
   EXPECT_EQ(runScreenshotTool({"--audit", "--scene", "menu", "--seconds", "2"}, out, err), 0);
   EXPECT_EQ(out.str(), "");
-  // A view smaller than any phone shrinks the smallest phone's picture: its score is under 9
+  // A view smaller than any phone shrinks the smallest phone's picture: its rock counter is under 9
   // pixels.
   EXPECT_EQ(runScreenshotTool({"--audit", "--scene", "play", "--os", "iOS", "--screen", "240x360",
                                "--seconds", "2"},
                               out, err),
             1);
-  EXPECT_NE(out.str().find("play iOS 240x360 small-text: \"0\" ["), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("play iOS 240x360 small-text: \"15\" ["), std::string::npos)
+      << out.str();
   EXPECT_EQ(runScreenshotTool({"--audit", "--sheet"}, out, err), 2);
 }
 

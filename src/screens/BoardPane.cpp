@@ -8,8 +8,7 @@
 
 namespace screens {
 
-PixelRect boardPaneOnScreen(const eng::Layer& layer, double x, double y, double sx, double sy,
-                            double margin) {
+PixelRect boardOnScreen(const eng::Layer& layer, double x, double y, double sx, double sy) {
   const eng::Affine toWindow = layer.localTransform() * layer.viewport()->transform();
   auto board = shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId());
   board->setScale(sx, sy);
@@ -17,8 +16,10 @@ PixelRect boardPaneOnScreen(const eng::Layer& layer, double x, double y, double 
   const double h = board->getHeight() * std::abs(board->scl().y);
   const eng::Vec2 a = toWindow.apply(x - w / 2, y - h / 2);
   const eng::Vec2 b = toWindow.apply(x + w / 2, y + h / 2);
-  const PixelRect drawn{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                        std::max(a.y, b.y)};
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+PixelRect paneOf(const PixelRect& drawn, double margin) {
   const double across = drawn.width() * (kBoardRimAcross + margin);
   const double down = drawn.height() * kBoardRimDown + drawn.width() * margin;
   return {drawn.x0 + across, drawn.y0 + down, drawn.x1 - across, drawn.y1 - down};

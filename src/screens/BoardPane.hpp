@@ -17,12 +17,12 @@ struct PixelRect {
 inline constexpr double kBoardRimAcross = 6.0 / 488;
 inline constexpr double kBoardRimDown = 20.0 / 450;
 
-// The pane of "DIALOG-BOARD.png" centred at (x, y) with scale (sx, sy) on `layer`, in window
-// pixels, each side moved in by `margin` of the board's drawn width. The layer's own transform
-// counts, its scene's does not: a scene opening with a pop-in is scaled down while it is built,
-// and the window must stand where the board stands at rest.
-PixelRect boardPaneOnScreen(const eng::Layer& layer, double x, double y, double sx, double sy,
-                            double margin);
+// "DIALOG-BOARD.png" centred at (x, y) with scale (sx, sy) on `layer`, as drawn, in window
+// pixels. The layer's own transform counts, its scene's does not: a scene opening with a pop-in
+// is scaled down while it is built, and the window must stand where the board stands at rest.
+PixelRect boardOnScreen(const eng::Layer& layer, double x, double y, double sx, double sy);
+// The pane of a board drawn at `board`, each side moved in by `margin` of the board's width.
+PixelRect paneOf(const PixelRect& board, double margin);
 
 // The part of `window` inside `pane`.
 PixelRect clampInto(const PixelRect& window, const PixelRect& pane);

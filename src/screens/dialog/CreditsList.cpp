@@ -97,12 +97,16 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
   const double drawn = atTwo ? G : 1;
   const PixelRect window{placeX, placeY, placeX + layerW * drawn, placeY + layerH * drawn};
   const DialogLayout& L = dialogLayout();
-  const auto board = dialogLayerOf(*scene);
-  const PixelRect fitted =
-      board
-          ? clampInto(window, boardPaneOnScreen(*board, L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y,
-                                                1, kCreditsBoardScaleY, kCreditsPaneMargin))
-          : window;
+  const auto layer = dialogLayerOf(*scene);
+  PixelRect fitted = window;
+  if (layer) {
+    const PixelRect board =
+        boardOnScreen(*layer, L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y, 1, kCreditsBoardScaleY);
+    fitted = clampInto(window, paneOf(board, kCreditsPaneMargin));
+    // Text scrolling out at the top is cut clear of the board's title.
+    fitted.y0 =
+        std::min(fitted.y1, std::max(fitted.y0, board.y0 + kCreditsTitleRoom * board.height()));
+  }
   const double kx = fitted.width() / window.width(), ky = fitted.height() / window.height();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});

@@ -38,13 +38,15 @@ struct CreditsList {
 inline constexpr double kCreditsBoardScaleY = 1.1;
 // The list window keeps this part of the board's width clear of the rim on every side.
 inline constexpr double kCreditsPaneMargin = 0.02;
+// The board's title takes this part of its height from the top, clear of the list window.
+inline constexpr double kCreditsTitleRoom = 0.16;
 // The credits' texts read larger than a dialog's body text: they are a list of names and
 // addresses in condensed capitals.
 inline constexpr double kCreditsTextScale = 1.3;
 inline constexpr double kCreditsTextWidening = 1.1;
 // The engine's logo spans this part of the window's width.
 inline constexpr double kCreditsLogoSpan = 0.5;
-inline constexpr eng::Color kCreditsThumbColor{0.271, 0, 0.98, 0.55};
+inline constexpr eng::Color kCreditsThumbColor{0.271, 0, 0.98, 0.45};
 
 // Builds the list for the dialog scene; texts are textWidth wide. The view's layer is not yet a
 // front layer.

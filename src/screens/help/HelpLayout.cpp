@@ -36,7 +36,7 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
   l.bodyTextSize = kHelpBodyScale * row.textSize;
   l.closeButton = row.closeButton;
   l.padding = row.padding;
-  l.textWidth = 0.95 * row.scrollWidth;
+  l.textWidth = kHelpTextSpan * row.scrollWidth;
   // A downscaled Android phone draws its layers at twice the size, so its list and window keep
   // the design size and the window shrinks by the global scale instead.
   const bool downscale = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;

@@ -37,7 +37,10 @@ HelpLayout helpLayout();
 // lines still fits the board's width.
 inline constexpr double kHelpBodyScale = 0.7;
 // The list window keeps this part of the board's width clear of the rim on every side.
-inline constexpr double kHelpPaneMargin = 0.035;
+inline constexpr double kHelpPaneMargin = 0.03;
+// The texts span this part of the list's width, centred: the margin at the right holds the
+// scroll thumb clear of the text.
+inline constexpr double kHelpTextSpan = 0.9;
 
 // The layout with its list window moved into the board's pane (in window pixels) where the row
 // runs past it: the list and its texts narrow and shorten with the window.

@@ -46,8 +46,9 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
       shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), boardView_->layer());
   board_->setScale(kHelpBoardScaleX, kHelpBoardScaleY);
   boardView_->layer()->fixScale();
-  layout_ = fittedToPane(layout_, boardPaneOnScreen(*boardView_->layer(), 0, 0, kHelpBoardScaleX,
-                                                    kHelpBoardScaleY, kHelpPaneMargin));
+  layout_ = fittedToPane(
+      layout_, paneOf(boardOnScreen(*boardView_->layer(), 0, 0, kHelpBoardScaleX, kHelpBoardScaleY),
+                      kHelpPaneMargin));
 
   scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
   const auto& window = scrollView_->layer();
@@ -57,10 +58,10 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
   window->fixScale(true);
 
   createHelpChildren();
-  // The thumb stands in the margin the texts (0.95 of the list's width) leave at its right.
-  const double margin = 0.025 * layout_.scrollWidth;
+  // The thumb stands in the margin the texts leave at the list's right.
+  const double margin = (1 - kHelpTextSpan) / 2 * layout_.scrollWidth;
   thumb_ =
-      ScrollThumb::attach(scrollView_, scroller_, HELP_THUMB_COLOR, 0.45 * margin, 0.25 * margin);
+      ScrollThumb::attach(scrollView_, scroller_, HELP_THUMB_COLOR, 0.3 * margin, 0.3 * margin);
 
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
   topLayer_->fixScale();

@@ -27,7 +27,7 @@ inline constexpr eng::Color HELP_TITLE_COLOR{0.271, 0, 0.98, 1};
 inline constexpr const char* HELP_TEXT_FONT = "arial-rounded";
 // A deep ink for the long texts: the titles' violet would glare over paragraphs.
 inline constexpr eng::Color HELP_TEXT_COLOR{0.18, 0.16, 0.36, 1};
-inline constexpr eng::Color HELP_THUMB_COLOR{0.271, 0, 0.98, 0.55};
+inline constexpr eng::Color HELP_THUMB_COLOR{0.271, 0, 0.98, 0.45};
 // Text sizes of blank room under each text.
 inline constexpr double kHelpSectionSpace = 1.4;
 inline constexpr double kHelpBoardScaleX = 1.3;

@@ -13,7 +13,8 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// The board art's rim as fractions of its frame: its sides and its top and bottom.
+// The board art's rim (the asset generator's dialog board) as fractions of its frame: its sides
+// and its top and bottom. They follow that art.
 inline constexpr double kBoardRimAcross = 6.0 / 488;
 inline constexpr double kBoardRimDown = 20.0 / 450;
 

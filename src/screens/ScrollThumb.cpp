@@ -22,14 +22,11 @@ std::shared_ptr<fl::Graphics> bar(const std::shared_ptr<fl::Layer>& layer) {
 
 std::shared_ptr<ScrollThumb> ScrollThumb::attach(const std::shared_ptr<fl::View>& view,
                                                  const std::shared_ptr<fl::Scroller>& list,
-                                                 const eng::Color& colour, double width,
-                                                 double inset) {
+                                                 const Look& look) {
   auto t = std::make_shared<ScrollThumb>();
   t->view_ = view;
   t->list_ = list;
-  t->colour_ = colour;
-  t->width_ = width;
-  t->inset_ = inset;
+  t->look_ = look;
   t->track_ = bar(view->layer());
   t->thumb_ = bar(view->layer());
   t->follow();
@@ -49,8 +46,8 @@ ScrollThumb::Place ScrollThumb::place() const {
   const fl::ScrollBounds bounds = list->scrollBoundaries();
   const double range = std::max(0.0, bounds.maxY - bounds.minY);
   Place p;
-  p.trackTop = inset_;
-  p.trackLength = std::max(0.0, windowH - 2 * inset_);
+  p.trackTop = look_.ends;
+  p.trackLength = std::max(0.0, windowH - 2 * look_.ends);
   if (range <= 0 || windowH <= 0) return p;
   // The list stands at maxY at its top and at minY at its end.
   const double done = std::clamp((bounds.maxY - list->loc().y) / range, 0.0, 1.0);
@@ -72,15 +69,15 @@ bool ScrollThumb::follow() {
   shownLength_ = p.thumbLength;
   // The window's world has its origin at the window's centre, y down.
   const auto& viewport = *view->layer()->viewport();
-  const double x = std::abs(viewport.spanX) / 2 - inset_ - width_ / 2;
+  const double w = look_.width, r = w / 2;
+  const double x = std::abs(viewport.spanX) / 2 - look_.side - r;
   const double top = -std::abs(viewport.spanY) / 2;
-  const double r = width_ / 2;
   auto draw = [&](fl::Graphics& g, double from, double length, double alpha) {
-    g.setSize(width_, length);
+    g.setSize(w, length);
     g.setLoc(x, top + from + length / 2);
     g.clear()
-        .setPenColor(colour_.r, colour_.g, colour_.b, colour_.a * alpha)
-        .fillRoundRect(0, 0, width_, length, r, r);
+        .setPenColor(look_.colour.r, look_.colour.g, look_.colour.b, look_.colour.a * alpha)
+        .fillRoundRect(0, 0, w, length, r, r);
   };
   draw(*track_, p.trackTop, p.trackLength, kTrackAlpha);
   draw(*thumb_, p.thumbTop, p.thumbLength, 1);

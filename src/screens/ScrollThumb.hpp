@@ -14,11 +14,15 @@ namespace screens {
 
 class ScrollThumb {
  public:
-  // The thumb in `colour`, its track fainter, `width` view units wide with its right side
-  // `inset` in from the view's right edge and its ends `inset` in from the view's top and bottom.
+  // Where it stands in its view, in view units: its width, its right side `side` in from the
+  // view's right edge and its ends `ends` in from the view's top and bottom.
+  struct Look {
+    eng::Color colour;  // the thumb's; its track is fainter
+    double width = 0, side = 0, ends = 0;
+  };
   static std::shared_ptr<ScrollThumb> attach(const std::shared_ptr<fl::View>& view,
                                              const std::shared_ptr<fl::Scroller>& list,
-                                             const eng::Color& colour, double width, double inset);
+                                             const Look& look);
   void dispose();
 
   // Where the thumb stands, down the view from its top: the track's top and length, the
@@ -35,8 +39,7 @@ class ScrollThumb {
 
   std::weak_ptr<fl::View> view_;
   std::weak_ptr<fl::Scroller> list_;
-  eng::Color colour_;
-  double width_ = 0, inset_ = 0;
+  Look look_;
   std::shared_ptr<fl::Graphics> track_, thumb_;
   double shownTop_ = -1, shownLength_ = -1;
   bool disposed_ = false;

@@ -187,8 +187,8 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
   for (const auto& button : links)
     button->setContainer(list.scroller);
   // The texts are centred well inside the window: the thumb has room at its right edge.
-  list.thumb = ScrollThumb::attach(list.view, list.scroller, kCreditsThumbColor, 0.012 * listW,
-                                   0.01 * listW);
+  list.thumb = ScrollThumb::attach(list.view, list.scroller,
+                                   {kCreditsThumbColor, 0.012 * listW, 0.01 * listW, 0.01 * listW});
   return list;
 }
 

@@ -60,8 +60,9 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
   createHelpChildren();
   // The thumb stands in the margin the texts leave at the list's right.
   const double margin = (1 - kHelpTextSpan) / 2 * layout_.scrollWidth;
-  thumb_ =
-      ScrollThumb::attach(scrollView_, scroller_, HELP_THUMB_COLOR, 0.3 * margin, 0.3 * margin);
+  // Near the window's edge, clear of the board's corner stars.
+  thumb_ = ScrollThumb::attach(scrollView_, scroller_,
+                               {HELP_THUMB_COLOR, 0.3 * margin, 0.1 * margin, 0.3 * margin});
 
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
   topLayer_->fixScale();

@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/StartUp.hpp"
 #include "app/StartupAssets.hpp"
 #include "common/StartTimings.hpp"
@@ -70,6 +74,12 @@ struct VideoSession {
 }  // namespace
 
 int runDesktopGame(const char* engineType, const char* gameName) {
+#if defined(__GLIBC__)
+  // Large blocks (a picture while it decodes, the GL driver's copy of a texture) get mappings of
+  // their own and go back to the system when freed. A fixed threshold keeps glibc from raising it
+  // after the first such free and then keeping those blocks in the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   VideoSession video;
   // The game's sound goes to SDL_mixer's device (silent, not an error, when there is none).
   eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);

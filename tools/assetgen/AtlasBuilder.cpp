@@ -96,7 +96,12 @@ std::vector<PackedFrame> packAtlas(const AtlasSpec& atlas) {
 void buildAtlas(const AtlasSpec& atlas, const std::vector<PackedFrame>& packed, const AssetSet& set,
                 const std::string& root) {
   const double s = set.scale;
-  const int W = scaledSize(atlas.width, s), H = scaledSize(atlas.height, s);
+  // The picture ends below the last shelf: rows no frame uses would cost texture memory for
+  // nothing (a frame's texture coordinates follow the height).
+  int usedHeight = 2;
+  for (const PackedFrame& p : packed)
+    usedHeight = std::max(usedHeight, p.y + ((p.keptH + kPadding + 1) & ~1));
+  const int W = scaledSize(atlas.width, s), H = scaledSize(std::min(usedHeight, atlas.height), s);
   Canvas image(W, H, s);
   eng::TTable frames;
   for (const PackedFrame& p : packed) {

@@ -15,15 +15,25 @@ namespace eng {
 namespace {
 constexpr int kMixChannels = 32;
 
-// A file is decoded on its first play (or question about its length), not when a sound names it:
-// a game names every sound it may play, and most are never heard in a given run.
+constexpr int kStreamChannel = -1;  // the voice plays on SDL_mixer's music stream
+// Tracks at least this long stream from their file rather than decoding whole: a minute of music
+// decoded is some 5 MiB, an effect of a second a few KiB.
+constexpr double kStreamSeconds = 15;
+
+// A file is opened on its first play (or question about its length), not when a sound names it:
+// a game names every sound it may play, and most are never heard in a given run. A long track
+// keeps its stream; a short one, or a long one while another holds the single stream, decodes
+// whole into a chunk.
 struct Clip {
   std::string path;
+  bool openTried = false;
+  Mix_Music* music = nullptr;
   bool decodeTried = false;
   Mix_Chunk* chunk = nullptr;
   double seconds = 0;
   ~Clip() {
     if (chunk) Mix_FreeChunk(chunk);  // halts the channels playing it
+    if (music) Mix_FreeMusic(music);  // halts the stream when it plays this one
   }
 };
 
@@ -40,6 +50,7 @@ class SdlMixerBackend final : public SoundBackend {
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
   ~SdlMixerBackend() override {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     clips_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -67,17 +78,21 @@ class SdlMixerBackend final : public SoundBackend {
   }
 
   double clipLength(int clip) const override {
-    const Clip* c = decoded(clip);
+    const Clip* c = opened(clip);
     return c ? c->seconds : 0;
   }
 
   int play(int clip, bool loop, double volume) override {
-    const Clip* c = decoded(clip);
+    Clip* c = opened(clip);
     if (!c) return 0;
-    int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
-    if (channel < 0) {
-      log("no free sound channel: ", Mix_GetError());
-      return 0;
+    int channel = kStreamChannel;
+    if (!(c->music && streamFree() && Mix_PlayMusic(c->music, loop ? -1 : 0) == 0)) {
+      if (!decoded(*c)) return 0;
+      channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
+      if (channel < 0) {
+        log("no free sound channel: ", Mix_GetError());
+        return 0;
+      }
     }
     int id = nextVoice_++;
     Voice v{clip, channel, loop, volume, SDL_GetTicks()};
@@ -91,12 +106,13 @@ class SdlMixerBackend final : public SoundBackend {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !owns(it->first, it->second) || it->second.paused == paused) return;
     Voice& v = it->second;
+    const bool stream = v.channel == kStreamChannel;
     if (paused) {
       v.pausedAt = SDL_GetTicks();
-      Mix_Pause(v.channel);
+      stream ? Mix_PauseMusic() : Mix_Pause(v.channel);
     } else {
       v.startedAt += SDL_GetTicks() - v.pausedAt;
-      Mix_Resume(v.channel);
+      stream ? Mix_ResumeMusic() : Mix_Resume(v.channel);
     }
     v.paused = paused;
   }
@@ -104,7 +120,7 @@ class SdlMixerBackend final : public SoundBackend {
   void stop(int voice) override {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    if (owns(it->first, it->second)) Mix_HaltChannel(it->second.channel);
+    if (owns(it->first, it->second)) halt(it->second);
     voices_.erase(it);
   }
 
@@ -119,12 +135,24 @@ class SdlMixerBackend final : public SoundBackend {
     auto it = voices_.find(voice);
     if (it == voices_.end() || it->second.loop == loop || !owns(it->first, it->second)) return;
     Voice& v = it->second;
-    uint32_t lengthMs = static_cast<uint32_t>(clips_[v.clip]->seconds * 1000);
-    if (loop) {
+    const Clip& clip = *clips_[v.clip];
+    uint32_t lengthMs = static_cast<uint32_t>(clip.seconds * 1000);
+    if (v.channel == kStreamChannel) {
+      // A stream's loop count is fixed when it starts: start it again where it is, with the new
+      // count (looping on, right after the start as usual, from the beginning).
+      const double at = loop ? 0 : (lengthMs > 0 ? elapsedMs(v) % lengthMs : 0) / 1000.0;
+      if (Mix_FadeInMusicPos(clip.music, loop ? -1 : 0, 0, at) != 0) return;
+      v.startedAt = SDL_GetTicks() - static_cast<uint32_t>(at * 1000);
+      if (v.paused) {
+        v.pausedAt = SDL_GetTicks();
+        Mix_PauseMusic();
+      }
+      applyVolume(v);
+    } else if (loop) {
       // A chunk's loop count is fixed when it starts: start it again from the beginning, looping.
       // Right after the start (the usual play-then-loop call) this cannot be heard.
       Mix_HaltChannel(v.channel);
-      int channel = Mix_PlayChannel(v.channel, clips_[v.clip]->chunk, -1);
+      int channel = Mix_PlayChannel(v.channel, clip.chunk, -1);
       if (channel < 0) return;
       v.startedAt = SDL_GetTicks();
       applyVolume(v);
@@ -161,23 +189,40 @@ class SdlMixerBackend final : public SoundBackend {
   }
 
  private:
-  // The clip with its chunk, decoding it on first need; null when unknown or it does not decode
-  // (logged once).
-  const Clip* decoded(int id) const {
+  // The clip with its length known, its stream open when it is long; null when unknown or it
+  // reads as no sound (logged once).
+  Clip* opened(int id) const {
     auto it = clips_.find(id);
     if (it == clips_.end()) return nullptr;
     Clip& clip = *it->second;
+    if (!clip.openTried) {
+      clip.openTried = true;
+      clip.music = Mix_LoadMUS(clip.path.c_str());
+      const double seconds = clip.music ? Mix_MusicDuration(clip.music) : -1;
+      if (seconds >= kStreamSeconds) {
+        clip.seconds = seconds;
+      } else {
+        if (clip.music) Mix_FreeMusic(clip.music);
+        clip.music = nullptr;
+        if (!decoded(clip)) return nullptr;
+      }
+    }
+    return clip.music || clip.chunk ? &clip : nullptr;
+  }
+
+  // Decodes the clip whole on first need (logged once when it does not decode).
+  bool decoded(Clip& clip) const {
     if (!clip.decodeTried) {
       clip.decodeTried = true;
       clip.chunk = Mix_LoadWAV(clip.path.c_str());
       if (!clip.chunk) {
         log("could not load sound ", clip.path, ": ", Mix_GetError());
-        return nullptr;
+        return false;
       }
       clip.seconds =
           frameBytes_ > 0 ? static_cast<double>(clip.chunk->alen) / frameBytes_ / frequency_ : 0;
     }
-    return clip.chunk ? &clip : nullptr;
+    return clip.chunk != nullptr;
   }
 
   struct Voice {
@@ -189,10 +234,25 @@ class SdlMixerBackend final : public SoundBackend {
     uint32_t pausedAt = 0;
     bool paused = false;
   };
-  // The voice still owns its channel (a channel is reused once its sound has ended).
+  // The voice still owns its channel (a channel, or the stream, is reused once its sound ended).
   bool owns(int id, const Voice& v) const {
     auto it = channelVoice_.find(v.channel);
-    return it != channelVoice_.end() && it->second == id && Mix_Playing(v.channel);
+    if (it == channelVoice_.end() || it->second != id) return false;
+    return v.channel == kStreamChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
+  }
+
+  bool streamFree() const {
+    auto it = channelVoice_.find(kStreamChannel);
+    if (it == channelVoice_.end()) return true;
+    auto v = voices_.find(it->second);
+    return v == voices_.end() || !owns(it->second, v->second);
+  }
+
+  static void halt(const Voice& v) {
+    if (v.channel == kStreamChannel)
+      Mix_HaltMusic();
+    else
+      Mix_HaltChannel(v.channel);
   }
 
   uint32_t elapsedMs(const Voice& v) const {
@@ -201,18 +261,22 @@ class SdlMixerBackend final : public SoundBackend {
 
   void applyVolume(const Voice& v) const {
     double volume = std::clamp(v.volume * overall_, 0.0, 1.0);
-    Mix_Volume(v.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    if (v.channel == kStreamChannel)
+      Mix_VolumeMusic(level);
+    else
+      Mix_Volume(v.channel, level);
   }
 
   std::map<int, std::unique_ptr<Clip>> clips_;
   std::map<int, Voice> voices_;
-  std::map<int, int> channelVoice_;  // channel -> voice that last started on it
+  std::map<int, int> channelVoice_;  // channel (or the stream) -> voice that last started on it
   double overall_ = 1;
   int nextClip_ = 1;
   int nextVoice_ = 1;
   int frequency_ = 44100;
-  int channels_ = 2;
-  int frameBytes_ = 4;
+  int channels_ = 1;
+  int frameBytes_ = 2;
 };
 
 }  // namespace
@@ -223,7 +287,9 @@ std::shared_ptr<SoundBackend> openSdlMixerBackend() {
     return nullptr;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Every sound of ours is mono: a mono device holds each decoded sound in half the memory, and
+  // SDL spreads it to both speakers.
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
     log("no audio device: ", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

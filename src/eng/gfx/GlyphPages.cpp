@@ -8,7 +8,8 @@ namespace eng {
 
 int GlyphPages::pageSizeFor(int glyphHeight) {
   const int wanted = 7 * (std::max(glyphHeight, 1) + 2 * kPadding);
-  return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(wanted, 64, 2048))));
+  return static_cast<int>(
+      std::bit_ceil(static_cast<unsigned>(std::clamp(wanted, 64, kMaxPageSize))));
 }
 
 std::optional<GlyphPages::Spot> GlyphPages::spotFor(int cellW, int cellH) const {

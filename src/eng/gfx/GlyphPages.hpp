@@ -18,8 +18,11 @@ class GlyphPages {
  public:
   static constexpr int kDefaultPageSize = 512;
   static constexpr int kPadding = 1;
+  static constexpr int kMaxPageSize = 512;
   // A page side (a power of two) with seven shelves of glyphs this tall, some seventy glyphs: a
-  // face's usual characters share one page, and no face holds a large page mostly empty.
+  // face's usual characters share one page, and no face holds a large page mostly empty. Large
+  // faces (a title, a board message: a few glyphs each) get fewer shelves on a page of at most
+  // kMaxPageSize, and a further page when they fill it.
   static int pageSizeFor(int glyphHeight);
 
   struct Placement {

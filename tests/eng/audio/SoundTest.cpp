@@ -193,4 +193,41 @@ TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
   std::filesystem::remove(wav);
 }
 
+// Long tracks stream, one at a time; a second long track at once (a cross-fade) plays decoded,
+// and the stream serves again once it is free.
+TEST(SoundDevice, LongTracksShareTheStreamAndOverlapDecoded) {
+  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
+  auto wav = (std::filesystem::temp_directory_path() /
+              ("vantor-track-test-" + std::to_string(::getpid()) + ".wav"))
+                 .string();
+  writeWav(wav, 22050 * 20);
+  auto& system = eng::SoundSystem::start(0.7);
+  if (system.isSilent()) GTEST_SKIP() << "no sound device";
+  auto first = eng::Sound::make(), second = eng::Sound::make();
+  ASSERT_TRUE(first->load(wav));
+  ASSERT_TRUE(second->load(wav));
+  EXPECT_NEAR(first->length(), 20.0, 0.05);
+  first->play();
+  first->setLooping(true);
+  second->play();
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_TRUE(second->isPlaying());
+  EXPECT_NEAR(second->length(), 20.0, 0.05);
+  first->pause();
+  EXPECT_TRUE(first->isPaused());
+  first->play();
+  EXPECT_TRUE(first->isPlaying()) << "resumed";
+  first->setVolume(0.2);
+  EXPECT_LT(first->position(), 20.0);
+  first->stop();
+  EXPECT_FALSE(first->isPlaying());
+  EXPECT_TRUE(second->isPlaying());
+  first->play();
+  EXPECT_TRUE(first->isPlaying());
+  first->stop();
+  second->stop();
+  EXPECT_FALSE(second->isPlaying());
+  std::filesystem::remove(wav);
+}
+
 }  // namespace

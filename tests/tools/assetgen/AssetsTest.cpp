@@ -74,10 +74,15 @@ class Assets : public ::testing::Test {
 };
 
 TEST_F(Assets, EveryAtlasImageHasItsSizeAndADescriptionOfEveryFrame) {
-  for (const AtlasSpec& a : atlases())
+  for (const AtlasSpec& a : atlases()) {
+    // The picture is as wide as the atlas and ends below its last shelf, at the same @2x height
+    // in every set.
+    const std::optional<Size> at2x = imageSize(root + "/" + a.base + "@2x" + a.imageExtension);
+    ASSERT_TRUE(at2x) << a.base;
+    EXPECT_LE(at2x->h, a.height) << a.base;
     for (const AssetSet& set : kAssetSets) {
       SCOPED_TRACE(a.base + set.suffix);
-      const int W = scaledSize(a.width, set.scale), H = scaledSize(a.height, set.scale);
+      const int W = scaledSize(a.width, set.scale), H = scaledSize(at2x->h, set.scale);
       expectImage(a.base + set.suffix + a.imageExtension, W, H);
       std::optional<eng::TValue> desc = description(a, set);
       ASSERT_TRUE(desc) << "the description does not read as a table";
@@ -115,6 +120,7 @@ TEST_F(Assets, EveryAtlasImageHasItsSizeAndADescriptionOfEveryFrame) {
         placed.push_back(px);
       }
     }
+  }
 }
 
 TEST_F(Assets, TheLargerSetSharesTheTextureCoordinatesOfTheTabletSet) {

@@ -4,6 +4,7 @@
 // with. Scenes open through the real scene manager; taps go in at a layer's world points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "RecordingGameHandler.hpp"
 #include "fl/display/Layer.hpp"
 #include "fl/display/Scene.hpp"
+#include "screens/BoardPane.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 #include "support/Harness.hpp"
 #include "support/TestDevice.hpp"
@@ -51,6 +53,15 @@ inline const TestDevice kScreenshotDevices[] = {{.name = "tablet", .width = 768,
                                                 {.name = "phone", .width = 640, .height = 960},
                                                 {.name = "wide", .width = 720, .height = 1280}};
 using ScreenshotCase = std::tuple<TestDevice, const char*>;  // device, game
+
+// The drawn rectangle of a prop of a layer, in window pixels.
+inline screens::PixelRect drawnRect(const eng::Layer& layer, const eng::Prop& prop) {
+  const auto b = prop.getBounds();
+  const eng::Vec2 a = prop.modelToWorld(b->xMin, b->yMin), c = prop.modelToWorld(b->xMax, b->yMax);
+  const eng::Vec2 p = HeadlessWorld::windowPoint(layer, a.x, a.y);
+  const eng::Vec2 q = HeadlessWorld::windowPoint(layer, c.x, c.y);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
 
 // The module of an open scene, as its own type.
 template <typename Module>

@@ -1,10 +1,14 @@
 #include "screens/dialog/CreditsList.hpp"
 
+#include <algorithm>
+
 #include "base/DeviceFamily.hpp"
 #include "base/Scalers.hpp"
 #include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
+#include "fl/display/Layer.hpp"
 #include "fl/display/Sprite.hpp"
+#include "screens/BoardPane.hpp"
 #include "screens/OverlayLayers.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
@@ -23,6 +27,16 @@ constexpr const char* kIntroduction =
 
 bool downscaledAtTwo() {
   return base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
+}
+
+// The layer the dialog's board stands on: the scene's last layer that takes touches (the dim
+// layer under it takes none); none before the dialog has its layers.
+std::shared_ptr<fl::Layer> dialogLayerOf(const fl::Scene& scene) {
+  std::shared_ptr<fl::Layer> found;
+  for (const auto& child : scene.getChildren())
+    if (auto layer = std::dynamic_pointer_cast<fl::Layer>(child); layer && layer->isTouchEnabled())
+      found = layer;
+  return found;
 }
 
 }  // namespace
@@ -62,7 +76,8 @@ namespace {
 // The list's own window: a view whose layer is a clipped window on the screen. The design size
 // becomes the list's size in world units (divided by the global scale, except on a downscaled
 // phone at 2), the window's pixels that size over the device scale, and its place the design
-// place over both.
+// place over both. Where that runs past the board's pane the window is cut back into it, the list
+// with it, so the list is cut cleanly inside the pane and never on the rim.
 std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& scene,
                                            const CreditsWindow& design) {
   const double G = base::GLOBAL_SCALE_X(), GY = base::GLOBAL_SCALE_Y();
@@ -78,12 +93,27 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
       ((atTwo ? design.x : design.x / G) * fit + centred.x) / base::WLP::getScaleX();
   const double placeY =
       ((atTwo ? design.y : design.y / GY) * fit + centred.y) / base::WLP::getScaleY();
+  // The layer is scaled by the global scale on a downscaled phone at 2, about its top-left.
+  const double drawn = atTwo ? G : 1;
+  const PixelRect window{placeX, placeY, placeX + layerW * drawn, placeY + layerH * drawn};
+  const DialogLayout& L = dialogLayout();
+  const auto layer = dialogLayerOf(*scene);
+  PixelRect fitted = window;
+  if (layer) {
+    const PixelRect board =
+        boardOnScreen(*layer, L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y, 1, kCreditsBoardScaleY);
+    fitted = clampInto(window, paneOf(board, kCreditsPaneMargin));
+    // Text scrolling out at the top is cut clear of the board's title.
+    fitted.y0 =
+        std::min(fitted.y1, std::max(fitted.y0, board.y0 + kCreditsTitleRoom * board.height()));
+  }
+  const double kx = fitted.width() / window.width(), ky = fitted.height() / window.height();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
-  view->layer()->setSize(layerW, layerH, true);
-  view->layer()->setLoc(placeX, placeY);
+  view->layer()->setSize(layerW * kx, layerH * ky, true);
+  view->layer()->setLoc(fitted.x0, fitted.y0);
   view->layer()->fixScale(true);
-  view->setSize(listW, listH);
+  view->setSize(listW * kx, listH * ky);
   return view;
 }
 
@@ -95,9 +125,20 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
   list.view = createListWindow(scene, design);
   const double listW = list.view->getWidth(), listH = list.view->getHeight();
 
-  const double fs = dialogLayout().DIALOG_TEXT_FONT_SIZE;
+  const double fs = kCreditsTextScale * dialogLayout().DIALOG_TEXT_FONT_SIZE;
+  // The dialog's text width is 0.8 of the board's; the larger texts take 0.88 of it, so the
+  // longest address stays on one line.
+  textWidth *= kCreditsTextWidening;
+  // A box of so many text sizes, grown where its text wraps to more lines than that holds.
+  auto atLeast = [&](const std::shared_ptr<fl::TextLabel>& label, double lines) {
+    label->fitHeight();
+    label->setSize(textWidth, std::max(lines * fs, label->getHeight() + 0.8 * fs));
+    return label;
+  };
   auto text = [&](const std::string& s, double lines) {
-    return createDialogLabel(s, bodyTextStyle("center", "top"), textWidth, lines * fs, nullptr);
+    LabelStyle style = bodyTextStyle("center", "top");
+    style.textSize = fs;
+    return atLeast(createDialogLabel(s, style, textWidth, lines * fs, nullptr), lines);
   };
   std::vector<std::shared_ptr<fl::Button2>> links;
   // A link button named after its caption; the caption line and then the further lines.
@@ -108,8 +149,9 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
       label += "\n<c:" + std::string(i == 0 ? "FFFF00" : "FFFFFF") + ">" + lines[i] + "</>";
     // The spans multiply the label's colour: the caption shows in the title colour, the link
     // line in its red part.
-    auto image = createDialogLabel(label, {font, fs, DIALOG_TITLE_COLOR, "center", "top"},
-                                   textWidth, height * fs, nullptr);
+    auto image = atLeast(createDialogLabel(label, {font, fs, DIALOG_TITLE_COLOR, "center", "top"},
+                                           textWidth, height * fs, nullptr),
+                         height);
     auto button = fl::make<fl::Button2>(fl::Params{{"image", Obj(image)}});
     // A label is not pre-scaled as atlas art is: the button takes the label's own size.
     button->setSize(image->getWidth(), image->getHeight());
@@ -122,8 +164,9 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
   const shell::AppDelegate& app = shell::appDelegate();
   const shell::AppLinks& urls = app.links;
   auto logo = fl::make<fl::Sprite>(fl::Params{{"texture", std::string(kLogo)}});
-  // 0.9 of the window's width in its own world units.
-  const double logoScale = 0.9 * list.view->layer()->viewport()->spanX / logo->getWidth();
+  // A part of the window's width in its own world units: a credit, not the list's centrepiece.
+  const double logoScale =
+      kCreditsLogoSpan * list.view->layer()->viewport()->spanX / logo->getWidth();
   logo->setScl(logoScale, logoScale);
 
   fl::List children{
@@ -143,6 +186,9 @@ CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double te
       {listW, listH, design.padding, design.padding, 0, base::layoutIPhoneAdjust(20)});
   for (const auto& button : links)
     button->setContainer(list.scroller);
+  // The texts are centred well inside the window: the thumb has room at its right edge.
+  list.thumb = ScrollThumb::attach(list.view, list.scroller,
+                                   {kCreditsThumbColor, 0.012 * listW, 0.01 * listW, 0.01 * listW});
   return list;
 }
 

@@ -9,6 +9,7 @@
 #include "fl/display/Scene.hpp"
 #include "fl/gui/Scroller.hpp"
 #include "fl/gui/View.hpp"
+#include "screens/ScrollThumb.hpp"
 
 namespace screens {
 
@@ -30,7 +31,22 @@ inline constexpr const char* ENGINE_URL = "https://www.libsdl.org";
 struct CreditsList {
   std::shared_ptr<fl::View> view;
   std::shared_ptr<fl::Scroller> scroller;
+  std::shared_ptr<ScrollThumb> thumb;  // at the window's right, while the list is longer
 };
+
+// The normal board the dialog scene draws the credits on is this much taller than its art.
+inline constexpr double kCreditsBoardScaleY = 1.1;
+// The list window keeps this part of the board's width clear of the rim on every side.
+inline constexpr double kCreditsPaneMargin = 0.02;
+// The board's title takes this part of its height from the top, clear of the list window.
+inline constexpr double kCreditsTitleRoom = 0.16;
+// The credits' texts read larger than a dialog's body text: they are a list of names and
+// addresses in condensed capitals.
+inline constexpr double kCreditsTextScale = 1.3;
+inline constexpr double kCreditsTextWidening = 1.1;
+// The engine's logo spans this part of the window's width.
+inline constexpr double kCreditsLogoSpan = 0.5;
+inline constexpr eng::Color kCreditsThumbColor{0.271, 0, 0.98, 0.45};
 
 // Builds the list for the dialog scene; texts are textWidth wide. The view's layer is not yet a
 // front layer.

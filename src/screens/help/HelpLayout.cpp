@@ -33,9 +33,10 @@ HelpLayoutRow helpLayoutRow() {
 HelpLayout helpLayout(const HelpLayoutRow& row) {
   HelpLayout l{};
   l.textSize = row.textSize;
+  l.bodyTextSize = kHelpBodyScale * row.textSize;
   l.closeButton = row.closeButton;
   l.padding = row.padding;
-  l.textWidth = 0.95 * row.scrollWidth;
+  l.textWidth = kHelpTextSpan * row.scrollWidth;
   // A downscaled Android phone draws its layers at twice the size, so its list and window keep
   // the design size and the window shrinks by the global scale instead.
   const bool downscale = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
@@ -61,6 +62,28 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
 
 HelpLayout helpLayout() {
   return helpLayout(helpLayoutRow());
+}
+
+HelpLayout fittedToPane(const HelpLayout& layout, const PixelRect& pane) {
+  // The window's layer is scaled by the global scale on a downscaled phone at 2, about its
+  // top-left corner, which stays put.
+  const double drawn =
+      base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2 ? base::GLOBAL_SCALE_X() : 1;
+  const PixelRect window{layout.offsetX, layout.offsetY,
+                         layout.offsetX + layout.windowWidth * drawn,
+                         layout.offsetY + layout.windowHeight * drawn};
+  const PixelRect fitted = clampInto(window, pane);
+  if (window.width() <= 0 || window.height() <= 0) return layout;
+  const double kx = fitted.width() / window.width(), ky = fitted.height() / window.height();
+  HelpLayout l = layout;
+  l.offsetX = fitted.x0;
+  l.offsetY = fitted.y0;
+  l.windowWidth *= kx;
+  l.windowHeight *= ky;
+  l.scrollWidth *= kx;
+  l.scrollHeight *= ky;
+  l.textWidth *= kx;
+  return l;
 }
 
 }  // namespace screens

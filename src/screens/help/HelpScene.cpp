@@ -8,6 +8,7 @@
 #include "fl/core/Make.hpp"
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
+#include "screens/BoardPane.hpp"
 #include "screens/OverlayLayers.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
 #include "screens/help/HelpEntries.hpp"
@@ -45,6 +46,9 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
       shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), boardView_->layer());
   board_->setScale(kHelpBoardScaleX, kHelpBoardScaleY);
   boardView_->layer()->fixScale();
+  layout_ = fittedToPane(
+      layout_, paneOf(boardOnScreen(*boardView_->layer(), 0, 0, kHelpBoardScaleX, kHelpBoardScaleY),
+                      kHelpPaneMargin));
 
   scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
   const auto& window = scrollView_->layer();
@@ -54,6 +58,11 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
   window->fixScale(true);
 
   createHelpChildren();
+  // The thumb stands in the margin the texts leave at the list's right.
+  const double margin = (1 - kHelpTextSpan) / 2 * layout_.scrollWidth;
+  // Near the window's edge, clear of the board's corner stars.
+  thumb_ = ScrollThumb::attach(scrollView_, scroller_,
+                               {HELP_THUMB_COLOR, 0.3 * margin, 0.1 * margin, 0.3 * margin});
 
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
   topLayer_->fixScale();
@@ -78,13 +87,15 @@ void HelpScene::createHelpChildren() {
 
 void HelpScene::insertItemHelpChildren(const std::string& title, const std::string& text,
                                        int lineCount) {
-  const double size = layout_.textSize;
+  const double size = layout_.textSize, bodySize = layout_.bodyTextSize;
   auto titleLabel = makeLabel(title, layout_.textWidth, 1.6 * size, "center", size, HELP_TITLE_FONT,
                               HELP_TITLE_COLOR);
   titleLabel->fixScale();
-  auto textLabel = makeLabel(text, layout_.textWidth, size * lineCount, "left", size,
+  auto textLabel = makeLabel(text, layout_.textWidth, bodySize * lineCount, "left", bodySize,
                              HELP_TEXT_FONT, HELP_TEXT_COLOR);
   textLabel->fitHeight();
+  // Blank room under each text, so the next title stands clearly nearer its own text.
+  textLabel->setSize(layout_.textWidth, textLabel->getHeight() + kHelpSectionSpace * bodySize);
   textLabel->fixScale();
   labels_.push_back(titleLabel);
   labels_.push_back(textLabel);
@@ -110,6 +121,7 @@ std::vector<std::shared_ptr<fl::Layer>> HelpScene::layers() const {
 void HelpScene::onDestroy() {
   shell::safeDestroy(board_);
   shell::safeDestroy(closeButton_);
+  if (thumb_) thumb_->dispose();
   if (scroller_) scroller_->dispose();
   removeFrontLayers({dimLayer_, boardView_->layer(), scrollView_->layer(), topLayer_});
   shell::unloadDialogAssets();

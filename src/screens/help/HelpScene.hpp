@@ -1,6 +1,7 @@
 #pragma once
 // The help scene (HELP_SCENE): over a dimmed screen an enlarged dialog board with a vertical
-// scroll list of four titled texts and a close button. It opens over the current scene (in play,
+// scroll list of four titled texts, a thumb that shows where the list stands, and a close
+// button. It opens over the current scene (in play,
 // over the pause dialog, whose game stays frozen) and draws above every scene through the front
 // layers. The close button and the back key close it at once; the close button then runs the
 // opener's onCloseCallback.
@@ -15,6 +16,7 @@
 #include "fl/gui/Button2.hpp"
 #include "fl/gui/Scroller.hpp"
 #include "fl/gui/View.hpp"
+#include "screens/ScrollThumb.hpp"
 #include "screens/help/HelpLayout.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
 
@@ -23,7 +25,11 @@ namespace screens {
 inline constexpr const char* HELP_TITLE_FONT = "fonts/mailrays.ttf";
 inline constexpr eng::Color HELP_TITLE_COLOR{0.271, 0, 0.98, 1};
 inline constexpr const char* HELP_TEXT_FONT = "arial-rounded";
-inline constexpr eng::Color HELP_TEXT_COLOR{0.761, 0, 0.98, 1};
+// A deep ink for the long texts: the titles' violet would glare over paragraphs.
+inline constexpr eng::Color HELP_TEXT_COLOR{0.18, 0.16, 0.36, 1};
+inline constexpr eng::Color HELP_THUMB_COLOR{0.271, 0, 0.98, 0.45};
+// Text sizes of blank room under each text.
+inline constexpr double kHelpSectionSpace = 1.4;
 inline constexpr double kHelpBoardScaleX = 1.3;
 inline constexpr double kHelpBoardScaleY = 2;
 
@@ -44,6 +50,8 @@ class HelpScene : public fl::SceneModule,
   // Title and text label of each entry, in list order.
   const std::vector<std::shared_ptr<fl::TextLabel>>& labels() const { return labels_; }
   const std::shared_ptr<fl::Scroller>& scroller() const { return scroller_; }
+  const std::shared_ptr<ScrollThumb>& thumb() const { return thumb_; }
+  const std::shared_ptr<fl::Sprite>& board() const { return board_; }
   const std::shared_ptr<fl::Button2>& closeButton() const { return closeButton_; }
   std::vector<std::shared_ptr<fl::Layer>> layers() const;
 
@@ -58,6 +66,7 @@ class HelpScene : public fl::SceneModule,
   std::shared_ptr<fl::Sprite> board_;
   std::vector<std::shared_ptr<fl::TextLabel>> labels_;
   std::shared_ptr<fl::Scroller> scroller_;
+  std::shared_ptr<ScrollThumb> thumb_;
   std::shared_ptr<fl::Button2> closeButton_;
 };
 

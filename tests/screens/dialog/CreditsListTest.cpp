@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fl/display/Sprite.hpp"
 #include "fl/layout/BoxLayout.hpp"
+#include "screens/BoardPane.hpp"
 #include "screens/dialog/DialogFixture.hpp"
 #include "shell/app/AppDelegate.hpp"
 
@@ -113,6 +115,44 @@ TEST_F(CreditsListTest, ScrolledToItsEndTheEngineCreditShowsInTheWindow) {
     const auto bottom = HeadlessWorld::windowPoint(layer, 0, layer.viewport()->spanY / 2);
     EXPECT_GT(p.y, std::min(top.y, bottom.y)) << d.name;
     EXPECT_LT(p.y, std::max(top.y, bottom.y)) << d.name;
+  }
+}
+
+// On every device class and on views no class names, the list window stands inside the board's
+// pane, its thumb shows that the list scrolls, and at the list's end the engine's logo shows
+// whole in the window.
+TEST_F(CreditsListTest, TheWindowStaysInsideTheBoardAndTheLogoShowsWholeAtTheEnd) {
+  for (const TestDevice& d :
+       {TestDevice{"320x480", "iOS", 320, 480}, TestDevice{"640x1136", "iOS", 640, 1136},
+        TestDevice{"768x1024", "iOS", 768, 1024}, TestDevice{"1536x2048", "iOS", 1536, 2048},
+        TestDevice{"1125x2436", "iOS", 1125, 2436}, TestDevice{"1440x3040", "Android", 1440, 3040},
+        TestDevice{"600x1024", "Android", 600, 1024}}) {
+    SCOPED_TRACE(d.name);
+    DialogWorld w(d);
+    w.open("credits");
+    w.run(0.5);
+    const auto& board = *w.shown().basicDialog.board;
+    const screens::PixelRect drawn = drawnRect(*board.getLayer(), board);
+    const eng::Rect window = list(w).view->layer()->clipRect();
+    const double rimX = drawn.width() * screens::kBoardRimAcross;
+    const double rimY = drawn.height() * screens::kBoardRimDown;
+    EXPECT_GE(window.xMin, drawn.x0 + rimX);
+    EXPECT_LE(window.xMax, drawn.x1 - rimX);
+    EXPECT_LE(window.yMax, drawn.y1 - rimY - 0.01 * drawn.width());
+    ASSERT_GT(list(w).thumb->place().thumbLength, 0);
+
+    std::shared_ptr<fl::Sprite> logo;
+    for (const auto& child : list(w).scroller->getChildren())
+      if (auto sprite = std::dynamic_pointer_cast<fl::Sprite>(child)) logo = sprite;
+    ASSERT_TRUE(logo);
+    const auto bounds = list(w).scroller->scrollBoundaries();
+    list(w).scroller->scrollTo(bounds.minX, bounds.minY, 0.1);
+    w.run(0.5);
+    const screens::PixelRect shown = drawnRect(*list(w).view->layer(), *logo);
+    EXPECT_GE(shown.y0, window.yMin);
+    EXPECT_LE(shown.y1, window.yMax);
+    EXPECT_GE(shown.x0, window.xMin);
+    EXPECT_LE(shown.x1, window.xMax);
   }
 }
 

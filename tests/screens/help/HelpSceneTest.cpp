@@ -90,6 +90,54 @@ TEST_F(HelpSceneTest, TheListWindowFollowsTheDeviceFamily) {
   }
 }
 
+// On every device class and on views no class names, the list window stands inside the board's
+// pane with room to spare, so no line is cut on the rim; the titles are set larger than the
+// texts; the thumb shows that the list scrolls and reaches the track's end with the list's end,
+// where the last text shows whole.
+TEST_F(HelpSceneTest, TheListIsCutInsideTheBoardAndItsThumbFollowsItToTheLastLine) {
+  const TestDevice devices[] = {
+      {"320x480", "iOS", 320, 480},         {"640x960", "iOS", 640, 960},
+      {"640x1136", "iOS", 640, 1136},       {"768x1024", "iOS", 768, 1024},
+      {"1536x2048", "iOS", 1536, 2048},     {"828x1792", "iOS", 828, 1792},
+      {"1125x2436", "iOS", 1125, 2436},     {"720x1280", "Android", 720, 1280},
+      {"1440x3040", "Android", 1440, 3040}, {"600x1024", "Android", 600, 1024},
+  };
+  for (const TestDevice& d : devices) {
+    SCOPED_TRACE(d.name);
+    boot(d.world());
+    auto help = openHelp();
+    ASSERT_TRUE(help);
+    run(0.5);
+    auto& module = moduleOf<HelpScene>(help);
+    const auto& layers = module.layers();
+    const screens::PixelRect board = drawnRect(*layers[1], *module.board());
+    const eng::Rect window = layers[2]->clipRect();
+    const double rimX = board.width() * screens::kBoardRimAcross;
+    const double rimY = board.height() * screens::kBoardRimDown;
+    const double room = 0.02 * board.width();
+    EXPECT_GE(window.xMin, board.x0 + rimX + room);
+    EXPECT_LE(window.xMax, board.x1 - rimX - room);
+    EXPECT_GE(window.yMin, board.y0 + rimY + room);
+    EXPECT_LE(window.yMax, board.y1 - rimY - room);
+    EXPECT_GT(module.layout().textSize, 1.3 * module.layout().bodyTextSize);
+
+    const auto& thumb = *module.thumb();
+    const auto top = thumb.place();
+    ASSERT_GT(top.thumbLength, 0) << "the list is longer than its window";
+    EXPECT_LT(top.thumbLength, top.trackLength);
+    EXPECT_DOUBLE_EQ(top.thumbTop, top.trackTop);
+    auto& list = *module.scroller();
+    const auto bounds = list.scrollBoundaries();
+    list.scrollTo(bounds.minX, bounds.minY, 0.1);
+    run(0.5);
+    const auto end = thumb.place();
+    EXPECT_NEAR(end.thumbTop + end.thumbLength, end.trackTop + end.trackLength, 1e-6);
+    const screens::PixelRect last = drawnRect(*layers[2], *module.labels().back());
+    EXPECT_LE(last.y1, window.yMax + 1) << "the last text shows whole";
+    EXPECT_GE(last.y0, window.yMin);
+  }
+}
+
 TEST_F(HelpSceneTest, OverThePauseDialogCloseRunsTheCallbackAfterClosingAndTheBackKeyDoesNot) {
   boot();
   openPauseDialog();

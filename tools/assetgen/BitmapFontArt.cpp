@@ -170,16 +170,23 @@ void writeBitmapFont(const std::string& root, const BitmapFontSpec& spec) {
     }
   TTF_CloseFont(font);
 
+  // The page ends below its last row of glyphs: rows no glyph uses would cost texture memory.
+  const int usedH = std::min(spec.pageH, penY + rowH + 1);
+  Canvas used(spec.pageW, usedH, 1.0);
+  for (int y = 0; y < usedH; ++y)
+    for (int x = 0; x < spec.pageW; ++x)
+      used.at(x, y) = page.at(x, y);
+
   const std::string descriptor = root + "/" + spec.descriptor;
   makeParentDirs(descriptor);
-  writePng(root + "/" + folderOf(spec.descriptor) + spec.page, page);
+  writePng(root + "/" + folderOf(spec.descriptor) + spec.page, used);
   std::ofstream out(descriptor, std::ios::binary);
   out << "info face=\"" << spec.face << "\" size=" << spec.pixels
       << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 "
          "spacing=1,1 outline="
       << spec.rim << "\n"
       << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << spec.pageW
-      << " scaleH=" << spec.pageH << " pages=1 packed=0\n"
+      << " scaleH=" << usedH << " pages=1 packed=0\n"
       << "page id=0 file=\"" << spec.page << "\"\n"
       << "chars count=" << spec.chars.size() << "\n"
       << chars << "kernings count=" << kerningCount << "\n"

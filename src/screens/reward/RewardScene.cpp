@@ -96,9 +96,11 @@ void RewardScene::onCreate(fl::SceneOpenParams& open) {
           .y;
   const double floor =
       pointOnLayer(board, *topLayer_, 0, layout_.row.thankYou.y - 0.6 * 1.4 * size).y;
-  cues_ = std::make_unique<ScrollCues>(topLayer_, *scrollView_->layer(), ceiling, floor);
 
   refresh(givenRewards(open.data));
+  endWindowBetweenOffers();
+  cues_ = std::make_unique<ScrollCues>(topLayer_, *scrollView_->layer(), ceiling, floor);
+  cues_->update(*scroller_, *scrollView_->layer());
 
   addFrontLayers({boardView_->layer(), scrollView_->layer(), topLayer_});
   std::weak_ptr<RewardScene> weak = weak_from_this();
@@ -147,7 +149,31 @@ void RewardScene::refresh(const std::optional<std::vector<services::RewardRecord
   scroller_->fadeScrollBars();
   // The downscaled phone's list keeps its design size, so it needs no correction.
   if (!layout_.downscaled) scroller_->fixScale(row.offsetY / 2);
-  cues_->update(*scroller_, *scrollView_->layer());
+  if (cues_) cues_->update(*scroller_, *scrollView_->layer());
+}
+
+void RewardScene::endWindowBetweenOffers() {
+  // At rest the window ends in the gap after the last offer it shows whole, so no sliver of the
+  // next one shows under it; the list scrolls that much further.
+  const auto& window = scrollView_->layer();
+  const double span = std::abs(window->viewport()->spanY);
+  const double bottom = span / 2;  // the world's origin is at the window's middle until now
+  double end = bottom;
+  for (const auto& row : scroller_->getLayoutChildren()) {
+    const double top = scroller_->loc().y + row->loc().y - row->getHeight() / 2;
+    if (top < bottom && top + row->getHeight() > bottom) {
+      end = top - layout_.row.gap / 2;
+      break;
+    }
+  }
+  const double cut = bottom - end;
+  if (cut <= 0 || cut >= span / 2) return;
+  const double height = window->viewport()->height;
+  const double kept = height * (span - cut) / span;
+  window->setSize(window->viewport()->width, kept, true);
+  // The world's origin stays where it was on the screen: the rows keep their places.
+  window->setOffset(0, 1 - height / kept);
+  scrollView_->setSize(scrollView_->getWidth(), scrollView_->getHeight() - cut);
 }
 
 void RewardScene::onEnterFrame() {

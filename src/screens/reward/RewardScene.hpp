@@ -65,6 +65,7 @@ class RewardScene : public fl::SceneModule, public std::enable_shared_from_this<
   std::shared_ptr<fl::TextLabel> makeText(const std::string& text, double size,
                                           const base::Point& at);
   std::shared_ptr<fl::Button2> makeOfferButton(const services::RewardRecord& offer);
+  void endWindowBetweenOffers();
 
   RewardLayout layout_;
   fl::ActionScope timers_;

@@ -278,6 +278,11 @@ TEST_P(RewardListOnEveryView, TheListShowsInItsWindowWithCuesAndScrollsToItsLast
   EXPECT_LT(window.yMax, footerInkTop(r)) << "and ends above \"Thank You!\"";
   EXPECT_TRUE(within(offerPixels(r, 0), window)) << "the first offer shows whole";
   EXPECT_GT(offerPixels(r, 4).yMax, window.yMax) << "five offers do not fit";
+  for (size_t i = 0; i < r.offers().size(); ++i) {
+    const eng::Rect offer = offerPixels(r, i);
+    EXPECT_TRUE(within(offer, window) || offer.yMin >= window.yMax - 1)
+        << "offer " << i << " shows whole or not at all";
+  }
   EXPECT_TRUE(r.cues().showsMoreBelow());
   EXPECT_FALSE(r.cues().showsMoreAbove());
   const eng::Rect cue = pixels(*r.cues().below());
@@ -285,6 +290,8 @@ TEST_P(RewardListOnEveryView, TheListShowsInItsWindowWithCuesAndScrollsToItsLast
   EXPECT_LT(cue.yMax, footerInkTop(r)) << "the cue keeps clear of the footer";
 
   dragToTheEnd(window);
+  world->screenshot("reward-scrolled-" + std::to_string(v.width) + "x" + std::to_string(v.height) +
+                    ".png");
   EXPECT_TRUE(within(offerPixels(r, 4), window)) << "the last offer shows whole";
   EXPECT_FALSE(r.cues().showsMoreBelow());
   EXPECT_TRUE(r.cues().showsMoreAbove());

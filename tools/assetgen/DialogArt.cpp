@@ -84,6 +84,18 @@ bool drawDialogFrame(Canvas& c, const FrameContext& k) {
     c.fill(circle(k.W / 2, k.H / 2, 6), k.accent, k.box);
     return true;
   }
+  // The cue that a list goes on below its window: a downward chevron on a violet disc (turned
+  // over, the cue that it goes on above).
+  if (k.is("SCROLL-MORE.png")) {
+    const double cx = k.W / 2, cy = k.H / 2;
+    c.glow(circle(cx, cy, 22), withAlpha(kWhite, 0.8), 4, k.box);
+    c.fill(circle(cx, cy, 22), vertical(hex(0x6a4fd0), kViolet, cy - 22, cy + 22), k.box);
+    c.fill(outline(circle(cx, cy, 22), 1.5), withAlpha(kRim, 0.9), k.box);
+    c.fill(unite(capsule({cx - 11, cy - 5}, {cx, cy + 6}, 3.5),
+                 capsule({cx, cy + 6}, {cx + 11, cy - 5}, 3.5)),
+           kWhite, k.box);
+    return true;
+  }
   struct Offer {
     const char* name;
     const char* text;

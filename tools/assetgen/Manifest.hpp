@@ -151,6 +151,7 @@ inline std::vector<FrameSpec> dialogFrames() {
   add("MUSIC-BAR.png", 220, 28);
   add("MUSIC-BAR-COVER.png", 220, 28);
   add("MUSIC-SLIDER.png", 48, 48);
+  add("SCROLL-MORE.png", 56, 56);
   for (const char* n : {"RATE-APP.png", "SHARE-FACEBOOK.png", "LIKE-TILMORA.png",
                         "LIKE-DRIVONA.png", "LIKE-WILLOWLEAP.png", "FOLLOW-WILLOWLEAP.png"})
     add(n, 400, 110);

@@ -5,6 +5,7 @@
 #include "BotAnswers.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/GameHandler.hpp"
+#include "play/modes/ModesTable.hpp"
 #include "services/ServicesGlobals.hpp"
 #include "shell/app/GameScenes.hpp"
 #include "shell/app/SceneCloseHandlers.hpp"
@@ -130,6 +131,9 @@ std::string reachHelp(BootedGame& game) {
 }
 
 std::string reachReward(BootedGame& game) {
+  // A menu offers the rewards or, on Android, the sign-in question, never both: taken as asked
+  // before the menu starts, the question does not come over the rewards.
+  services::gameCircle().takeSignInPrompt();
   if (auto error = reachMenu(game); !error.empty()) return error;
   if (!isRegistered(shell::REWARD_SCENE)) return notBuilt(shell::REWARD_SCENE);
   std::vector<services::RewardRecord> offers;
@@ -151,7 +155,7 @@ std::string reachMessage(BootedGame& game) {
   shell::DialogParams params;
   params.dialogId = "msg";
   params.title = "";
-  params.msgTxt = "Make grey space rocks by matching pieces, then clear them to fill the meter.";
+  params.msgTxt = play::arcadeRockMessage(1);  // the longest, and the first a player meets
   return openDialog(game, std::move(params));
 }
 

@@ -28,6 +28,7 @@ const DialogLayout kTabletDialogLayout{
     .DIALOG_SLIDER_SLIDE_AREA_X = 600,
     .DIALOG_SLIDER_SLIDE_AREA_Y = 50,
     .DIALOG_SLIDER_SLIDE_WIDTH = 160,
+    .bodyTextSize = 20,
 };
 
 const DialogLayout kPhoneDialogLayout{
@@ -54,6 +55,7 @@ const DialogLayout kPhoneDialogLayout{
     .DIALOG_SLIDER_SLIDE_AREA_X = 320,
     .DIALOG_SLIDER_SLIDE_AREA_Y = 50,
     .DIALOG_SLIDER_SLIDE_WIDTH = 90,
+    .bodyTextSize = 12,
 };
 
 const DialogLayout& dialogLayout() {

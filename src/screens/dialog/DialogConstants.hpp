@@ -34,6 +34,9 @@ struct DialogLayout {
   double DIALOG_SLIDER_SLIDE_AREA_X, DIALOG_SLIDER_SLIDE_AREA_Y;
   // The knob travel that maps to volume 1.
   double DIALOG_SLIDER_SLIDE_WIDTH;
+  // The body texts and control labels of the dialog kinds: DIALOG_TEXT_FONT_SIZE, raised on the
+  // phones, where it read too small at arm's length.
+  double bodyTextSize;
 
   bool operator==(const DialogLayout&) const = default;
 };

@@ -29,6 +29,10 @@
 namespace screens {
 namespace {
 
+// The board's height scale of the small and of the normal board.
+constexpr double kSmallBoardScaleY = 0.7;
+constexpr double kNormalBoardScaleY = 1.1;
+
 // 4:3 tablets and the wide views show the dialogs a quarter larger.
 bool isTabletOrWideView() {
   return !base::isPhoneFamily(base::deviceFamily());
@@ -158,17 +162,17 @@ std::shared_ptr<fl::Group> DialogScene::createDialogGroup() {
 }
 
 DialogRecord DialogScene::beginDialog(const std::shared_ptr<shell::DialogParams>& params,
-                                      bool isSmallBoard) {
+                                      double boardScaleY) {
   DialogRecord r;
   r.id = params->dialogId;
   r.params = params;
   r.group = createDialogGroup();
-  r.basicDialog = createBasicDialog(params, *r.group, isSmallBoard);
+  r.basicDialog = createBasicDialog(params, *r.group, boardScaleY);
   return r;
 }
 
 BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogParams>& params,
-                                           fl::Group& group, bool isSmallBoard) {
+                                           fl::Group& group, double boardScaleY) {
   const DialogLayout& L = dialogLayout();
   if (!dimmed_) {
     dimmed_ = true;
@@ -182,7 +186,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
 
   BasicDialog d;
   d.scaleX = 1;
-  d.scaleY = isSmallBoard ? 0.7 : 1.1;
+  d.scaleY = boardScaleY;
   d.board = shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), layer_);
   d.board->setLoc(L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y);
   d.board->setScale(d.scaleX, d.scaleY);
@@ -207,7 +211,11 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
     d.btnClose->expandTouchArea(1.8, 1.8);
     const double right = L.DIALOG_BOARD_POS_X + boardW / 2;
     const double top = L.DIALOG_BOARD_POS_Y - boardH / 2;
-    d.btnClose->setPos(right - d.btnClose->getWidth() / 4, top + d.btnClose->getHeight() / 4);
+    // A quarter of the enlarged touch size; the enlargement takes the global scale along, which
+    // on a downscaled Android phone doubles it once more than the layer already does.
+    const double quarter = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2 ? 8 : 4;
+    d.btnClose->setPos(right - d.btnClose->getWidth() / quarter,
+                       top + d.btnClose->getHeight() / quarter);
     group.addChild(d.btnClose);
   }
   return d;
@@ -216,7 +224,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
 std::shared_ptr<fl::TextLabel> DialogScene::addBodyText(DialogRecord& record,
                                                         const std::string& text) {
   const DialogLayout& L = dialogLayout();
-  auto label = createDialogLabel(text, bodyTextStyle(), record.basicDialog.textWidth,
+  auto label = createDialogLabel(text, dialogBodyStyle(), record.basicDialog.textWidth,
                                  L.DIALOG_TEXT_SIZE_H, layer_);
   label->setLoc(L.DIALOG_TEXT_POS_X, L.DIALOG_TEXT_POS_Y);
   record.group->addChild(label);
@@ -236,14 +244,14 @@ void DialogScene::addButtonRow(DialogRecord& record, const std::string& left,
 
 DialogRecord DialogScene::createCreditsDialog(const std::shared_ptr<shell::DialogParams>& params) {
   params->title = "About Us";
-  DialogRecord r = beginDialog(params, false);
+  DialogRecord r = beginDialog(params, kNormalBoardScaleY);
   credits_ = createCreditsList(scene(), r.basicDialog.textWidth);
   addFrontLayers({credits_.view->layer()});
   return r;
 }
 
 DialogRecord DialogScene::createOptionsDialog(const std::shared_ptr<shell::DialogParams>& params) {
-  DialogRecord r = beginDialog(params, false);
+  DialogRecord r = beginDialog(params, kNormalBoardScaleY);
   r.options = OptionsControls::create(layer_, *r.basicDialog.board, *r.group);
   return r;
 }
@@ -261,7 +269,7 @@ DialogRecord DialogScene::createPauseGameDialog(
 }
 
 DialogRecord DialogScene::createGameOverDialog(const std::shared_ptr<shell::DialogParams>& params) {
-  DialogRecord r = beginDialog(params, true);
+  DialogRecord r = beginDialog(params, kSmallBoardScaleY);
   addBodyText(r, params->msgTxt);
   addButtonRow(r, "MENU-BUTTON.png", action(&DialogScene::onMenuClick, params),
                "CONTINUE-BUTTON.png", action(&DialogScene::onRetryClick, params));
@@ -269,7 +277,8 @@ DialogRecord DialogScene::createGameOverDialog(const std::shared_ptr<shell::Dial
 }
 
 DialogRecord DialogScene::createYesNoDialog(const std::shared_ptr<shell::DialogParams>& params) {
-  DialogRecord r = beginDialog(params, params->smallBoard.value_or(true));
+  DialogRecord r = beginDialog(
+      params, params->smallBoard.value_or(true) ? kSmallBoardScaleY : kNormalBoardScaleY);
   addBodyText(r, params->msgTxt);
   addButtonRow(r, "YES-BUTTON.png", action(&DialogScene::onYesClick, params), "NO-BUTTON.png",
                action(&DialogScene::onNoClick, params));
@@ -282,7 +291,7 @@ DialogRecord DialogScene::createNewGameConfirmationDialog(
   params->title = mode == vantor::GAME_MODE_ARCADE    ? "Arcade"
                   : mode == vantor::GAME_MODE_ENDLESS ? "Zen"
                                                       : "Score Panic";
-  DialogRecord r = beginDialog(params, true);
+  DialogRecord r = beginDialog(params, kSmallBoardScaleY);
   addBodyText(r, "Continue the previous game\nor start a new game?");
   addButtonRow(r, "CONTINUE-BUTTON.png", action(&DialogScene::onDialogContClick, params),
                "NEW-GAME-BUTTON.png", action(&DialogScene::onDialogNewGameClick, params));
@@ -290,8 +299,30 @@ DialogRecord DialogScene::createNewGameConfirmationDialog(
 }
 
 DialogRecord DialogScene::createMessageDialog(const std::shared_ptr<shell::DialogParams>& params) {
-  DialogRecord r = beginDialog(params, false);
-  addBodyText(r, params->msgTxt);
+  // The board is as tall as its text needs, between the small and the normal board: a short
+  // message does not float in a large empty board, and the text stands in the middle below the
+  // title. The text keeps the normal board's width.
+  const DialogLayout& L = dialogLayout();
+  const auto board = shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId());
+  const double boardHeight = board->getHeight() * std::abs(board->scl().y);  // as at scale 1
+  auto label = createDialogLabel(params->msgTxt, dialogBodyStyle(),
+                                 board->getWidth() * 0.8 * base::GLOBAL_SCALE_X(),
+                                 L.DIALOG_TEXT_SIZE_H, nullptr);
+  label->fitHeight();
+  const double textHeight = params->msgTxt.empty() ? 0 : label->getHeight();
+  // Clear of the board's rim (its pane is inset) and of the title, with air above and below.
+  const bool titled = params->title && !params->title->empty();
+  const double air = base::layoutIPhoneAdjust(70);
+  const double top = titled ? base::layoutIPhoneAdjust(70) + 0.6 * L.DIALOG_TITLE_FONT_SIZE : air;
+  const double bottom = air;
+  const double scaleY =
+      std::clamp((top + textHeight + bottom) / boardHeight, kSmallBoardScaleY, kNormalBoardScaleY);
+  DialogRecord r = beginDialog(params, scaleY);
+  const double boardTop = L.DIALOG_BOARD_POS_Y - boardHeight * scaleY / 2;
+  const double boardBottom = L.DIALOG_BOARD_POS_Y + boardHeight * scaleY / 2;
+  label->setLayer(layer_);  // over the board, made after it
+  label->setLoc(L.DIALOG_TEXT_POS_X, (boardTop + top + boardBottom - bottom) / 2);
+  r.group->addChild(label);
   return r;
 }
 

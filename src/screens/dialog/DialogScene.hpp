@@ -59,10 +59,11 @@ class DialogScene : public fl::SceneModule,
 
  private:
   std::shared_ptr<fl::Group> createDialogGroup();
-  // A record with its group and its board.
-  DialogRecord beginDialog(const std::shared_ptr<shell::DialogParams>& params, bool isSmallBoard);
+  // A record with its group and its board, the board scaled by 1 across and `boardScaleY` down
+  // (kSmallBoardScaleY or kNormalBoardScaleY; the message kind's fits its text).
+  DialogRecord beginDialog(const std::shared_ptr<shell::DialogParams>& params, double boardScaleY);
   BasicDialog createBasicDialog(const std::shared_ptr<shell::DialogParams>& params,
-                                fl::Group& group, bool isSmallBoard);
+                                fl::Group& group, double boardScaleY);
   std::shared_ptr<fl::TextLabel> addBodyText(DialogRecord& record, const std::string& text);
   // The two-button row at the board's scale.
   void addButtonRow(DialogRecord& record, const std::string& left, std::function<void()> onLeft,

@@ -50,4 +50,10 @@ LabelStyle bodyTextStyle(std::string hAlign, std::string vAlign) {
           std::move(hAlign), std::move(vAlign)};
 }
 
+LabelStyle dialogBodyStyle(std::string hAlign, std::string vAlign) {
+  LabelStyle style = bodyTextStyle(std::move(hAlign), std::move(vAlign));
+  style.textSize = dialogLayout().bodyTextSize;
+  return style;
+}
+
 }  // namespace screens

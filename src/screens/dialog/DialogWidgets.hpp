@@ -36,5 +36,7 @@ std::shared_ptr<fl::TextLabel> createDialogLabel(const std::string& text, const 
 
 // The body-text style (size DIALOG_TEXT_FONT_SIZE, DIALOG_TEXT_COLOR, DIALOG_TEXT_FONT).
 LabelStyle bodyTextStyle(std::string hAlign = "center", std::string vAlign = "center");
+// The same at the size the dialog kinds' own bodies and control labels take (bodyTextSize).
+LabelStyle dialogBodyStyle(std::string hAlign = "center", std::string vAlign = "center");
 
 }  // namespace screens

@@ -66,17 +66,24 @@ void OptionsControls::build(const std::shared_ptr<fl::Layer>& layer, const fl::S
                       "soundVolumeKnob");
 
   const double boardWidth = board.getWidth() * std::abs(board.scl().x);
-  auto sliderLabel = [&](const char* text, double x, double y) {
-    auto label = createDialogLabel(text, bodyTextStyle("left", "center"), 0.2 * boardWidth,
-                                   2 * L.DIALOG_TEXT_FONT_SIZE, layer);
-    label->setLoc(x, y);
+  // A slider's label keeps the left edge of its design box (0.2 of the board) but reaches on to
+  // just short of where the knob can stand, so its words fit; a label still too long for that
+  // breaks between its words onto a second line.
+  auto sliderLabel = [&](const char* text, double x, double y, const Slider& slider) {
+    const double left = x - 0.1 * boardWidth;
+    const double knobHalf = slider.knob->getWidth() * std::abs(slider.knob->scl().x) / 2;
+    const double right = slider.range.minX - knobHalf - base::layoutIPhoneAdjust(12);
+    auto label = createDialogLabel(text, dialogBodyStyle("left", "center"), right - left,
+                                   2 * L.bodyTextSize, layer);
+    label->fitHeight();
+    label->setLoc((left + right) / 2, y);
     group.addChild(label);
     return label;
   };
   music_.label =
-      sliderLabel(MUSIC_OPTION_TEXT, L.DIALOG_MUSIC_TEXT_POS_X, L.DIALOG_MUSIC_TEXT_POS_Y);
+      sliderLabel(MUSIC_OPTION_TEXT, L.DIALOG_MUSIC_TEXT_POS_X, L.DIALOG_MUSIC_TEXT_POS_Y, music_);
   sound_.label =
-      sliderLabel(SOUND_OPTION_TEXT, L.DIALOG_SOUND_TEXT_POS_X, L.DIALOG_SOUND_TEXT_POS_Y);
+      sliderLabel(SOUND_OPTION_TEXT, L.DIALOG_SOUND_TEXT_POS_X, L.DIALOG_SOUND_TEXT_POS_Y, sound_);
 
   comets_ = makeToggle(layer, group,
                        {.text = "Animated Comets",
@@ -123,8 +130,8 @@ OptionsControls::Slider OptionsControls::makeSlider(const std::shared_ptr<fl::La
 std::shared_ptr<fl::Button2> OptionsControls::makeToggle(const std::shared_ptr<fl::Layer>& layer,
                                                          fl::Group& group, const ToggleDef& def) {
   using Obj = std::shared_ptr<fl::DisplayObject>;
-  auto label = createDialogLabel(def.text, bodyTextStyle("left", "center"), def.labelWidth,
-                                 2 * dialogLayout().DIALOG_TEXT_FONT_SIZE, layer);
+  auto label = createDialogLabel(def.text, dialogBodyStyle("left", "center"), def.labelWidth,
+                                 2 * dialogLayout().bodyTextSize, layer);
   label->setLoc(base::layoutIPhoneAdjust(-76), def.y);
   group.addChild(label);
 

@@ -57,14 +57,25 @@ RewardLayout rewardLayout(const RewardLayoutRow& row) {
   RewardLayout l{};
   l.row = row;
   l.labelWidth = 0.9 * row.scrollWidth;
-  l.scrollWidth = row.scrollWidth / base::GLOBAL_SCALE_X();
-  l.scrollHeight = row.scrollHeight / base::GLOBAL_SCALE_Y();
+  // A downscaled Android phone draws the scene's layers at twice the size (as the help scene
+  // does), so its list keeps the design size and its window shrinks by the global scale instead.
+  l.downscaled = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
+  const double gx = l.downscaled ? 1 : base::GLOBAL_SCALE_X();
+  const double gy = l.downscaled ? 1 : base::GLOBAL_SCALE_Y();
+  l.scrollWidth = row.scrollWidth / gx;
+  l.scrollHeight = row.scrollHeight / gy;
   const double fit = base::layoutViewScale();
   l.windowWidth = l.scrollWidth * fit / base::WLP::getScaleX();
   l.windowHeight = l.scrollHeight * fit / base::WLP::getScaleY();
+  l.offsetX = row.offsetX / gx;
+  l.offsetY = row.offsetY / gy;
+  if (l.downscaled) {
+    l.windowWidth /= base::GLOBAL_SCALE_X();
+    l.windowHeight /= base::GLOBAL_SCALE_Y();
+  }
   const base::ViewOffset centred = base::layoutViewOffset();
-  l.offsetX = (row.offsetX / base::GLOBAL_SCALE_X() * fit + centred.x) / base::WLP::getScaleX();
-  l.offsetY = (row.offsetY / base::GLOBAL_SCALE_Y() * fit + centred.y) / base::WLP::getScaleY();
+  l.offsetX = (l.offsetX * fit + centred.x) / base::WLP::getScaleX();
+  l.offsetY = (l.offsetY * fit + centred.y) / base::WLP::getScaleY();
   return l;
 }
 

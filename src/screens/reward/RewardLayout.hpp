@@ -25,6 +25,7 @@ struct RewardLayout {
   double windowWidth, windowHeight;  // the list window's layer, in pixels
   double offsetX, offsetY;           // the window's top-left, in pixels
   double labelWidth;                 // of both texts
+  bool downscaled;  // a downscaled Android phone: the layers draw at twice the size
 };
 
 // The row of the current view; views of no family take the 768x1024 row.

@@ -1,5 +1,6 @@
 #include "screens/reward/RewardScene.hpp"
 
+#include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
@@ -59,6 +60,7 @@ std::shared_ptr<fl::TextLabel> RewardScene::makeText(const std::string& text, do
 void RewardScene::onCreate(fl::SceneOpenParams& open) {
   shell::loadDialogAssets();
   dimLayer_ = makeDimLayer(scene());
+  if (layout_.downscaled) dimLayer_->fixScale();
   addFrontLayers({dimLayer_});
 
   boardView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
@@ -68,15 +70,38 @@ void RewardScene::onCreate(fl::SceneOpenParams& open) {
   const double size = layout_.row.titleSize;
   invitation_ = makeText(rewardInvitation(shell::appDelegate().name), size, layout_.row.text);
   thankYou_ = makeText("Thank You!", 1.4 * size, layout_.row.thankYou);
+  if (layout_.downscaled) boardView_->layer()->fixScale();
 
+  // The list's window stands on the board, centred on it: the design's window is a few pixels
+  // wider than the board on the 2x views and stands off its middle there.
+  const eng::Affine boardPixels = layerToPixels(*boardView_->layer());
+  const double boardHalf = board_->getWidth() * std::abs(board_->scl().x) / 2;
+  const double left = boardPixels.apply(-boardHalf, 0).x, right = boardPixels.apply(boardHalf, 0).x;
+  // (The downscaled phone's window grows by the global scale when it is fixed below.)
+  const double grow = layout_.downscaled ? base::GLOBAL_SCALE_X() : 1;
+  const double windowWidth = std::min(layout_.windowWidth * grow, 0.96 * (right - left));
   scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
-  scrollView_->layer()->setSize(layout_.windowWidth, layout_.windowHeight, true);
-  scrollView_->layer()->setLoc(layout_.offsetX, layout_.offsetY);
+  scrollView_->layer()->setSize(windowWidth / grow, layout_.windowHeight, true);
+  scrollView_->layer()->setLoc((left + right - windowWidth) / 2, layout_.offsetY);
   scrollView_->setSize(layout_.scrollWidth, layout_.scrollHeight);
-
-  refresh(givenRewards(open.data));
+  if (layout_.downscaled) scrollView_->layer()->fixScale(true);
 
   topLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});
+  if (layout_.downscaled) topLayer_->fixScale();
+  // The texts' ink reaches about 0.6 of their size from their middle.
+  const auto& board = *boardView_->layer();
+  const double ceiling =
+      pointOnLayer(board, *topLayer_, 0,
+                   invitation_->loc().y + invitation_->getBottom() * invitation_->scl().y)
+          .y;
+  const double floor =
+      pointOnLayer(board, *topLayer_, 0, layout_.row.thankYou.y - 0.6 * 1.4 * size).y;
+
+  refresh(givenRewards(open.data));
+  endWindowBetweenOffers();
+  cues_ = std::make_unique<ScrollCues>(topLayer_, *scrollView_->layer(), ceiling, floor);
+  cues_->update(*scroller_, *scrollView_->layer());
+
   addFrontLayers({boardView_->layer(), scrollView_->layer(), topLayer_});
   std::weak_ptr<RewardScene> weak = weak_from_this();
   closeButton_ = createDialogButton("CLOSE-BUTTON.png", topLayer_, layout_.row.closeButton.x,
@@ -122,7 +147,37 @@ void RewardScene::refresh(const std::optional<std::vector<services::RewardRecord
   for (const auto& [button, offer] : offers_)
     button->setContainer(scroller_);
   scroller_->fadeScrollBars();
-  scroller_->fixScale(row.offsetY / 2);
+  // The downscaled phone's list keeps its design size, so it needs no correction.
+  if (!layout_.downscaled) scroller_->fixScale(row.offsetY / 2);
+  if (cues_) cues_->update(*scroller_, *scrollView_->layer());
+}
+
+void RewardScene::endWindowBetweenOffers() {
+  // At rest the window ends in the gap after the last offer it shows whole, so no sliver of the
+  // next one shows under it; the list scrolls that much further.
+  const auto& window = scrollView_->layer();
+  const double span = std::abs(window->viewport()->spanY);
+  const double bottom = span / 2;  // the world's origin is at the window's middle until now
+  double end = bottom;
+  for (const auto& row : scroller_->getLayoutChildren()) {
+    const double top = scroller_->loc().y + row->loc().y - row->getHeight() / 2;
+    if (top < bottom && top + row->getHeight() > bottom) {
+      end = top - layout_.row.gap / 2;
+      break;
+    }
+  }
+  const double cut = bottom - end;
+  if (cut <= 0 || cut >= span / 2) return;
+  const double height = window->viewport()->height;
+  const double kept = height * (span - cut) / span;
+  window->setSize(window->viewport()->width, kept, true);
+  // The world's origin stays where it was on the screen: the rows keep their places.
+  window->setOffset(0, 1 - height / kept);
+  scrollView_->setSize(scrollView_->getWidth(), scrollView_->getHeight() - cut);
+}
+
+void RewardScene::onEnterFrame() {
+  if (scroller_ && cues_) cues_->update(*scroller_, *scrollView_->layer());
 }
 
 void RewardScene::onRewardClick(const std::shared_ptr<fl::Button2>& button,
@@ -153,6 +208,7 @@ void RewardScene::onDestroy() {
   shell::safeDestroy(thankYou_);
   if (scroller_) scroller_->dispose();
   shell::safeDestroy(closeButton_);
+  cues_.reset();
   const auto boardLayer = boardView_->layer(), scrollLayer = scrollView_->layer();
   topLayer_->dispose();
   scrollView_->dispose();

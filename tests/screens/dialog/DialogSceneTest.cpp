@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "base/WLP.hpp"
 #include "eng/io/Files.hpp"
 #include "fl/manager/SceneManager.hpp"
 #include "play/PlayContext.hpp"
+#include "play/modes/ModesTable.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogFixture.hpp"
 #include "shell/app/GameScenes.hpp"
@@ -83,7 +86,7 @@ TEST_F(DialogSceneTest, EachKindBuildsItsBoardTitleAndButtons) {
        0.7,
        true,
        {"CLOSE-BUTTON.png", "CONTINUE-BUTTON.png", "NEW-GAME-BUTTON.png"}},
-      {"msg", 1.1, true, {"CLOSE-BUTTON.png"}},
+      {"msg", 0.7, true, {"CLOSE-BUTTON.png"}},  // one word: the board fits it, never smaller
   };
   const std::vector<const char*> every{"CLOSE-BUTTON.png",    "MENU-BUTTON.png", "HELP-BUTTON.png",
                                        "CONTINUE-BUTTON.png", "YES-BUTTON.png",  "NO-BUTTON.png",
@@ -136,7 +139,61 @@ TEST_F(DialogSceneTest, MessageTitlesAbsentOrEmpty) {
   DialogWorld& untitled = fresh();
   untitled.open(params("rockPhase2", std::nullopt));
   EXPECT_FALSE(untitled.shown().basicDialog.title);
-  EXPECT_DOUBLE_EQ(untitled.shown().basicDialog.board->scl().y, -1.1) << "the normal board";
+  EXPECT_DOUBLE_EQ(untitled.shown().basicDialog.board->scl().y, -0.7) << "fitted to one word";
+}
+
+// The shown dialog's label of that text.
+const fl::TextLabel* labelOf(const DialogWorld& world, const std::string& text) {
+  for (const auto& child : world.shown().group->getChildren())
+    if (auto label = std::dynamic_pointer_cast<fl::TextLabel>(child);
+        label && label->getText() == text)
+      return label.get();
+  return nullptr;
+}
+
+// Top and bottom of a display object on the dialog layer (scaled about its location).
+std::pair<double, double> spanOf(const fl::Sprite& board) {
+  const double h = board.getHeight() * std::abs(board.scl().y) / 2;
+  return {board.loc().y - h, board.loc().y + h};
+}
+
+TEST_F(DialogSceneTest, ARockMessageTakesABoardAsTallAsItsTextBetweenTheSmallAndTheNormal) {
+  for (const TestDevice& device : allDevices()) {
+    double lastScale = 2;
+    for (int phase = 1; phase <= 4; ++phase) {
+      SCOPED_TRACE(std::string(device.name) + " phase " + std::to_string(phase));
+      world_.reset();
+      world_ = std::make_unique<DialogWorld>(device);
+      auto p = params("msg", "");
+      p->msgTxt = play::arcadeRockMessage(phase);
+      ASSERT_TRUE(w().open(p));
+      const fl::Sprite& board = *w().shown().basicDialog.board;
+      const double scale = -board.scl().y / base::GLOBAL_SCALE_Y();
+      EXPECT_GE(scale, 0.7);
+      EXPECT_LE(scale, 1.1);
+      const fl::TextLabel* text = labelOf(w(), p->msgTxt);
+      ASSERT_TRUE(text);
+      EXPECT_FALSE(text->more()) << "all of it shows";
+      // The text stands inside the board's pane, clear of the close button on its corner.
+      const auto [top, bottom] = spanOf(board);
+      const auto& close = *w().shown().basicDialog.btnClose;
+      const double textTop = text->loc().y + text->getTop() * std::abs(text->scl().y);
+      const double textBottom = text->loc().y + text->getBottom() * std::abs(text->scl().y);
+      EXPECT_GT(textTop, close.loc().y) << "below the close button's middle";
+      // The close button sits on the board's top-right corner, moved in by an eighth of the
+      // board's half-width at most, on the downscaled Android phone too.
+      const double half = board.getWidth() * std::abs(board.scl().x) / 2;
+      EXPECT_LE(half - close.loc().x, half / 8);
+      EXPECT_LE(close.loc().y - top, half / 8);
+      EXPECT_GT(textTop, top);
+      EXPECT_LT(textBottom, bottom);
+      // Phase 1 explains the most; the later phases say less on a smaller board.
+      if (phase <= 2) {
+        EXPECT_LT(scale, lastScale);
+      }
+      lastScale = scale;
+    }
+  }
 }
 
 TEST_F(DialogSceneTest, YesNoButtonsFollowTheBoardScale) {

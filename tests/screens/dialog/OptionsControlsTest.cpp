@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "fl/manager/SceneManager.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogFixture.hpp"
@@ -61,6 +64,46 @@ TEST_P(KnobEnds, DraggingPastEitherEndStopsThereAtVolumeZeroOrTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, KnobEnds, ::testing::ValuesIn(allDevices()));
+
+// The views of the device classes and two tall iPhones no class names.
+std::vector<TestDevice> labelViews() {
+  std::vector<TestDevice> views = allDevices();
+  views.push_back({"1125x2436", "iOS", 1125, 2436});
+  views.push_back({"828x1792", "iOS", 828, 1792});
+  return views;
+}
+
+class SliderLabels : public ::testing::TestWithParam<TestDevice> {};
+
+TEST_P(SliderLabels, ShowEveryWordWholeLeftOfTheKnobsReach) {
+  SKIP_WITHOUT_ASSETS();
+  for (const char* kind : {"options", "pauseGame"}) {
+    DialogWorld w(GetParam());
+    w.open(kind, "Options");
+    for (const auto* slider : {&controls(w).music(), &controls(w).sound()}) {
+      const fl::TextLabel& label = *slider->label;
+      SCOPED_TRACE(std::string(kind) + " " + label.getText());
+      EXPECT_FALSE(label.more()) << "all of it shows";
+      const auto& chars = label.layout();
+      const auto letters = [](auto first, auto last, auto isBlank) {
+        return std::count_if(first, last, [&](const auto& c) { return !isBlank(c); });
+      };
+      EXPECT_EQ(
+          letters(chars.begin(), chars.end(), [](const auto& c) { return c.codepoint == ' '; }),
+          letters(label.getText().begin(), label.getText().end(), [](char c) { return c == ' '; }))
+          << "every letter shows";
+      for (size_t i = 1; i < chars.size(); ++i)
+        if (chars[i].line != chars[i - 1].line) {
+          EXPECT_EQ(label.getText()[chars[i].charIndex - 1], ' ') << "a break between words";
+        }
+      const double knobLeft =
+          slider->range.minX - slider->knob->getWidth() * std::abs(slider->knob->scl().x) / 2;
+      EXPECT_LT(label.loc().x + label.getRight(), knobLeft);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, SliderLabels, ::testing::ValuesIn(labelViews()));
 
 TEST(OptionsControls, StoredVolumesPlaceTheKnobsAndKeepTheirValue) {
   SKIP_WITHOUT_ASSETS();

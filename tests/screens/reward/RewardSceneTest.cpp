@@ -208,5 +208,112 @@ TEST_F(RewardSceneTest, ARebuildDueAfterTheSceneClosedDoesNothing) {
   EXPECT_EQ(r.offers().size(), 5u) << "not rebuilt";
 }
 
+struct ListView {
+  const char* os;
+  int width, height;
+};
+
+void PrintTo(const ListView& v, std::ostream* os) {
+  *os << v.os << " " << v.width << "x" << v.height;
+}
+
+class RewardListOnEveryView : public RewardSceneTest,
+                              public ::testing::WithParamInterface<ListView> {
+ protected:
+  // A display object's rectangle in window pixels.
+  static eng::Rect pixels(const fl::DisplayObject& o, double dx = 0, double dy = 0) {
+    const auto& layer = *o.getLayer();
+    const double w = o.getWidth() * std::abs(o.scl().x) / 2;
+    const double h = o.getHeight() * std::abs(o.scl().y) / 2;
+    const eng::Vec2 a = layer.worldToWnd(dx + o.loc().x - w, dy + o.loc().y - h);
+    const eng::Vec2 b = layer.worldToWnd(dx + o.loc().x + w, dy + o.loc().y + h);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
+  static eng::Rect offerPixels(const RewardScene& r, size_t i) {
+    const auto& list = *r.scroller();
+    return pixels(*r.offers()[i].first, list.loc().x, list.loc().y);
+  }
+  static bool within(const eng::Rect& inner, const eng::Rect& outer) {
+    return inner.xMin >= outer.xMin - 1 && inner.xMax <= outer.xMax + 1 &&
+           inner.yMin >= outer.yMin - 1 && inner.yMax <= outer.yMax + 1;
+  }
+  // The "Thank You!" letters: about 0.6 of their size each side of the label's middle.
+  static double footerInkTop(const RewardScene& r) {
+    const auto& label = *r.thankYou();
+    const double ink = 0.6 * 1.4 * r.layout().row.titleSize;
+    return label.getLayer()->worldToWnd(label.loc().x, r.layout().row.thankYou.y - ink).y;
+  }
+  // A finger pulls the list up by most of its window, three times over.
+  void dragToTheEnd(const eng::Rect& window) {
+    const double x = (window.xMin + window.xMax) / 2;
+    for (int k = 0; k < 3; ++k) {
+      double y = window.yMax - 5;
+      world->touchDown(x, y);
+      for (int i = 1; i <= 10; ++i) {
+        run(kStep);
+        y -= window.height() / 12;
+        world->touchMove(x, y);
+      }
+      run(kStep);
+      world->touchUp(x, y);
+      run(3);
+    }
+  }
+};
+
+const std::vector<services::RewardRecord> kEveryOffer{{2, true, "RATE-APP.png"},
+                                                      {4, true, "LIKE-TILMORA.png"},
+                                                      {5, true, "LIKE-WILLOWLEAP.png"},
+                                                      {3, true, "FOLLOW-WILLOWLEAP.png"},
+                                                      {1, true, "SHARE-FACEBOOK.png"}};
+
+TEST_P(RewardListOnEveryView, TheListShowsInItsWindowWithCuesAndScrollsToItsLastOffer) {
+  const ListView v = GetParam();
+  boot(WorldOptions{"swap", v.os, v.width, v.height, 1, ""});
+  auto& r = openReward(kEveryOffer);
+  run(0.1);
+  const eng::Rect window = r.scroller()->getLayer()->clipRect();
+  const eng::Rect board = pixels(*r.board());
+  EXPECT_TRUE(within(window, board)) << "the window stands on the board";
+  EXPECT_LT(window.yMax, footerInkTop(r)) << "and ends above \"Thank You!\"";
+  EXPECT_TRUE(within(offerPixels(r, 0), window)) << "the first offer shows whole";
+  EXPECT_GT(offerPixels(r, 4).yMax, window.yMax) << "five offers do not fit";
+  for (size_t i = 0; i < r.offers().size(); ++i) {
+    const eng::Rect offer = offerPixels(r, i);
+    EXPECT_TRUE(within(offer, window) || offer.yMin >= window.yMax - 1)
+        << "offer " << i << " shows whole or not at all";
+  }
+  EXPECT_TRUE(r.cues().showsMoreBelow());
+  EXPECT_FALSE(r.cues().showsMoreAbove());
+  const eng::Rect cue = pixels(*r.cues().below());
+  EXPECT_TRUE(within(cue, board));
+  EXPECT_LT(cue.yMax, footerInkTop(r)) << "the cue keeps clear of the footer";
+
+  dragToTheEnd(window);
+  world->screenshot("reward-scrolled-" + std::to_string(v.width) + "x" + std::to_string(v.height) +
+                    ".png");
+  EXPECT_TRUE(within(offerPixels(r, 4), window)) << "the last offer shows whole";
+  EXPECT_FALSE(r.cues().showsMoreBelow());
+  EXPECT_TRUE(r.cues().showsMoreAbove());
+
+  // A list that fits its window shows no cue.
+  r.refresh(std::vector<services::RewardRecord>(kEveryOffer.begin(), kEveryOffer.begin() + 2));
+  run(1);
+  EXPECT_TRUE(within(offerPixels(r, 1), window));
+  EXPECT_FALSE(r.cues().showsMoreBelow());
+  EXPECT_FALSE(r.cues().showsMoreAbove());
+}
+
+// The device classes, today's tall phones no class names and a downscaled Android phone.
+INSTANTIATE_TEST_SUITE_P(
+    Views, RewardListOnEveryView,
+    ::testing::Values(ListView{"iOS", 320, 480}, ListView{"iOS", 640, 960},
+                      ListView{"iOS", 640, 1136}, ListView{"iOS", 768, 1024},
+                      ListView{"iOS", 1536, 2048}, ListView{"Android", 720, 1280},
+                      ListView{"Android", 800, 1280}, ListView{"Android", 1440, 2560},
+                      ListView{"Android", 1600, 2560}, ListView{"iOS", 1125, 2436},
+                      ListView{"iOS", 828, 1792}, ListView{"Android", 600, 1024},
+                      ListView{"Android", 1440, 3040}));
+
 }  // namespace
 }  // namespace vantor::testing

@@ -2,9 +2,11 @@
 // A value of a particle script: a constant, a named value, a uniform draw, a value eased over the
 // particle's life, the sprite's current position, and sums, differences and products of these.
 #include <functional>
+#include <vector>
 
 #include "eng/core/Ease.hpp"
 #include "eng/particles/Particle.hpp"
+#include "eng/particles/ParticleProgram.hpp"
 
 namespace eng {
 
@@ -20,9 +22,10 @@ struct ParticleEval {
 class ParticleExpr {
  public:
   using Fn = std::function<double(const ParticleEval&)>;
-  ParticleExpr(double constant) : constant_(constant) {}  // NOLINT: constants read naturally
-  explicit ParticleExpr(Fn fn) : fn_(std::move(fn)) {}
-  double operator()(const ParticleEval& e) const { return fn_ ? fn_(e) : constant_; }
+  ParticleExpr(double constant);  // NOLINT: constants read naturally
+  explicit ParticleExpr(Fn fn);
+  // Evaluates the expression alone (scripts run their compiled program instead).
+  double operator()(const ParticleEval& e) const;
 
   // A real drawn uniformly in [lo, hi] each time the expression is evaluated (cosmetic stream).
   static ParticleExpr uniform(double lo, double hi);
@@ -39,12 +42,20 @@ class ParticleExpr {
   friend ParticleExpr operator-(ParticleExpr a, ParticleExpr b);
   friend ParticleExpr operator*(ParticleExpr a, ParticleExpr b);
 
+  // The expression as postfix steps.
+  const ParticleProgram& program() const { return program_; }
+
  private:
+  explicit ParticleExpr(const ParticleOp& op);
   // A constant is held as its value, and what is made of constants alone is worked out once:
   // every particle runs its script every frame.
-  bool isConstant() const { return !fn_; }
-  Fn fn_;  // empty for a constant
-  double constant_ = 0;
+  bool isConstant() const;
+  double constant() const { return program_.ops.front().a; }
+  // The operands' programs one after the other (in the order they are evaluated), then `op`.
+  static ParticleExpr combine(const ParticleExpr& first, const ParticleExpr& second,
+                              const ParticleOp& op);
+
+  ParticleProgram program_;
 };
 
 }  // namespace eng

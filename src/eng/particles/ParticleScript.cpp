@@ -1,47 +1,17 @@
 #include "eng/particles/ParticleScript.hpp"
 
-#include <cmath>
 #include <stdexcept>
-
-#include "eng/core/Random.hpp"
 
 namespace eng {
 namespace {
 
-double& spriteValue(ParticleSprite& s, SpriteAttr attr) {
-  switch (attr) {
-    case SpriteAttr::X:
-      return s.x;
-    case SpriteAttr::Y:
-      return s.y;
-    case SpriteAttr::ScaleX:
-      return s.scaleX;
-    case SpriteAttr::ScaleY:
-      return s.scaleY;
-    case SpriteAttr::Rot:
-      return s.rot;
-    case SpriteAttr::Red:
-      return s.color.r;
-    case SpriteAttr::Green:
-      return s.color.g;
-    case SpriteAttr::Blue:
-      return s.color.b;
-    case SpriteAttr::Opacity:
-      break;
-  }
-  return s.color.a;
-}
-
-double eval(const ParticleExpr& expr, Particle& p, Random& random) {
-  return expr(ParticleEval{p, p.sprite, random});
+ParticleOp statement(ParticleOpCode code) {
+  ParticleOp op;
+  op.code = code;
+  return op;
 }
 
 }  // namespace
-
-void ParticleScript::run(Particle& p, Random& random) const {
-  for (const Step& step : steps_)
-    step(p, random);
-}
 
 int ParticleScriptBuilder::reg(const std::string& name) {
   auto it = names_.find(name);
@@ -52,50 +22,48 @@ int ParticleScriptBuilder::reg(const std::string& name) {
   return index;
 }
 
-ParticleScriptBuilder& ParticleScriptBuilder::init(const std::string& name, ParticleExpr value) {
-  const int r = reg(name);
-  birth_.push_back([r, value = std::move(value)](Particle& p, Random& random) {
-    p.reg[r] = eval(value, p, random);
-  });
+ParticleScriptBuilder& ParticleScriptBuilder::setFrom(ParticleProgram& script,
+                                                      const ParticleExpr& value, ParticleOp set) {
+  script.append(value.program());
+  script.add(set);
   return *this;
+}
+
+ParticleScriptBuilder& ParticleScriptBuilder::init(const std::string& name, ParticleExpr value) {
+  ParticleOp set = statement(ParticleOpCode::SetReg);
+  set.index = reg(name);
+  return setFrom(birth_, value, set);
 }
 
 ParticleScriptBuilder& ParticleScriptBuilder::initRandomVector(const std::string& x,
                                                                const std::string& y,
                                                                double minLength, double maxLength) {
-  const int rx = reg(x), ry = reg(y);
-  birth_.push_back([=](Particle& p, Random& random) {
-    const double angle = random.unit() * 2 * M_PI;
-    const double length = minLength + (maxLength - minLength) * random.unit();
-    p.reg[rx] = std::cos(angle) * length;
-    p.reg[ry] = std::sin(angle) * length;
-  });
+  ParticleOp op = statement(ParticleOpCode::RandomVector);
+  op.index = reg(x);
+  op.index2 = reg(y);
+  op.a = minLength;
+  op.b = maxLength;
+  birth_.add(op);
   return *this;
 }
 
 ParticleScriptBuilder& ParticleScriptBuilder::sprite() {
-  frame_.push_back([](Particle& p, Random&) { p.drawsSprite = true; });
+  frame_.add(statement(ParticleOpCode::DrawSprite));
   return *this;
 }
 
 ParticleScriptBuilder& ParticleScriptBuilder::set(SpriteAttr attr, ParticleExpr value) {
-  frame_.push_back([attr, value = std::move(value)](Particle& p, Random& random) {
-    const double v = eval(value, p, random);
-    spriteValue(p.sprite, attr) = v;
-  });
-  return *this;
+  ParticleOp set = statement(ParticleOpCode::SetSprite);
+  set.index = spriteAttrOffset(attr);
+  return setFrom(frame_, value, set);
 }
 
 ParticleScriptBuilder& ParticleScriptBuilder::setVelocityX(ParticleExpr value) {
-  frame_.push_back(
-      [value = std::move(value)](Particle& p, Random& random) { p.dx = eval(value, p, random); });
-  return *this;
+  return setFrom(frame_, value, statement(ParticleOpCode::SetDx));
 }
 
 ParticleScriptBuilder& ParticleScriptBuilder::setVelocityY(ParticleExpr value) {
-  frame_.push_back(
-      [value = std::move(value)](Particle& p, Random& random) { p.dy = eval(value, p, random); });
-  return *this;
+  return setFrom(frame_, value, statement(ParticleOpCode::SetDy));
 }
 
 std::shared_ptr<const ParticleScript> ParticleScriptBuilder::birthScript() const {

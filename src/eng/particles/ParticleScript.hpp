@@ -1,12 +1,10 @@
 #pragma once
 // A particle script: steps run on one particle, at its birth (a birth script sets named values) or
 // in every frame of its life (a per-frame script sets its sprite and velocity). Built in C++ with
-// ParticleScriptBuilder; nothing is parsed.
-#include <functional>
+// ParticleScriptBuilder, which compiles it to one flat program; nothing is parsed.
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "eng/particles/ParticleExpr.hpp"
 
@@ -14,16 +12,12 @@ namespace eng {
 
 class ParticleScript {
  public:
-  using Step = std::function<void(Particle&, Random&)>;
-  explicit ParticleScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
-  void run(Particle& p, Random& random) const;
-  size_t size() const { return steps_.size(); }
+  explicit ParticleScript(ParticleProgram program) : program_(std::move(program)) {}
+  void run(Particle& p, Random& random) const { program_.run(p, random); }
 
  private:
-  std::vector<Step> steps_;
+  ParticleProgram program_;
 };
-
-enum class SpriteAttr { X, Y, ScaleX, ScaleY, Rot, Red, Green, Blue, Opacity };
 
 // Builds the birth and per-frame scripts of one kind of particle together, so both agree on the
 // register of each named value.
@@ -49,9 +43,13 @@ class ParticleScriptBuilder {
   std::shared_ptr<const ParticleScript> frameScript() const;
 
  private:
+  // Sets a named value, the velocity or an attribute of the sprite (`set` is the step doing it).
+  ParticleScriptBuilder& setFrom(ParticleProgram& script, const ParticleExpr& value,
+                                 ParticleOp set);
+
   std::map<std::string, int> names_;
-  std::vector<ParticleScript::Step> birth_;
-  std::vector<ParticleScript::Step> frame_;
+  ParticleProgram birth_;
+  ParticleProgram frame_;
 };
 
 }  // namespace eng

@@ -18,17 +18,23 @@ void ParticleState::birth(Particle& p, Random& random) const {
   render(p, random);
 }
 
-bool ParticleState::step(Particle& p, double dt, Random& random) const {
-  p.age += dt;
-  if (p.age >= p.life - kTimeEpsilon) return false;
-  for (const auto& force : forces_) {
-    p.dx += force->linear().x * dt;
-    p.dy += force->linear().y * dt;
+void ParticleState::step(std::vector<Particle>& particles, double dt, Random& random) const {
+  // Stepped and kept in place, the way erase_if keeps the survivors in order.
+  auto kept = particles.begin();
+  for (Particle& p : particles) {
+    p.age += dt;
+    if (p.age >= p.life - kTimeEpsilon) continue;
+    for (const auto& force : forces_) {
+      p.dx += force->linear().x * dt;
+      p.dy += force->linear().y * dt;
+    }
+    p.x += p.dx * dt;
+    p.y += p.dy * dt;
+    render(p, random);
+    if (&*kept != &p) *kept = p;
+    ++kept;
   }
-  p.x += p.dx * dt;
-  p.y += p.dy * dt;
-  render(p, random);
-  return true;
+  particles.erase(kept, particles.end());
 }
 
 void ParticleState::render(Particle& p, Random& random) const {

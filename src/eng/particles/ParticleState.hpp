@@ -28,9 +28,9 @@ class ParticleState {
 
   // A newborn particle: its life, its birth values and the sprite of its first frame.
   void birth(Particle& p, Random& random) const;
-  // Ages the particle by dt, then moves it (forces, then velocity) and runs the per-frame
-  // script; false when its life is over.
-  bool step(Particle& p, double dt, Random& random) const;
+  // Ages each particle by dt, then moves it (forces, then velocity) and runs the per-frame
+  // script; the particles whose life is over leave, the others keep their order.
+  void step(std::vector<Particle>& particles, double dt, Random& random) const;
 
  private:
   void render(Particle& p, Random& random) const;

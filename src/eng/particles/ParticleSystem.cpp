@@ -6,24 +6,29 @@
 #include "eng/core/Random.hpp"
 
 namespace eng {
-namespace {
 
-// Updates a system while it lives; ends by itself once nothing holds the system.
-class ParticleUpdater : public Action {
+// Updates a system while it lives: the system stops it and lets go of it as it goes, so the
+// update needs no weak pointer locked at every step.
+class ParticleSystem::Updater : public Action {
  public:
-  explicit ParticleUpdater(std::weak_ptr<ParticleSystem> system) : system_(std::move(system)) {}
+  explicit Updater(ParticleSystem* system) : system_(system) {}
+  void detach() {
+    system_ = nullptr;
+    stop();
+  }
 
  protected:
   bool onUpdate(double dt) override {
-    auto system = system_.lock();
-    if (!system) return true;
-    system->update(dt);
+    if (!system_) return true;
+    system_->update(dt);
     return false;
   }
 
  private:
-  std::weak_ptr<ParticleSystem> system_;
+  ParticleSystem* system_;
 };
+
+namespace {
 
 // Places a sprite's quad: sprite transform on the vertices, sprite colour on the tint.
 class SpriteSink : public DrawSink {
@@ -48,7 +53,7 @@ class SpriteSink : public DrawSink {
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
-  if (updater_) updater_->stop();
+  if (updater_) updater_->detach();
 }
 
 void ParticleSystem::reserveParticles(int count) {
@@ -62,9 +67,7 @@ void ParticleSystem::reserveSprites(int count) {
 }
 
 void ParticleSystem::start() {
-  if (!updater_)
-    updater_ =
-        makeAction<ParticleUpdater>(std::static_pointer_cast<ParticleSystem>(shared_from_this()));
+  if (!updater_) updater_ = makeAction<Updater>(this);
   if (!updater_->isActive()) updater_->start();
 }
 
@@ -111,7 +114,7 @@ void ParticleSystem::update(double dt) {
   followSource();
   if (!state_) return;
   Random& random = eng::random(Stream::Cosmetic);
-  std::erase_if(particles_, [&](Particle& p) { return !state_->step(p, dt, random); });
+  state_->step(particles_, dt, random);
 }
 
 void ParticleSystem::drawContent(const Color& color, DrawSink& sink) const {

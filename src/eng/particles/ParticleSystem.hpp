@@ -52,13 +52,14 @@ class ParticleSystem : public Prop {
   void drawContent(const Color& color, DrawSink& sink) const override;
 
  private:
+  class Updater;
   void followSource();
 
   std::vector<Particle> particles_;
   int maxParticles_ = 0;
   int maxSprites_ = 0;
   std::shared_ptr<ParticleState> state_;
-  std::shared_ptr<Action> updater_;
+  std::shared_ptr<Updater> updater_;
   std::weak_ptr<Prop> source_;
 };
 

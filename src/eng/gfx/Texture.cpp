@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,9 @@ struct Decoded {
 // Images past this size are no asset of ours.
 constexpr size_t kMaxImageBytes = 64u << 20;
 
+std::optional<Decoded> decodeWebp(const std::string& bytes);
+std::optional<Decoded> decodeThroughSdl(const std::string& path, const std::string& bytes);
+
 std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions options) {
   // Read through the regular-file guard first: a FIFO, folder or device at the path (or a link to
   // one) is refused without a blocking open, and a missing file is logged like a damaged one.
@@ -45,8 +49,31 @@ std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions opti
     log("Texture: cannot load ", path, ": ", file.reason.empty() ? "file not found" : file.reason);
     return std::nullopt;
   }
+  std::optional<Decoded> decoded = decodeWebp(file.data);
+  if (!decoded) decoded = decodeThroughSdl(path, file.data);
+  if (!decoded) return std::nullopt;
+  if (options.quantize16) quantize16(decoded->bytes);
+  if (options.premultiply) premultiply(decoded->bytes);
+  return decoded;
+}
+
+// A WebP (the atlases) decodes straight into its rows: through SDL_image it would be held a third
+// time, in an SDL surface, while it converts. None when the bytes are no WebP.
+std::optional<Decoded> decodeWebp(const std::string& bytes) {
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  int w = 0, h = 0;
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WEBP") != 0 ||
+      !WebPGetInfo(data, bytes.size(), &w, &h) || w <= 0 || h <= 0)
+    return std::nullopt;
+  Decoded out{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+  if (!WebPDecodeRGBAInto(data, bytes.size(), out.bytes.data(), out.bytes.size(), w * 4))
+    return std::nullopt;
+  return out;
+}
+
+std::optional<Decoded> decodeThroughSdl(const std::string& path, const std::string& bytes) {
   SDL_Surface* loaded =
-      IMG_Load_RW(SDL_RWFromConstMem(file.data.data(), static_cast<int>(file.data.size())), 1);
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) {
     log("Texture: cannot load ", path, ": ", IMG_GetError());
     return std::nullopt;
@@ -57,10 +84,7 @@ std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions opti
     log("Texture: cannot convert ", path, ": ", SDL_GetError());
     return std::nullopt;
   }
-  auto& px = rgba->bytes;
-  if (options.quantize16) quantize16(px);
-  if (options.premultiply) premultiply(px);
-  return Decoded{rgba->width, rgba->height, std::move(px)};
+  return Decoded{rgba->width, rgba->height, std::move(rgba->bytes)};
 }
 // The size in a PNG's header (the first chunk is always IHDR), without decoding it.
 std::optional<std::pair<int, int>> pngSize(const std::string& path) {

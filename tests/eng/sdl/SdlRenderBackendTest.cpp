@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "eng/core/Log.hpp"
 #include "eng/gfx/QuadDeck.hpp"
@@ -251,4 +253,30 @@ TEST_F(SdlRenderBackendTest, TheGamesWebpAndJpegPicturesDeferWithTheirDecodedSiz
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// A WebP decodes straight into the texture's rows: the same pixels as SDL_image gives, alpha
+// included; a damaged one is refused, not drawn half.
+TEST_F(SdlRenderBackendTest, AWebpDecodesToTheSamePixelsAsThroughSdlImage) {
+  const char* assets = std::getenv("VANTOR_ASSET_DIR");
+  if (!assets || !std::filesystem::is_directory(assets)) GTEST_SKIP() << "no generated assets";
+  const std::string atlas = std::string(assets) + "/images/dialog/dialog-asset-kovo@1x.webp";
+  auto texture = eng::Texture::load(atlas);
+  SDL_Surface* loaded = IMG_Load(atlas.c_str());
+  ASSERT_TRUE(texture && loaded);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(rgba->pitch, rgba->w * 4);
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_TRUE(std::equal(px, px + size_t(rgba->pitch) * rgba->h, texture->pixels().begin(),
+                         texture->pixels().end()));
+  SDL_FreeSurface(rgba);
+
+  std::ifstream in(atlas, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string cut = (tempDir() / "cut.webp").string();
+  std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  eng::LogCapture log;
+  EXPECT_FALSE(eng::Texture::load(cut));
+  EXPECT_TRUE(log.contains("cut.webp")) << "the refusal is said";
 }

@@ -13,18 +13,13 @@
 #   first presented frame   189-308 ms. A bare SDL program here: video init 20-35 ms, renderer
 #                           120-180 ms, first present 13-40 ms; the game's own code before it
 #                           ~20 ms (entry and file check 3 ms, start-up after the window 15 ms).
-#   peak RSS in play        181 MiB keeping every texture's pixel copy; 176-177 dropping them once
-#                           uploaded; 168 when the freed pages also go back (steady play 182 ->
-#                           154-162). A bare SDL window with a renderer is 87 MiB here, 54 MiB of it
-#                           llvmpipe's LLVM; decoded sounds hold 11 MiB.
-#   main-thread CPU/frame   play 2.0-2.4 ms, steady menu 1.6 ms (its 2.7-3.5 ms average in this
-#                           run is the opening's first texture uploads). Our code is ~1 % of the
-#                           main thread's samples (perf); a bare SDL frame with the RGBA target and
-#                           a full-window picture costs 1.0 ms, and each texture switch ~12 us.
-#                           With each font face's glyphs on shared pages (one texture per text
-#                           in place of one per glyph), on a quiet machine over 3 runs: play
-#                           2.28-2.44 -> 1.95-2.21 ms, dialog 2.70-3.50 -> 2.38-2.72 ms, menu
-#                           unchanged at ~2.6 ms.
+#   peak RSS in play        133-134 MiB against the bare program's 105 (it was 150 with music
+#                           decoded whole, a stereo mixer and the atlases' empty rows). A bare SDL
+#                           window with a renderer is 87 MiB here, 54 MiB of it llvmpipe's LLVM.
+#   main-thread CPU/frame   play 0.9-1.4 ms against the bare program's 0.45-0.6. With every
+#                           geometry call skipped (clear and present only) the game's main thread
+#                           is 0.79 ms: the rest is llvmpipe's vertex and binning work for ~290
+#                           quads in 12 batches. Our code is 14-19 % of the main thread (perf).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

@@ -3,17 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/assets/AssetCatalogue.hpp"
-#include "shell/atlas/TexturePacker.hpp"
+#include "eng/gfx/Camera.hpp"
 
 namespace screens {
 
-PixelRect boardOnScreen(const eng::Layer& layer, double x, double y, double sx, double sy) {
-  const eng::Affine toWindow = layer.localTransform() * layer.viewport()->transform();
-  auto board = shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId());
-  board->setScale(sx, sy);
-  const double w = board->getWidth() * std::abs(board->scl().x);
-  const double h = board->getHeight() * std::abs(board->scl().y);
+eng::Affine layerToPixels(const eng::Layer& layer) {
+  eng::Affine cam;
+  if (layer.camera()) {
+    if (auto inv = layer.camera()->worldTransform().inverse()) cam = *inv;
+  }
+  return layer.localTransform() * layer.viewport()->transform() * cam;
+}
+
+eng::Vec2 pointOnLayer(const eng::Layer& from, const eng::Layer& to, double x, double y) {
+  const eng::Vec2 px = layerToPixels(from).apply(x, y);
+  const auto back = layerToPixels(to).inverse();
+  return back ? back->apply(px.x, px.y) : px;
+}
+
+PixelRect boardOnScreen(const eng::Layer& layer, const fl::Sprite& board) {
+  const eng::Affine toWindow = layerToPixels(layer);
+  const double w = board.getWidth() * std::abs(board.scl().x);
+  const double h = board.getHeight() * std::abs(board.scl().y);
+  const double x = board.loc().x, y = board.loc().y;
   const eng::Vec2 a = toWindow.apply(x - w / 2, y - h / 2);
   const eng::Vec2 b = toWindow.apply(x + w / 2, y + h / 2);
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};

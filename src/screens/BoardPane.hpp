@@ -3,8 +3,16 @@
 // in window pixels, shrunk by a margin so text scrolling through the window is cut cleanly
 // inside the pane and never on the rim.
 #include "eng/gfx/Layer.hpp"
+#include "fl/display/Sprite.hpp"
 
 namespace screens {
+
+// World to window pixels through the layer's own transform, viewport and camera, leaving out the
+// scene it hangs on: every layer of the scene shares that, and while the scene pops in it is
+// scaled to nothing (a window must stand where the board stands at rest).
+eng::Affine layerToPixels(const eng::Layer& layer);
+// A world point of one layer in another's world, through both layers' own transforms.
+eng::Vec2 pointOnLayer(const eng::Layer& from, const eng::Layer& to, double x, double y);
 
 struct PixelRect {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -18,10 +26,8 @@ struct PixelRect {
 inline constexpr double kBoardRimAcross = 6.0 / 488;
 inline constexpr double kBoardRimDown = 20.0 / 450;
 
-// "DIALOG-BOARD.png" centred at (x, y) with scale (sx, sy) on `layer`, as drawn, in window
-// pixels. The layer's own transform counts, its scene's does not: a scene opening with a pop-in
-// is scaled down while it is built, and the window must stand where the board stands at rest.
-PixelRect boardOnScreen(const eng::Layer& layer, double x, double y, double sx, double sy);
+// The board sprite on `layer` as drawn at rest, in window pixels (see layerToPixels).
+PixelRect boardOnScreen(const eng::Layer& layer, const fl::Sprite& board);
 // The pane of a board drawn at `board`, each side moved in by `margin` of the board's width.
 PixelRect paneOf(const PixelRect& board, double margin);
 

@@ -1,5 +1,6 @@
 #include "screens/OverlayLayers.hpp"
 
+#include "base/WLP.hpp"
 #include "fl/core/Make.hpp"
 #include "fl/display/Graphics.hpp"
 #include "fl/layout/VBoxLayout.hpp"
@@ -8,6 +9,10 @@
 #include "shell/atlas/TexturePacker.hpp"
 
 namespace screens {
+
+bool layersDrawDoubled() {
+  return base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
+}
 
 std::shared_ptr<fl::Layer> makeDimLayer(const std::shared_ptr<fl::Scene>& scene) {
   auto layer = fl::make<fl::Layer>(fl::Params{{"scene", scene}});

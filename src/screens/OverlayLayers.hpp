@@ -14,6 +14,10 @@
 
 namespace screens {
 
+// A downscaled Android phone at global scale 2 draws these scenes' layers at twice their size
+// (their fixScale), so their lists and windows keep the design size there.
+bool layersDrawDoubled();
+
 // A layer of the scene covered by a black rectangle one unit larger than its view on each side,
 // the layer tinted black at half opacity, so the screen below shows at half brightness.
 std::shared_ptr<fl::Layer> makeDimLayer(const std::shared_ptr<fl::Scene>& scene);

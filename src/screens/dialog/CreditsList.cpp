@@ -25,20 +25,6 @@ constexpr const char* kIntroduction =
     "We are Willowleap, a small studio that makes puzzle games.\n"
     "Tell us what you think: we read every message!";
 
-bool downscaledAtTwo() {
-  return base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
-}
-
-// The layer the dialog's board stands on: the scene's last layer that takes touches (the dim
-// layer under it takes none); none before the dialog has its layers.
-std::shared_ptr<fl::Layer> dialogLayerOf(const fl::Scene& scene) {
-  std::shared_ptr<fl::Layer> found;
-  for (const auto& child : scene.getChildren())
-    if (auto layer = std::dynamic_pointer_cast<fl::Layer>(child); layer && layer->isTouchEnabled())
-      found = layer;
-  return found;
-}
-
 }  // namespace
 
 CreditsWindow creditsWindowDesign() {
@@ -79,9 +65,9 @@ namespace {
 // place over both. Where that runs past the board's pane the window is cut back into it, the list
 // with it, so the list is cut cleanly inside the pane and never on the rim.
 std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& scene,
-                                           const CreditsWindow& design) {
+                                           const CreditsWindow& design, const PixelRect& board) {
   const double G = base::GLOBAL_SCALE_X(), GY = base::GLOBAL_SCALE_Y();
-  const bool atTwo = downscaledAtTwo();
+  const bool atTwo = layersDrawDoubled();
   const double listW = atTwo ? design.w : design.w / G;
   const double listH = atTwo ? design.h : design.h / GY;
   const double fit = base::layoutViewScale();
@@ -96,17 +82,10 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
   // The layer is scaled by the global scale on a downscaled phone at 2, about its top-left.
   const double drawn = atTwo ? G : 1;
   const PixelRect window{placeX, placeY, placeX + layerW * drawn, placeY + layerH * drawn};
-  const DialogLayout& L = dialogLayout();
-  const auto layer = dialogLayerOf(*scene);
-  PixelRect fitted = window;
-  if (layer) {
-    const PixelRect board =
-        boardOnScreen(*layer, L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y, 1, kCreditsBoardScaleY);
-    fitted = clampInto(window, paneOf(board, kCreditsPaneMargin));
-    // Text scrolling out at the top is cut clear of the board's title.
-    fitted.y0 =
-        std::min(fitted.y1, std::max(fitted.y0, board.y0 + kCreditsTitleRoom * board.height()));
-  }
+  PixelRect fitted = clampInto(window, paneOf(board, kCreditsPaneMargin));
+  // Text scrolling out at the top is cut clear of the board's title.
+  fitted.y0 =
+      std::min(fitted.y1, std::max(fitted.y0, board.y0 + kCreditsTitleRoom * board.height()));
   const double kx = fitted.width() / window.width(), ky = fitted.height() / window.height();
 
   auto view = fl::make<fl::View>(fl::Params{{"scene", scene}});
@@ -119,10 +98,11 @@ std::shared_ptr<fl::View> createListWindow(const std::shared_ptr<fl::Scene>& sce
 
 }  // namespace
 
-CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth) {
+CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth,
+                              const PixelRect& board) {
   const CreditsWindow design = creditsWindowDesign();
   CreditsList list;
-  list.view = createListWindow(scene, design);
+  list.view = createListWindow(scene, design, board);
   const double listW = list.view->getWidth(), listH = list.view->getHeight();
 
   const double fs = kCreditsTextScale * dialogLayout().DIALOG_TEXT_FONT_SIZE;

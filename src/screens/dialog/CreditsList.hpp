@@ -9,6 +9,7 @@
 #include "fl/display/Scene.hpp"
 #include "fl/gui/Scroller.hpp"
 #include "fl/gui/View.hpp"
+#include "screens/BoardPane.hpp"
 #include "screens/ScrollThumb.hpp"
 
 namespace screens {
@@ -34,8 +35,6 @@ struct CreditsList {
   std::shared_ptr<ScrollThumb> thumb;  // at the window's right, while the list is longer
 };
 
-// The normal board the dialog scene draws the credits on is this much taller than its art.
-inline constexpr double kCreditsBoardScaleY = 1.1;
 // The list window keeps this part of the board's width clear of the rim on every side.
 inline constexpr double kCreditsPaneMargin = 0.02;
 // The board's title takes this part of its height from the top, clear of the list window.
@@ -48,9 +47,11 @@ inline constexpr double kCreditsTextWidening = 1.1;
 inline constexpr double kCreditsLogoSpan = 0.5;
 inline constexpr eng::Color kCreditsThumbColor{0.271, 0, 0.98, 0.45};
 
-// Builds the list for the dialog scene; texts are textWidth wide. The view's layer is not yet a
+// Builds the list for the dialog scene; texts are textWidth wide, the window stands inside the
+// pane of the board drawn at `board` (window pixels, at rest). The view's layer is not yet a
 // front layer.
-CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth);
+CreditsList createCreditsList(const std::shared_ptr<fl::Scene>& scene, double textWidth,
+                              const PixelRect& board);
 
 // A link's click: the button sound, then the link opens (whatever the system answers).
 void onCreditsUrlClick(const std::string& url);

@@ -15,6 +15,7 @@
 #include "play/GameHandler.hpp"
 #include "play/PlayContext.hpp"
 #include "puzzle/rules/PieceValues.hpp"
+#include "screens/BoardPane.hpp"
 #include "screens/OverlayLayers.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
@@ -32,6 +33,11 @@ namespace {
 // The board's height scale of the small and of the normal board.
 constexpr double kSmallBoardScaleY = 0.7;
 constexpr double kNormalBoardScaleY = 1.1;
+
+// A dialog's texts are 0.8 of its board's width (the board's art, at any height scale).
+double textWidthOn(const fl::Sprite& board) {
+  return board.getWidth() * 0.8 * base::GLOBAL_SCALE_X();
+}
 
 // 4:3 tablets and the wide views show the dialogs a quarter larger.
 bool isTabletOrWideView() {
@@ -191,7 +197,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
   d.board->setLoc(L.DIALOG_BOARD_POS_X, L.DIALOG_BOARD_POS_Y);
   d.board->setScale(d.scaleX, d.scaleY);
   group.addChild(d.board);
-  d.textWidth = d.board->getWidth() * 0.8 * base::GLOBAL_SCALE_X();
+  d.textWidth = textWidthOn(*d.board);
   const double boardW = d.board->getWidth() * std::abs(d.board->scl().x);
   const double boardH = d.board->getHeight() * std::abs(d.board->scl().y);
 
@@ -213,7 +219,7 @@ BasicDialog DialogScene::createBasicDialog(const std::shared_ptr<shell::DialogPa
     const double top = L.DIALOG_BOARD_POS_Y - boardH / 2;
     // A quarter of the enlarged touch size; the enlargement takes the global scale along, which
     // on a downscaled Android phone doubles it once more than the layer already does.
-    const double quarter = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2 ? 8 : 4;
+    const double quarter = layersDrawDoubled() ? 8 : 4;
     d.btnClose->setPos(right - d.btnClose->getWidth() / quarter,
                        top + d.btnClose->getHeight() / quarter);
     group.addChild(d.btnClose);
@@ -245,7 +251,8 @@ void DialogScene::addButtonRow(DialogRecord& record, const std::string& left,
 DialogRecord DialogScene::createCreditsDialog(const std::shared_ptr<shell::DialogParams>& params) {
   params->title = "About Us";
   DialogRecord r = beginDialog(params, kNormalBoardScaleY);
-  credits_ = createCreditsList(scene(), r.basicDialog.textWidth);
+  credits_ = createCreditsList(scene(), r.basicDialog.textWidth,
+                               boardOnScreen(*layer_, *r.basicDialog.board));
   addFrontLayers({credits_.view->layer()});
   return r;
 }
@@ -305,8 +312,7 @@ DialogRecord DialogScene::createMessageDialog(const std::shared_ptr<shell::Dialo
   const DialogLayout& L = dialogLayout();
   const auto board = shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId());
   const double boardHeight = board->getHeight() * std::abs(board->scl().y);  // as at scale 1
-  auto label = createDialogLabel(params->msgTxt, dialogBodyStyle(),
-                                 board->getWidth() * 0.8 * base::GLOBAL_SCALE_X(),
+  auto label = createDialogLabel(params->msgTxt, dialogBodyStyle(), textWidthOn(*board),
                                  L.DIALOG_TEXT_SIZE_H, nullptr);
   label->fitHeight();
   const double textHeight = params->msgTxt.empty() ? 0 : label->getHeight();

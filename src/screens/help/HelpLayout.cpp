@@ -2,6 +2,7 @@
 
 #include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
+#include "screens/OverlayLayers.hpp"
 
 namespace screens {
 
@@ -39,7 +40,7 @@ HelpLayout helpLayout(const HelpLayoutRow& row) {
   l.textWidth = kHelpTextSpan * row.scrollWidth;
   // A downscaled Android phone draws its layers at twice the size, so its list and window keep
   // the design size and the window shrinks by the global scale instead.
-  const bool downscale = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
+  const bool downscale = layersDrawDoubled();
   l.scrollWidth = downscale ? row.scrollWidth : row.scrollWidth / base::GLOBAL_SCALE_X();
   l.scrollHeight = downscale ? row.scrollHeight : row.scrollHeight / base::GLOBAL_SCALE_Y();
   const double fit = base::layoutViewScale();
@@ -67,8 +68,7 @@ HelpLayout helpLayout() {
 HelpLayout fittedToPane(const HelpLayout& layout, const PixelRect& pane) {
   // The window's layer is scaled by the global scale on a downscaled phone at 2, about its
   // top-left corner, which stays put.
-  const double drawn =
-      base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2 ? base::GLOBAL_SCALE_X() : 1;
+  const double drawn = layersDrawDoubled() ? base::GLOBAL_SCALE_X() : 1;
   const PixelRect window{layout.offsetX, layout.offsetY,
                          layout.offsetX + layout.windowWidth * drawn,
                          layout.offsetY + layout.windowHeight * drawn};

@@ -46,9 +46,8 @@ void HelpScene::onCreate(fl::SceneOpenParams& open) {
       shell::newSpriteFromSheet("DIALOG-BOARD.png", shell::getDialogAssetId(), boardView_->layer());
   board_->setScale(kHelpBoardScaleX, kHelpBoardScaleY);
   boardView_->layer()->fixScale();
-  layout_ = fittedToPane(
-      layout_, paneOf(boardOnScreen(*boardView_->layer(), 0, 0, kHelpBoardScaleX, kHelpBoardScaleY),
-                      kHelpPaneMargin));
+  layout_ =
+      fittedToPane(layout_, paneOf(boardOnScreen(*boardView_->layer(), *board_), kHelpPaneMargin));
 
   scrollView_ = fl::make<fl::View>(fl::Params{{"scene", scene()}});
   const auto& window = scrollView_->layer();

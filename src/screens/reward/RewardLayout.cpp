@@ -2,6 +2,7 @@
 
 #include "base/DeviceFamily.hpp"
 #include "base/WLP.hpp"
+#include "screens/OverlayLayers.hpp"
 
 namespace screens {
 
@@ -59,7 +60,7 @@ RewardLayout rewardLayout(const RewardLayoutRow& row) {
   l.labelWidth = 0.9 * row.scrollWidth;
   // A downscaled Android phone draws the scene's layers at twice the size (as the help scene
   // does), so its list keeps the design size and its window shrinks by the global scale instead.
-  l.downscaled = base::WLP::isAndroidDownscale() && base::GLOBAL_SCALE_X() == 2;
+  l.downscaled = layersDrawDoubled();
   const double gx = l.downscaled ? 1 : base::GLOBAL_SCALE_X();
   const double gy = l.downscaled ? 1 : base::GLOBAL_SCALE_Y();
   l.scrollWidth = row.scrollWidth / gx;

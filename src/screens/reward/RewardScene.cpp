@@ -4,6 +4,7 @@
 #include "fl/core/Make.hpp"
 #include "fl/display/Scene.hpp"
 #include "fl/manager/SceneManager.hpp"
+#include "screens/BoardPane.hpp"
 #include "screens/OverlayLayers.hpp"
 #include "screens/dialog/DialogConstants.hpp"
 #include "screens/dialog/DialogWidgets.hpp"
@@ -74,9 +75,8 @@ void RewardScene::onCreate(fl::SceneOpenParams& open) {
 
   // The list's window stands on the board, centred on it: the design's window is a few pixels
   // wider than the board on the 2x views and stands off its middle there.
-  const eng::Affine boardPixels = layerToPixels(*boardView_->layer());
-  const double boardHalf = board_->getWidth() * std::abs(board_->scl().x) / 2;
-  const double left = boardPixels.apply(-boardHalf, 0).x, right = boardPixels.apply(boardHalf, 0).x;
+  const PixelRect drawnBoard = boardOnScreen(*boardView_->layer(), *board_);
+  const double left = drawnBoard.x0, right = drawnBoard.x1;
   // (The downscaled phone's window grows by the global scale when it is fixed below.)
   const double grow = layout_.downscaled ? base::GLOBAL_SCALE_X() : 1;
   const double windowWidth = std::min(layout_.windowWidth * grow, 0.96 * (right - left));

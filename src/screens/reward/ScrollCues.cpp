@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "eng/gfx/Geometry.hpp"
+#include "screens/BoardPane.hpp"
 #include "shell/assets/AssetCatalogue.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
@@ -31,20 +32,6 @@ std::shared_ptr<fl::Sprite> makeCue(const std::shared_ptr<fl::Layer>& layer, boo
 }
 
 }  // namespace
-
-eng::Affine layerToPixels(const eng::Layer& layer) {
-  eng::Affine cam;
-  if (layer.camera()) {
-    if (auto inv = layer.camera()->worldTransform().inverse()) cam = *inv;
-  }
-  return layer.localTransform() * layer.viewport()->transform() * cam;
-}
-
-eng::Vec2 pointOnLayer(const eng::Layer& from, const eng::Layer& to, double x, double y) {
-  const eng::Vec2 px = layerToPixels(from).apply(x, y);
-  const auto back = layerToPixels(to).inverse();
-  return back ? back->apply(px.x, px.y) : px;
-}
 
 ScrollCues::ScrollCues(const std::shared_ptr<fl::Layer>& cueLayer, const fl::Layer& window,
                        double ceiling, double floor)

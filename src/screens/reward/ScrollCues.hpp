@@ -10,13 +10,6 @@
 
 namespace screens {
 
-// World to window pixels through the layer's own transform, viewport and camera, leaving out the
-// scene it hangs on: every layer of the scene shares that, and while the scene pops in it is
-// scaled to nothing.
-eng::Affine layerToPixels(const eng::Layer& layer);
-// A world point of one layer in another's world, through both layers' own transforms.
-eng::Vec2 pointOnLayer(const eng::Layer& from, const eng::Layer& to, double x, double y);
-
 class ScrollCues {
  public:
   // Both cues on `cueLayer`, astride the edges of the list's window (its layer's viewport) but

@@ -85,6 +85,9 @@ game() {
     at() { echo $(($1 * w / 768)) $(($2 * h / 1024)); }
     xdotool mousemove --window "$window" $(at 180 450) click 1  # the Arcade button
     sleep 6  # the deal and "Get Ready!"
+    # The mode's message stands over the board at every game's start: closed, as a player does.
+    xdotool mousemove --window "$window" $(at 653 323) click 1
+    sleep 1
     # Drags between neighbouring cells (left to right), two a second: swaps, matches, misses.
     for i in $(seq 40); do
       r=$((RANDOM % 8)) c=$((RANDOM % 7))

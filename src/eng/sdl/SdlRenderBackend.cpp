@@ -73,6 +73,13 @@ bool replacesBelow(const DrawCommand& cmd, bool opaqueTexture) {
                      [](const Vertex& v) { return v.color.a >= 1; });
 }
 
+// Every vertex lies within the clip (window pixels).
+bool cutsNothing(const std::vector<Vertex>& vertices, int x0, int y0, int x1, int y1) {
+  return std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& v) {
+    return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1;
+  });
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -153,7 +160,8 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::textureFor(
   return &up;
 }
 
-void SdlRenderBackend::begin(int /*width*/, int /*height*/, const Color& clear) {
+void SdlRenderBackend::begin(int width, int height, const Color& clear) {
+  frame_ = {0, 0, width, height};
   // Uploads of textures that no longer exist are dropped.
   for (auto it = textures_.begin(); it != textures_.end();) {
     auto owner = it->second.owner.lock();
@@ -179,12 +187,15 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
     if (!up) return;
   }
   SDL_Texture* tex = up ? up->texture : nullptr;
-  int x0 = static_cast<int>(std::floor(cmd.clip.xMin)),
-      y0 = static_cast<int>(std::floor(cmd.clip.yMin));
-  int x1 = static_cast<int>(std::ceil(cmd.clip.xMax)),
-      y1 = static_cast<int>(std::ceil(cmd.clip.yMax));
+  int x0 = std::max(static_cast<int>(std::floor(cmd.clip.xMin)), 0),
+      y0 = std::max(static_cast<int>(std::floor(cmd.clip.yMin)), 0);
+  int x1 = std::min(static_cast<int>(std::ceil(cmd.clip.xMax)), frame_.w),
+      y1 = std::min(static_cast<int>(std::ceil(cmd.clip.yMax)), frame_.h);
   if (x1 <= x0 || y1 <= y0) return;
-  const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+  // A clip that cuts nothing of the draw is the frame's own, so that the draw joins the batch of
+  // its neighbours (a clip that changes costs the renderer as much as a texture that does).
+  const SDL_Rect clip =
+      cutsNothing(cmd.vertices, x0, y0, x1, y1) ? frame_ : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 
   // The background fills the window every frame: unblended, it costs the rasterizer far less.
   SDL_BlendMode blend =

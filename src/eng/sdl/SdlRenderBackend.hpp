@@ -57,6 +57,7 @@ class SdlRenderBackend : public RenderBackend {
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;  // the waiting batch's vertices
   Batch batch_;
+  SDL_Rect frame_{};  // the frame's own rectangle, logical pixels
   std::unordered_map<int, bool> customSupport_;
   bool customBlendWarned_ = false;
   bool droppedThisFrame_ = false;

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "eng/core/Log.hpp"
 #include "eng/gfx/QuadDeck.hpp"
 #include "eng/gfx/Renderer.hpp"
+#include "eng/gfx/ScissorRect.hpp"
 #include "eng/gfx/Texture.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 #include "support/GfxFixture.hpp"
@@ -146,6 +148,31 @@ TEST_F(SdlRenderBackendTest, OnlyAFullyOpaqueDrawReplacesWhatIsBelow) {
   show(clear);
   window.render(display());
   EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255)) << "the blue shows through";
+}
+
+// Draws of one picture go out together where their clips cut nothing of them; a clip that does cut
+// still holds for its own draw alone. Window pixels: the display is 40 x 20, the world's origin at
+// its centre.
+TEST_F(SdlRenderBackendTest, AClipCutsItsOwnDrawOnlyWhereverItsDrawGoes) {
+  auto red = eng::Texture::load(writePng("red.png", 2, kRed));
+  ASSERT_TRUE(red);
+  auto sprite = [&](double x0, double x1, std::optional<eng::Rect> scissor) {
+    auto p = show(red);
+    std::static_pointer_cast<eng::QuadDeck>(p->deck())->setRect({x0, -10, x1, 10});
+    if (scissor) p->setScissorRect(eng::ScissorRect::make(*scissor));
+  };
+  sprite(-18, -12, eng::Rect{-19, -10, -11, 10});  // a clip around it, cutting nothing
+  sprite(-5, 5, eng::Rect{-5, -10, 0, 10});        // its right half cut
+  sprite(12, 18, std::nullopt);
+  UploadingBackend window(40, 20);
+  window.render(display());
+  for (auto [x, want] : {std::pair{4, rgba(255, 0, 0)},
+                         {10, rgba(0, 0, 0)},
+                         {17, rgba(255, 0, 0)},
+                         {22, rgba(0, 0, 0)},
+                         {35, rgba(255, 0, 0)},
+                         {38, rgba(0, 0, 0)}})
+    EXPECT_EQ(window.pixel(x, 10), want) << "at x " << x;
 }
 
 // Pixels written into a texture made in memory after its upload go up again before it next draws;

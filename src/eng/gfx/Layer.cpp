@@ -16,6 +16,7 @@ void Layer::insertProp(const std::shared_ptr<Prop>& prop) {
   auto it =
       std::find_if(props_.begin(), props_.end(), [&](const Entry& e) { return e.prop == prop; });
   uint64_t seq = nextSeq_++;
+  orderStale_ = true;
   if (it != props_.end()) {
     it->seq = seq;
   } else {
@@ -31,27 +32,37 @@ void Layer::removeProp(const std::shared_ptr<Prop>& prop) {
   if (it == props_.end()) return;
   it->prop->layer_.reset();
   props_.erase(it);
+  orderStale_ = true;
 }
 
 void Layer::clear() {
   for (auto& e : props_)
     e.prop->layer_.reset();
   props_.clear();
+  orderStale_ = true;
+}
+
+const std::vector<size_t>& Layer::drawOrder() const {
+  if (orderStale_) {
+    order_.resize(props_.size());
+    for (size_t i = 0; i < order_.size(); ++i)
+      order_[i] = i;
+    orderStale_ = false;
+  }
+  auto below = [this](size_t a, size_t b) {
+    const Entry &ea = props_[a], &eb = props_[b];
+    int pa = ea.prop->priority().value_or(0), pb = eb.prop->priority().value_or(0);
+    return pa != pb ? pa < pb : ea.seq < eb.seq;
+  };
+  if (!std::is_sorted(order_.begin(), order_.end(), below))
+    std::sort(order_.begin(), order_.end(), below);
+  return order_;
 }
 
 std::vector<std::shared_ptr<Prop>> Layer::sortedProps() const {
-  std::vector<const Entry*> order;
-  order.reserve(props_.size());
-  for (auto& e : props_)
-    order.push_back(&e);
-  std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-    int pa = a->prop->priority().value_or(0), pb = b->prop->priority().value_or(0);
-    return pa != pb ? pa < pb : a->seq < b->seq;
-  });
   std::vector<std::shared_ptr<Prop>> out;
-  out.reserve(order.size());
-  for (auto* e : order)
-    out.push_back(e->prop);
+  out.reserve(props_.size());
+  forEachInDrawOrder([&](const std::shared_ptr<Prop>& prop) { out.push_back(prop); });
   return out;
 }
 

@@ -29,6 +29,12 @@ class Layer : public virtual Prop {
   size_t propCount() const { return props_.size(); }
   // Draw order: priority ascending (none counts as 0), ties by insertion (later on top).
   std::vector<std::shared_ptr<Prop>> sortedProps() const;
+  // Visits the props in draw order, which `visit` must not change (no insertions or removals).
+  template <class Visit>
+  void forEachInDrawOrder(Visit visit) const {
+    for (size_t i : drawOrder())
+      visit(props_[i].prop);
+  }
   // True when `test` holds for any prop, asked in no particular order.
   template <class Test>
   bool anyProp(Test test) const {
@@ -60,8 +66,14 @@ class Layer : public virtual Prop {
   };
   std::shared_ptr<Viewport> viewport_ = Viewport::make(0, 0);
   std::shared_ptr<Camera> camera_;
+  // Indices into props_ in draw order. Kept from frame to frame: a prop's priority can change
+  // without the layer hearing of it, so each use checks the order and sorts only when it broke.
+  const std::vector<size_t>& drawOrder() const;
+
   std::vector<Entry> props_;
   uint64_t nextSeq_ = 1;
+  mutable std::vector<size_t> order_;
+  mutable bool orderStale_ = true;
 };
 
 }  // namespace eng

@@ -58,33 +58,44 @@ bool frameReadsTargetAlpha(const Display& display) {
   return false;
 }
 
-void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend) {
+namespace {
+
+// `cmd` is reused from layer to layer, so that a frame allocates its vertex list once.
+void renderLayerWith(const std::shared_ptr<Layer>& layer, RenderBackend& backend,
+                     DrawCommand& cmd) {
   if (!layer || !layer->visible()) return;
   Rect layerClip = layer->clipRect();
   Color layerColor = layer->worldColor().clamped();
   Affine worldToWnd = layer->worldToWndTransform();
-  DrawCommand cmd;
   cmd.layer = layer;
-  for (auto& prop : layer->sortedProps()) {
-    if (!prop->visible()) continue;
+  layer->forEachInDrawOrder([&](const std::shared_ptr<Prop>& prop) {
+    if (!prop->visible()) return;
     cmd.prop = prop;
     cmd.blend = prop->blendMode();
     cmd.clip = layerClip;
     if (auto& scissor = prop->scissorRect()) {
       auto clip = worldToWnd.applyBounds(scissor->rect.normalized()).intersected(layerClip);
-      if (!clip) continue;
+      if (!clip) return;
       cmd.clip = *clip;
     }
     Color color = prop->worldColor().clamped() * layerColor;
     PropSink sink(backend, cmd, worldToWnd * prop->worldTransform());
     prop->drawContent(color, sink);
-  }
+  });
+}
+
+}  // namespace
+
+void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend) {
+  DrawCommand cmd;
+  renderLayerWith(layer, backend, cmd);
 }
 
 void renderFrame(const Display& display, RenderBackend& backend) {
   backend.begin(display.width(), display.height(), display.clearColor());
+  DrawCommand cmd;
   for (auto& layer : display.renderList())
-    renderLayer(layer, backend);
+    renderLayerWith(layer, backend, cmd);
   backend.end();
 }
 

@@ -30,24 +30,36 @@ class ParticleSystem::Updater : public Action {
 
 namespace {
 
-// Places a sprite's quad: sprite transform on the vertices, sprite colour on the tint.
-class SpriteSink : public DrawSink {
+// Places each sprite's quad (sprite transform on the vertices; the sprite colour is on the tint)
+// and hands the quads on in order, each run of one texture as one list: a burst of sprites goes
+// out as one draw, not one per sprite.
+class SpriteBatch : public DrawSink {
  public:
-  SpriteSink(DrawSink& inner, const Affine& transform) : inner_(inner), transform_(transform) {}
+  SpriteBatch(DrawSink& inner, size_t sprites) : inner_(inner) { placed_.reserve(sprites * 6); }
+  void place(const Affine& transform) { transform_ = transform; }
   void triangles(const std::shared_ptr<Texture>& texture,
                  std::span<const Vertex> vertices) override {
-    std::vector<Vertex> placed(vertices.begin(), vertices.end());
-    for (Vertex& v : placed) {
-      const Vec2 p = transform_.apply(v.x, v.y);
-      v.x = p.x;
-      v.y = p.y;
+    if (texture != texture_) {
+      flush();
+      texture_ = texture;
     }
-    inner_.triangles(texture, placed);
+    for (const Vertex& v : vertices) {
+      Vertex& out = placed_.emplace_back(v);
+      const Vec2 p = transform_.apply(v.x, v.y);
+      out.x = p.x;
+      out.y = p.y;
+    }
+  }
+  void flush() {
+    if (!placed_.empty()) inner_.triangles(texture_, placed_);
+    placed_.clear();
   }
 
  private:
   DrawSink& inner_;
   Affine transform_;
+  std::shared_ptr<Texture> texture_;
+  std::vector<Vertex> placed_;
 };
 
 }  // namespace
@@ -122,16 +134,18 @@ void ParticleSystem::drawContent(const Color& color, DrawSink& sink) const {
   // With a source factor of one, opacity would not weaken the sprite: weight its colour instead.
   const bool weightByOpacity = blendMode().src == BlendFactor::One;
   int drawn = 0;
+  SpriteBatch batch(sink, std::min<size_t>(particles_.size(), std::max(maxSprites_, 0)));
   for (const Particle& p : particles_) {
     if (!p.drawsSprite) continue;
     if (drawn++ >= maxSprites_) break;
     const ParticleSprite& s = p.sprite;
     Color tint = color * s.color.clamped();
     if (weightByOpacity) tint = {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
-    SpriteSink placed(sink, Affine::translate(s.x, s.y) * Affine::rotate(s.rot) *
-                                Affine::scale(s.scaleX, s.scaleY));
-    deck()->draw(1, tint, placed);
+    batch.place(Affine::translate(s.x, s.y) * Affine::rotate(s.rot) *
+                Affine::scale(s.scaleX, s.scaleY));
+    deck()->draw(1, tint, batch);
   }
+  batch.flush();
 }
 
 }  // namespace eng

@@ -39,6 +39,26 @@ TEST_F(Layers, SortIsPriorityThenInsertionAndNoPriorityCountsAsZero) {
   EXPECT_EQ(layer->propForPoint(11, 0), nullptr);
 }
 
+// The order is kept from one use to the next; a priority changed in between, a removal and an
+// insertion each still reorder it.
+TEST_F(Layers, TheOrderFollowsPrioritiesChangedSinceItsLastUse) {
+  auto layer = addLayer();
+  auto a = square(10), b = square(10), c = square(10);
+  for (auto& p : {a, b, c})
+    layer->insertProp(p);
+  using Order = std::vector<std::shared_ptr<Prop>>;
+  EXPECT_EQ(layer->sortedProps(), (Order{a, b, c}));
+  a->setPriority(2);
+  EXPECT_EQ(layer->sortedProps(), (Order{b, c, a}));
+  c->setPriority(-1);
+  layer->removeProp(b);
+  auto d = square(10, 1);
+  layer->insertProp(d);
+  EXPECT_EQ(layer->sortedProps(), (Order{c, d, a}));
+  a->setPriority(std::nullopt);
+  EXPECT_EQ(layer->sortedProps(), (Order{c, a, d}));
+}
+
 TEST_F(Layers, APropIsInAtMostOneLayer) {
   auto one = addLayer(), two = addLayer();
   auto p = square(5);

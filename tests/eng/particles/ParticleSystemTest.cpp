@@ -189,7 +189,10 @@ TEST_F(ParticleSystemTest, SpriteReserveCapsTheDrawsAndClearSpritesEmptiesTheSys
   auto system = makeSystem(5, 1, spriteOnly());
   system->reserveSprites(2);
   system->surge(5, 0, 0);
-  EXPECT_EQ(recordFrame().drawsOf(system.get()).size(), 2u);
+  // The sprites of one texture go out together: one draw of two quads.
+  const auto draws = recordFrame().drawsOf(system.get());
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0]->vertices.size(), 2u * 6);
   system->clearSprites();
   EXPECT_EQ(recordFrame().drawsOf(system.get()).size(), 0u);
 }

@@ -50,8 +50,9 @@ class Texture {
   // Frees the pixels; the object stays valid (its size too) and draws nothing from then on.
   void release();
   bool isReleased() const { return released_; }
-  // The pixels, read again from the file when they were dropped. A file that no longer reads as
-  // a picture of this size releases the texture (logged): empty pixels, nothing drawn.
+  // The pixels, read again from the file (or painted again) when they were dropped. A file that
+  // no longer reads as a picture of this size releases the texture (logged): empty pixels,
+  // nothing drawn.
   const std::vector<uint8_t>& pixels() const;
   // Lets go of the memory copy (a backend holds the picture); only a texture read from a file or
   // painted, which can make it again, does.

@@ -94,6 +94,7 @@ const Glyph& FontFace::glyph(uint32_t cp) {
     if (s) SDL_FreeSurface(s);
     if (rgba && rgba->width > 0 && rgba->height > 0) {
       auto placed = pages_.add(rgba->width, rgba->height, rgba->bytes);
+      if (placed.grownFrom) movePictures(*placed.grownFrom, placed.page);
       if (placed.page) {
         g.width = rgba->width;
         g.height = rgba->height;
@@ -103,6 +104,16 @@ const Glyph& FontFace::glyph(uint32_t cp) {
     }
   }
   return glyphs_.emplace(cp, std::move(g)).first->second;
+}
+
+void FontFace::movePictures(const Texture& from, const std::shared_ptr<Texture>& to) {
+  const double scale = double(from.height()) / to->height();
+  for (auto& [cp, g] : glyphs_) {
+    if (g.texture.get() != &from) continue;
+    g.texture = to;
+    g.uv.v0 *= scale;
+    g.uv.v1 *= scale;
+  }
 }
 
 std::shared_ptr<Font> Font::load(const std::string& path) {

@@ -50,6 +50,8 @@ class FontFace {
   // A bitmap font's glyphs scaled to the pixel size.
   FontFace(const BitmapFontSource& source, int pixelSize);
   void takeBitmapGlyphs(const BitmapFontSource& source);
+  // The glyphs on a page that grew now draw from its successor, at the same pixels.
+  void movePictures(const Texture& from, const std::shared_ptr<Texture>& to);
   std::unique_ptr<Impl> impl_;  // none for a bitmap font
   int pixelSize_;
   int height_ = 0, lineSkip_ = 0, ascent_ = 0;

@@ -186,6 +186,15 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
   return std::make_shared<Texture>(width, height, std::move(rgba), premultiplied);
 }
 
+std::shared_ptr<Texture> Texture::painted(int width, int height,
+                                          std::function<std::vector<uint8_t>()> paint) {
+  if (width <= 0 || height <= 0 || !paint) return nullptr;
+  auto tex = std::make_shared<Texture>(width, height, std::vector<uint8_t>{}, false);
+  tex->paint_ = std::move(paint);
+  tex->dropped_ = true;  // painted on first need, as after a drop
+  return tex;
+}
+
 std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {
   std::shared_ptr<Texture> tex;
   if (auto size = options.deferDecode ? headerSize(path) : std::nullopt) {
@@ -210,7 +219,7 @@ void Texture::release() {
 }
 
 void Texture::dropPixels() {
-  if (!source_ || released_) return;
+  if ((!source_ && !paint_) || released_) return;
   dropped_ = true;
   std::vector<uint8_t>().swap(pixels_);
 }
@@ -220,7 +229,7 @@ bool Texture::writePixels(int x, int y, int w, int h, const uint8_t* rgba) {
       h > height_ - y)
     return false;
   const size_t row = static_cast<size_t>(w) * 4;
-  for (int r = 0; r < h; ++r)
+  for (int r = 0; r < h && !dropped_; ++r)
     std::copy_n(rgba + r * row, row,
                 pixels_.begin() + (static_cast<size_t>(y + r) * width_ + x) * 4);
   writes_.push_back({x, y, w, h});
@@ -241,6 +250,15 @@ std::optional<Texture::Block> Texture::changedSince(uint64_t revision) const {
 const std::vector<uint8_t>& Texture::pixels() const {
   if (!dropped_) return pixels_;
   dropped_ = false;
+  if (paint_) {
+    pixels_ = paint_();
+    if (pixels_.size() != size_t(width_) * height_ * 4) {
+      log("Texture: a painted picture does not match its ", width_, "x", height_, " size");
+      std::vector<uint8_t>().swap(pixels_);
+      released_ = true;
+    }
+    return pixels_;
+  }
   auto decoded = decode(source_->path, source_->options);
   if (decoded && decoded->width == width_ && decoded->height == height_) {
     pixels_ = std::move(decoded->bytes);

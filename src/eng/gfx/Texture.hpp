@@ -1,9 +1,10 @@
 #pragma once
 // A picture held as RGBA8 pixels in memory; backends upload it on first draw. Loading needs no GPU,
-// so tests know every texture's size headless. A window's backend lets a texture read from a file
-// drop its memory copy once uploaded; whatever asks for the pixels later (an upload after a lost
-// device, a screenshot) gets them read again from the file.
+// so tests know every texture's size headless. A window's backend lets a texture read from a file,
+// or one that paints itself, drop its memory copy once uploaded; whatever asks for the pixels
+// later (an upload after a lost device, a screenshot) gets them read or painted again.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ class Texture {
   // From RGBA8 bytes in memory order (r, g, b, a), rows top to bottom.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<uint8_t> rgba,
                                              bool premultiplied = false);
+  // A picture made in memory whose pixels `paint` makes (width x height RGBA8) whenever they are
+  // asked for: it holds none until then and may drop them again. Blocks written later must be
+  // in what `paint` makes by then (it paints from the same store the writer fills).
+  static std::shared_ptr<Texture> painted(int width, int height,
+                                          std::function<std::vector<uint8_t>()> paint);
 
   Texture(int width, int height, std::vector<uint8_t> rgba, bool premultiplied);
   Texture(const Texture&) = delete;
@@ -44,16 +50,18 @@ class Texture {
   // Frees the pixels; the object stays valid (its size too) and draws nothing from then on.
   void release();
   bool isReleased() const { return released_; }
-  // The pixels, read again from the file when they were dropped. A file that no longer reads as
-  // a picture of this size releases the texture (logged): empty pixels, nothing drawn.
+  // The pixels, read again from the file (or painted again) when they were dropped. A file that
+  // no longer reads as a picture of this size releases the texture (logged): empty pixels,
+  // nothing drawn.
   const std::vector<uint8_t>& pixels() const;
-  // Lets go of the memory copy (a backend holds the picture); only a texture read from a file,
-  // which can read it again, does.
+  // Lets go of the memory copy (a backend holds the picture); only a texture read from a file or
+  // painted, which can make it again, does.
   void dropPixels();
   bool hasPixelsInMemory() const { return !pixels_.empty(); }
   // Copies a w x h block of RGBA8 (rows top to bottom) to (x, y) of a texture made in memory and
-  // counts a new revision, so backends upload it again. False (nothing written) for a texture
-  // read from a file or released, or a block outside the picture.
+  // counts a new revision, so backends upload it again (a painted one without its pixels in memory
+  // only counts it). False (nothing written) for a texture read from a file or released, or a
+  // block outside the picture.
   bool writePixels(int x, int y, int w, int h, const uint8_t* rgba);
   // Grows with every change of the pixels after creation; a backend holding an upload of an older
   // revision uploads again.
@@ -76,6 +84,7 @@ class Texture {
   // Read again on demand after a drop, so a const reader may fill them in.
   mutable std::vector<uint8_t> pixels_;
   std::optional<Source> source_;  // the file it was read from
+  std::function<std::vector<uint8_t>()> paint_;
   bool premultiplied_;
   mutable bool dropped_ = false;
   mutable bool released_ = false;

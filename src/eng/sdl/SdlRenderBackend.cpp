@@ -133,6 +133,7 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::textureFor(
             " texture again: ", SDL_GetError());
       up.revision = tex->revision();
       up.opaque = false;  // a page being written is not looked over again
+      dropOnceUploaded(*tex);
     }
     return &up;
   }
@@ -153,11 +154,14 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::textureFor(
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const Uploaded& up = textures_[tex->id()] = {tex, t, tex->revision(), everyPixelOpaque(pixels)};
-  if (pixels_ == Pixels::DropOnceUploaded) {
-    tex->dropPixels();
-    droppedThisFrame_ = true;
-  }
+  dropOnceUploaded(*tex);
   return &up;
+}
+
+void SdlRenderBackend::dropOnceUploaded(Texture& tex) {
+  if (pixels_ != Pixels::DropOnceUploaded || !tex.hasPixelsInMemory()) return;
+  tex.dropPixels();
+  droppedThisFrame_ = droppedThisFrame_ || !tex.hasPixelsInMemory();
 }
 
 void SdlRenderBackend::begin(int width, int height, const Color& clear) {

@@ -3,9 +3,9 @@
 // texture, blend and clip in one call; an opaque picture laid fully opaque goes without blending.
 // Textures are uploaded on first
 // use, again when their pixels changed since, and dropped when their texture object is gone. A
-// window's backend also lets each texture read from a file drop its memory copy once uploaded
-// (the renderer holds the picture); one that renders a single picture (a screenshot) leaves them,
-// as the next such backend uploads again.
+// window's backend also lets each texture read from a file or painted (a glyph page) drop its
+// memory copy once uploaded (the renderer holds the picture); one that renders a single picture
+// (a screenshot) leaves them, as the next such backend uploads again.
 #include <SDL.h>
 
 #include <cstdint>
@@ -47,6 +47,8 @@ class SdlRenderBackend : public RenderBackend {
     }
   };
   const Uploaded* textureFor(const std::shared_ptr<Texture>& texture);
+  // A window's backend lets the texture's memory copy go (when it can make it again).
+  void dropOnceUploaded(Texture& texture);
   SDL_BlendMode sdlBlend(const BlendMode& mode);
   // The renderer draws with the mode (the fixed ones always; custom ones asked once each).
   bool supports(SDL_BlendMode mode);

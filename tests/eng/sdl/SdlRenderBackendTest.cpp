@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "eng/core/Log.hpp"
+#include "eng/gfx/GlyphPages.hpp"
 #include "eng/gfx/QuadDeck.hpp"
 #include "eng/gfx/Renderer.hpp"
 #include "eng/gfx/ScissorRect.hpp"
@@ -124,6 +125,36 @@ TEST_F(SdlRenderBackendTest, AWindowBackendDropsFilePixelsOnceUploadedAndTheyRea
   window.render(display());
   EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255));
   EXPECT_TRUE(made->hasPixelsInMemory());
+}
+
+// A glyph page lets its pixels go once uploaded too; a glyph placed on it later goes up (the page
+// painted again for it) and the page lets them go again, and both glyphs draw.
+TEST_F(SdlRenderBackendTest, AWindowBackendDropsAGlyphPageOnceUploadedAndTakesLaterGlyphs) {
+  eng::GlyphPages pages(64);
+  const std::vector<uint8_t> white(20 * 20 * 4, 255);
+  const auto first = pages.add(20, 20, white);
+  ASSERT_TRUE(first.page);
+  auto deck = eng::QuadDeck::make();
+  deck->setTexture(first.page);
+  deck->setRect({-20, -10, 20, 10});
+  deck->setUvRect(first.uv);
+  auto prop = eng::Prop::make();
+  prop->setDeck(deck);
+  layer->insertProp(prop);
+  UploadingBackend window(40, 20);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 255, 255));
+  EXPECT_FALSE(first.page->hasPixelsInMemory());
+
+  const auto second = pages.add(20, 20, white);
+  ASSERT_EQ(second.page, first.page);
+  deck->setUvRect(second.uv);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 255, 255)) << "the later glyph went up";
+  EXPECT_FALSE(first.page->hasPixelsInMemory());
+  deck->setUvRect(first.uv);
+  window.render(display());
+  EXPECT_EQ(window.pixel(20, 10), rgba(255, 255, 255)) << "the first is still on the upload";
 }
 
 // An opaque picture laid fully opaque replaces what is below (the window draws it unblended); a

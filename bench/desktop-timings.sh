@@ -9,17 +9,17 @@
 # a returning player (the first game's tutorial seen, so play is plain play).
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
 #
-# Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 12-19, tilmora --play):
-#   first presented frame   189-308 ms. A bare SDL program here: video init 20-35 ms, renderer
-#                           120-180 ms, first present 13-40 ms; the game's own code before it
-#                           ~20 ms (entry and file check 3 ms, start-up after the window 15 ms).
-#   peak RSS in play        133-134 MiB against the bare program's 105 (it was 150 with music
-#                           decoded whole, a stereo mixer and the atlases' empty rows). A bare SDL
-#                           window with a renderer is 87 MiB here, 54 MiB of it llvmpipe's LLVM.
-#   main-thread CPU/frame   play 0.9-1.4 ms against the bare program's 0.45-0.6. With every
-#                           geometry call skipped (clear and present only) the game's main thread
-#                           is 0.79 ms: the rest is llvmpipe's vertex and binning work for ~290
-#                           quads in 12 batches. Our code is 14-19 % of the main thread (perf).
+# Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 7-14, --play, 5 runs):
+#   first presented frame   154-230 ms, within 25 ms of the bare program's at the median. A bare
+#                           SDL program here: video init 20-35 ms, renderer 120-180 ms, first
+#                           present 13-40 ms; the game's own code before it ~20 ms.
+#   peak RSS in play        130.4-130.7 MiB against the bare program's 105.5, both games. The peak
+#                           is the first frame of the mode's message, while its atlas decodes (a
+#                           lossless WebP needs libwebp's whole-image buffer beside ours).
+#   main-thread CPU/frame   play 0.93-1.16 ms against the bare program's 0.46-0.55: per frame,
+#                           events 42 us (bare 43), the step 40 us, the draw list 100 us, and the
+#                           present ~700 us (bare ~570), where SDL runs its queued GL work: llvmpipe
+#                           spends ~10 us of the calling thread per batch (a play frame is 6-8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

@@ -63,21 +63,29 @@ bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
   return true;
 }
 
-// A draw whose every vertex is fully opaque, of an opaque picture, in a mode that then leaves the
-// picture's own pixels: it can replace what lies below without blending, with the same result.
-bool replacesBelow(const DrawCommand& cmd, bool opaqueTexture) {
-  if (!opaqueTexture ||
-      !(cmd.blend == BlendMode::normal() || cmd.blend == BlendMode::premultiplied()))
-    return false;
-  return std::all_of(cmd.vertices.begin(), cmd.vertices.end(),
-                     [](const Vertex& v) { return v.color.a >= 1; });
+// What one pass over a draw's vertices tells: their box (window pixels) and whether every one is
+// fully opaque.
+struct VertexSpan {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  bool opaque = true;
+};
+VertexSpan spanOf(const std::vector<Vertex>& vertices) {
+  VertexSpan s{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+  for (const Vertex& v : vertices) {
+    s.xMin = std::min(s.xMin, v.x);
+    s.xMax = std::max(s.xMax, v.x);
+    s.yMin = std::min(s.yMin, v.y);
+    s.yMax = std::max(s.yMax, v.y);
+    s.opaque = s.opaque && v.color.a >= 1;
+  }
+  return s;
 }
 
-// Every vertex lies within the clip (window pixels).
-bool cutsNothing(const std::vector<Vertex>& vertices, int x0, int y0, int x1, int y1) {
-  return std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& v) {
-    return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1;
-  });
+// A fully opaque draw of an opaque picture, in a mode that then leaves the picture's own pixels:
+// it can replace what lies below without blending, with the same result.
+bool replacesBelow(const BlendMode& blend, bool opaqueTexture, const VertexSpan& span) {
+  return opaqueTexture && span.opaque &&
+         (blend == BlendMode::normal() || blend == BlendMode::premultiplied());
 }
 
 }  // namespace
@@ -198,12 +206,13 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   if (x1 <= x0 || y1 <= y0) return;
   // A clip that cuts nothing of the draw is the frame's own, so that the draw joins the batch of
   // its neighbours (a clip that changes costs the renderer as much as a texture that does).
-  const SDL_Rect clip =
-      cutsNothing(cmd.vertices, x0, y0, x1, y1) ? frame_ : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  const VertexSpan span = spanOf(cmd.vertices);
+  const bool cutsNothing = span.xMin >= x0 && span.xMax <= x1 && span.yMin >= y0 && span.yMax <= y1;
+  const SDL_Rect clip = cutsNothing ? frame_ : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 
   // The background fills the window every frame: unblended, it costs the rasterizer far less.
   SDL_BlendMode blend =
-      replacesBelow(cmd, up && up->opaque) ? SDL_BLENDMODE_NONE : sdlBlend(cmd.blend);
+      replacesBelow(cmd.blend, up && up->opaque, span) ? SDL_BLENDMODE_NONE : sdlBlend(cmd.blend);
   float opacity = 1;
   if (!supports(blend)) {
     // Software renderers know only the fixed modes: take the nearest one. A pass that only lowers

@@ -61,8 +61,7 @@ bool frameReadsTargetAlpha(const Display& display) {
 namespace {
 
 // `cmd` is reused from layer to layer, so that a frame allocates its vertex list once.
-void renderLayerWith(const std::shared_ptr<Layer>& layer, RenderBackend& backend,
-                     DrawCommand& cmd) {
+void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, DrawCommand& cmd) {
   if (!layer || !layer->visible()) return;
   Rect layerClip = layer->clipRect();
   Color layerColor = layer->worldColor().clamped();
@@ -86,16 +85,11 @@ void renderLayerWith(const std::shared_ptr<Layer>& layer, RenderBackend& backend
 
 }  // namespace
 
-void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend) {
-  DrawCommand cmd;
-  renderLayerWith(layer, backend, cmd);
-}
-
 void renderFrame(const Display& display, RenderBackend& backend) {
   backend.begin(display.width(), display.height(), display.clearColor());
   DrawCommand cmd;
   for (auto& layer : display.renderList())
-    renderLayerWith(layer, backend, cmd);
+    renderLayer(layer, backend, cmd);
   backend.end();
 }
 

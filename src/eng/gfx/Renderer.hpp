@@ -12,7 +12,4 @@ void renderFrame(const Display& display, RenderBackend& backend);
 // target that keeps one (a window's own buffer may have none).
 bool frameReadsTargetAlpha(const Display& display);
 
-// Draws one layer's props (begin/end are the caller's).
-void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend);
-
 }  // namespace eng

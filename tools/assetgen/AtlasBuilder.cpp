@@ -10,6 +10,7 @@
 #include "Canvas.hpp"
 #include "FrameArt.hpp"
 #include "ImageWriter.hpp"
+#include "RectPacker.hpp"
 #include "TextRenderer.hpp"
 #include "eng/io/TableText.hpp"
 
@@ -65,30 +66,14 @@ std::vector<PackedFrame> packAtlas(const AtlasSpec& atlas) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return out[a].keptH > out[b].keptH; });
-  // First fit by decreasing height: a frame goes on the first shelf with room, else a new one.
-  struct Shelf {
-    int y, height, used;
-  };
-  std::vector<Shelf> shelves;
-  int top = 0;
+  // Tallest first, each as low as it goes.
+  RectPacker packer(atlas.width, atlas.height);
   for (size_t i : order) {
     PackedFrame& p = out[i];
-    int w = (p.keptW + kPadding + 1) & ~1, h = (p.keptH + kPadding + 1) & ~1;
-    Shelf* home = nullptr;
-    for (Shelf& s : shelves)
-      if (h <= s.height && s.used + w <= atlas.width) {
-        home = &s;
-        break;
-      }
-    if (!home) {
-      if (top + h > atlas.height || w > atlas.width)
-        throw std::runtime_error("frames do not fit atlas " + atlas.base);
-      shelves.push_back({top, h, 0});
-      top += h;
-      home = &shelves.back();
-    }
-    p.x = home->used, p.y = home->y;
-    home->used += w;
+    const int w = (p.keptW + kPadding + 1) & ~1, h = (p.keptH + kPadding + 1) & ~1;
+    const auto at = packer.place(w, h);
+    if (!at) throw std::runtime_error("frames do not fit atlas " + atlas.base);
+    p.x = at->x, p.y = at->y;
   }
   return out;
 }
@@ -96,7 +81,7 @@ std::vector<PackedFrame> packAtlas(const AtlasSpec& atlas) {
 void buildAtlas(const AtlasSpec& atlas, const std::vector<PackedFrame>& packed, const AssetSet& set,
                 const std::string& root) {
   const double s = set.scale;
-  // The picture ends below the last shelf: rows no frame uses would cost texture memory for
+  // The picture ends below the lowest frame: rows no frame uses would cost texture memory for
   // nothing (a frame's texture coordinates follow the height).
   int usedHeight = 2;
   for (const PackedFrame& p : packed)

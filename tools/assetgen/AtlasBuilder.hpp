@@ -1,6 +1,7 @@
 #pragma once
-// Packs an atlas's frames (shelf packing at @2x, the other sets scaled from it), draws the image
-// and writes its table-text description; optionally a contact sheet of every frame and its name.
+// Packs an atlas's frames (each as low as it goes at @2x, the other sets scaled from it), draws the
+// image and writes its table-text description; optionally a contact sheet of every frame and its
+// name.
 #include <string>
 
 #include "Manifest.hpp"

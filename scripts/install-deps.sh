@@ -5,8 +5,8 @@
 set -euo pipefail
 sets=(
   "build tools:g++ cmake make ninja-build pkg-config git"
-  "SDL2:libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev"
-  "image, sound and data libraries:libpng-dev libjpeg-dev libwebp-dev libmp3lame-dev libvorbis-dev libtinyxml2-dev zlib1g-dev"
+  "SDL2:libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev"
+  "image, sound and data libraries:libpng-dev libjpeg-dev libwebp-dev libmp3lame-dev libmpg123-dev libvorbis-dev libtinyxml2-dev zlib1g-dev"
   "fonts:fonts-quicksand fonts-bebas-neue fonts-dejavu-core"
   "test and benchmark libraries:libgtest-dev libgmock-dev libbenchmark-dev"
   "physics:libbox2d-dev"

@@ -15,7 +15,7 @@
 #include "app/StartupAssets.hpp"
 #include "common/StartTimings.hpp"
 #include "common/WindowFit.hpp"
-#include "eng/audio/SdlMixerBackend.hpp"
+#include "eng/audio/SdlAudioBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/input/InputEvent.hpp"
@@ -81,8 +81,8 @@ int runDesktopGame(const char* engineType, const char* gameName) {
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
   VideoSession video;
-  // The game's sound goes to SDL_mixer's device (silent, not an error, when there is none).
-  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
+  // The game's sound goes to SDL's audio device (silent, not an error, when there is none).
+  eng::SoundSystem::setDeviceOpener(eng::openSdlAudioDevice);
   eng::Engine::get().env() = eng::desktopEnvironment("Willowleap", gameName);
   if (!std::getenv("VANTOR_ASSET_DIR")) findAssets(eng::Engine::get().env());
   eng::sdl::Host host;

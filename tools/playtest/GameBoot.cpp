@@ -2,7 +2,7 @@
 
 #include "app/StartUp.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
-#include "eng/audio/SdlMixerBackend.hpp"
+#include "eng/audio/SdlAudioBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "shell/app/AppDelegate.hpp"
 
@@ -17,7 +17,7 @@ BootedGame::BootedGame(const BootOptions& options) {
     eng::SoundSystem::start(1, sound_);
   } else {
     // The app's own device, opened when the game starts its sound.
-    eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
+    eng::SoundSystem::setDeviceOpener(eng::openSdlAudioDevice);
   }
   app::runEntry(options.world.engineType);
 }

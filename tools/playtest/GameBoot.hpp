@@ -22,8 +22,8 @@ inline constexpr size_t kKeptSoundEvents = 4096;
 
 struct BootOptions {
   WorldOptions world;
-  // True: sounds are recorded, not played (quick, and what tests read); false: SDL_mixer on the
-  // audio driver in force (the app's own path; SDL_AUDIODRIVER=dummy keeps it silent).
+  // True: sounds are recorded, not played (quick, and what tests read); false: the sound device on
+  // the audio driver in force (the app's own path; SDL_AUDIODRIVER=dummy keeps it silent).
   bool recordSound = true;
   // The folder the game reads and writes its saved files in, as it finds it (made when absent);
   // none: a fresh install in a temporary folder.

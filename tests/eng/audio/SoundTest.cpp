@@ -1,15 +1,15 @@
 #include "eng/audio/Sound.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <thread>
 
+#include "SoundFixtures.hpp"
 #include "eng/audio/RecordingSoundBackend.hpp"
-#include "eng/audio/SdlMixerBackend.hpp"
+#include "eng/audio/SdlAudioBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "eng/core/Engine.hpp"
 #include "eng/core/Log.hpp"
@@ -149,34 +149,16 @@ TEST_F(SoundTest, LoadFailuresAreLoggedAndLeaveASilentSound) {
   EXPECT_TRUE(capture.contains("has not started"));
 }
 
-// A short mono 16-bit WAV file.
-void writeWav(const std::string& path, int frames) {
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + frames * 2);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(22050), u32(44100), u16(2), u16(16);
-  out << "data";
-  u32(frames * 2);
-  for (int i = 0; i < frames; ++i)
-    u16(static_cast<uint16_t>((i % 50) * 400));
-}
-
 TEST(SoundDevice, WithoutADeviceOpenerStartRunsSilent) {
   auto& system = eng::SoundSystem::start(0.4);
   EXPECT_TRUE(system.isSilent());
   EXPECT_DOUBLE_EQ(system.volume(), 0.4);
 }
 
-TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
-  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
-  // One name per process: several test runs may share the machine's temporary folder.
-  auto wav = (std::filesystem::temp_directory_path() /
-              ("vantor-sound-test-" + std::to_string(::getpid()) + ".wav"))
-                 .string();
-  writeWav(wav, 22050);
+TEST(SoundDevice, DefaultStartNeverFailsAndTheDevicePlaysEffects) {
+  eng::SoundSystem::setDeviceOpener(eng::openSdlAudioDevice);
+  const auto wav = soundtest::tempPath("effect.wav");
+  soundtest::writeFile(wav, soundtest::wavBytes(soundtest::ramp(22050), 22050));
   auto& system = eng::SoundSystem::start(0.7);  // the SDL device, or silence without one
   auto s = eng::Sound::make();
   ASSERT_TRUE(s->load(wav));
@@ -193,32 +175,33 @@ TEST(SoundDevice, DefaultStartNeverFailsAndTheMixerPlaysChunks) {
   std::filesystem::remove(wav);
 }
 
-// Long tracks stream, one at a time; a second long track at once (a cross-fade) plays decoded,
-// and the stream serves again once it is free.
-TEST(SoundDevice, LongTracksShareTheStreamAndOverlapDecoded) {
-  eng::SoundSystem::setDeviceOpener(eng::openSdlMixerBackend);
-  auto wav = (std::filesystem::temp_directory_path() /
-              ("vantor-track-test-" + std::to_string(::getpid()) + ".wav"))
-                 .string();
-  writeWav(wav, 22050 * 20);
+// Each long track streams from its own decoder, so the two of a cross-fade both stream.
+TEST(SoundDevice, TwoLongTracksStreamAtOnceAndAPauseHoldsThePlace) {
+  const auto track1 = soundtest::assetPath("audio/track1.mp3");
+  const auto track2 = soundtest::assetPath("audio/track2.mp3");
+  if (track1.empty() || track2.empty()) GTEST_SKIP() << "no generated assets";
+  eng::SoundSystem::setDeviceOpener(eng::openSdlAudioDevice);
   auto& system = eng::SoundSystem::start(0.7);
   if (system.isSilent()) GTEST_SKIP() << "no sound device";
   auto first = eng::Sound::make(), second = eng::Sound::make();
-  ASSERT_TRUE(first->load(wav));
-  ASSERT_TRUE(second->load(wav));
-  EXPECT_NEAR(first->length(), 20.0, 0.05);
+  ASSERT_TRUE(first->load(track1));
+  ASSERT_TRUE(second->load(track2));
+  EXPECT_GT(first->length(), 15);
   first->play();
   first->setLooping(true);
   second->play();
   EXPECT_TRUE(first->isPlaying());
   EXPECT_TRUE(second->isPlaying());
-  EXPECT_NEAR(second->length(), 20.0, 0.05);
   first->pause();
   EXPECT_TRUE(first->isPaused());
+  const double at = first->position();
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(60));  // the device mixes on; a paused voice stays where it is
+  EXPECT_EQ(first->position(), at);
   first->play();
   EXPECT_TRUE(first->isPlaying()) << "resumed";
   first->setVolume(0.2);
-  EXPECT_LT(first->position(), 20.0);
+  EXPECT_LT(first->position(), first->length());
   first->stop();
   EXPECT_FALSE(first->isPlaying());
   EXPECT_TRUE(second->isPlaying());
@@ -227,7 +210,26 @@ TEST(SoundDevice, LongTracksShareTheStreamAndOverlapDecoded) {
   first->stop();
   second->stop();
   EXPECT_FALSE(second->isPlaying());
-  std::filesystem::remove(wav);
+}
+
+TEST(SoundDevice, ADamagedFileIsLoggedOnceAndPlaysNothing) {
+  eng::SoundSystem::setDeviceOpener(eng::openSdlAudioDevice);
+  auto& system = eng::SoundSystem::start(1);
+  if (system.isSilent()) GTEST_SKIP() << "no sound device";
+  const auto noise = soundtest::tempPath("noise.mp3");
+  soundtest::writeFile(noise, std::string(3000, '\x55'));
+  eng::LogCapture capture;
+  auto s = eng::Sound::make();
+  ASSERT_TRUE(s->load(noise));  // there to read; what it holds is known on first use
+  EXPECT_EQ(s->length(), 0);
+  s->play();
+  s->play();
+  EXPECT_FALSE(s->isPlaying());
+  size_t logged = 0;
+  for (const auto& line : capture.lines())
+    logged += line.find("could not load sound") == 0;
+  EXPECT_EQ(logged, 1u);
+  std::filesystem::remove(noise);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class SdlAudioBackend final : public SoundBackend {
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
   ~SdlAudioBackend() override {
     SDL_CloseAudioDevice(device_);  // waits for the callback: nothing mixes after this
+    mixer_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 

@@ -76,6 +76,7 @@ TEST(SoundFile, DamagedFilesAreRefusedWithAReason) {
       {"cut.wav", wav.substr(0, wav.size() / 2)},
       {"huge.wav", hugeData},
       {"header-only.wav", wav.substr(0, 44)},
+      {"eleven-minutes.wav", soundtest::wavBytes(soundtest::ramp(66000), 100)},
       {"noise.mp3", noise},
       {"empty.mp3", ""},
   };

@@ -94,11 +94,16 @@ std::optional<Samples> decodeWav(const std::string& path, std::string& error) {
 }
 
 std::optional<Samples> decodeMp3(Mp3Decoder& decoder, int64_t frames, std::string& error) {
-  if (static_cast<double>(frames) / decoder.rate() > kMaxDecodedSeconds || !decoder.rewind()) {
+  if (static_cast<double>(frames) / decoder.rate() > kMaxDecodedSeconds) {
     error = "longer than a sound may be";
     return std::nullopt;
   }
-  // The counted length, and no more should the frames decode to more than their headers said.
+  if (!decoder.rewind()) {
+    error = "it does not read from its start";
+    return std::nullopt;
+  }
+  // Room for the counted length and no more, should the frames decode to more than their headers
+  // said.
   Samples native(static_cast<size_t>(frames));
   native.resize(decoder.read(native));
   return toDeviceFormat(AUDIO_S16SYS, 1, decoder.rate(), native.data(),

@@ -17,8 +17,8 @@ class Texture {
   struct LoadOptions {
     bool quantize16 = false;   // reduce to 16-bit colour (4 bits per channel)
     bool premultiply = false;  // multiply colour by alpha; drawn with premultiplied blending
-    // A PNG, WebP or JPEG reads only its size now and its pixels when first asked for (most
-    // pictures a scene names are drawn later or never); other formats decode at once.
+    // Only the size is read now and the pixels when first asked for (most pictures a scene
+    // names are drawn later or never); a picture whose header does not give it decodes at once.
     bool deferDecode = false;
   };
   enum class Filter { Linear, Nearest };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <future>
+#include <mutex>
 
 #include "eng/core/Log.hpp"
 #include "eng/gfx/ImageDecoders.hpp"
@@ -29,22 +31,54 @@ void premultiply(std::vector<uint8_t>& px) {
 // Files past this size are no asset of ours.
 constexpr size_t kMaxImageBytes = 64u << 20;
 
-std::optional<DecodedImage> decode(const std::string& path, Texture::LoadOptions options) {
-  // Read through the regular-file guard first: a FIFO, folder or device at the path (or a link to
-  // one) is refused without a blocking open, and a missing file is logged like a damaged one.
-  FileRead file = readRegularFile(path, kMaxImageBytes);
-  if (!file.ok()) {
-    log("Texture: cannot load ", path, ": ", file.reason.empty() ? "file not found" : file.reason);
-    return std::nullopt;
-  }
+// A picture read from its file, or why there is none.
+struct ReadPicture {
+  std::optional<DecodedImage> image;
   std::string why;
-  std::optional<DecodedImage> decoded = decodeWebp(file.data, why);
-  if (!decoded && why.empty()) decoded = decodePng(file.data, why);
-  if (!decoded && why.empty()) decoded = decodeJpeg(file.data, why);
-  if (!decoded) {
-    log("Texture: cannot load ", path, ": ", why.empty() ? "not a PNG, WebP or JPEG picture" : why);
+};
+
+// Logs nothing, so that it may run on any thread.
+ReadPicture readPicture(const std::string& path) {
+  // Read through the regular-file guard first: a FIFO, folder or device at the path (or a link to
+  // one) is refused without a blocking open, and a missing file is refused like a damaged one.
+  FileRead file = readRegularFile(path, kMaxImageBytes);
+  if (!file.ok()) return {std::nullopt, file.reason.empty() ? "file not found" : file.reason};
+  ReadPicture read;
+  read.image = decodeWebp(file.data, read.why);
+  if (!read.image && read.why.empty()) read.image = decodePng(file.data, read.why);
+  if (!read.image && read.why.empty()) read.image = decodeJpeg(file.data, read.why);
+  if (!read.image && read.why.empty()) read.why = "not a PNG, WebP or JPEG picture";
+  return read;
+}
+
+// Pictures being decoded ahead, each until a decode of its file takes it or its handle goes.
+struct DecodingAhead {
+  std::string path;
+  std::future<ReadPicture> read;
+};
+std::mutex aheadMutex;
+std::vector<std::shared_ptr<DecodingAhead>> decodingAhead;
+
+std::optional<ReadPicture> takeDecodedAhead(const std::string& path) {
+  std::future<ReadPicture> read;
+  {
+    std::lock_guard lock(aheadMutex);
+    auto it = std::find_if(decodingAhead.begin(), decodingAhead.end(),
+                           [&path](const auto& a) { return a->path == path && a->read.valid(); });
+    if (it == decodingAhead.end()) return std::nullopt;
+    read = std::move((*it)->read);
+  }
+  return read.get();
+}
+
+std::optional<DecodedImage> decode(const std::string& path, Texture::LoadOptions options) {
+  ReadPicture read = takeDecodedAhead(path).value_or(ReadPicture{});
+  if (!read.image && read.why.empty()) read = readPicture(path);
+  if (!read.image) {
+    log("Texture: cannot load ", path, ": ", read.why);
     return std::nullopt;
   }
+  std::optional<DecodedImage> decoded = std::move(read.image);
   if (options.quantize16) quantize16(decoded->rgba);
   if (options.premultiply) premultiply(decoded->rgba);
   return decoded;
@@ -157,6 +191,20 @@ std::shared_ptr<Texture> Texture::painted(int width, int height,
   tex->paint_ = std::move(paint);
   tex->dropped_ = true;  // painted on first need, as after a drop
   return tex;
+}
+
+std::shared_ptr<void> Texture::decodeAhead(const std::string& path) {
+  auto ahead = std::make_shared<DecodingAhead>(
+      DecodingAhead{path, std::async(std::launch::async, readPicture, path)});
+  {
+    std::lock_guard lock(aheadMutex);
+    decodingAhead.push_back(ahead);
+  }
+  // The handle's end takes the entry out; a decode still running is waited for there.
+  return std::shared_ptr<void>(ahead.get(), [ahead](void*) {
+    std::lock_guard lock(aheadMutex);
+    std::erase(decodingAhead, ahead);
+  });
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {

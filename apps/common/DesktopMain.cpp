@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/SplashScene.hpp"
 #include "app/StartUp.hpp"
 #include "app/StartupAssets.hpp"
 #include "common/StartTimings.hpp"
@@ -18,6 +19,7 @@
 #include "eng/audio/SdlAudioBackend.hpp"
 #include "eng/audio/SoundSystem.hpp"
 #include "eng/core/Engine.hpp"
+#include "eng/gfx/Texture.hpp"
 #include "eng/input/InputEvent.hpp"
 #include "eng/input/SdlInput.hpp"
 #include "eng/io/DesktopEnvironment.hpp"
@@ -94,6 +96,8 @@ int runDesktopGame(const char* engineType, const char* gameName) {
                    eng::resourcePath(*file).c_str());
       return 1;
     }
+    // The splash decodes while the window and its renderer open, rather than in the first frame.
+    auto splashAhead = eng::Texture::decodeAhead(eng::resourcePath(app::splashImagePath()));
     fl::application().setWindowOpener([&host](const std::string& title, int w, int h) {
       const auto [usableW, usableH] = usableDisplayArea();
       const auto [windowW, windowH] = fitWindow(w, h, usableW, usableH);
@@ -103,7 +107,10 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     app::start();
     connectInput(host, input);
     auto timings = StartTimings::fromEnvironment();
-    if (timings) host.setPresentHandler([&timings] { timings->framePresented(); });
+    host.setPresentHandler([&timings, &splashAhead] {
+      splashAhead.reset();  // taken by the first frame, or not needed after it
+      if (timings) timings->framePresented();
+    });
     host.run();
     if (timings) timings->report();
   } catch (const NoWindow& e) {

@@ -1,16 +1,14 @@
 #include "eng/gfx/Texture.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <webp/decode.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <future>
+#include <mutex>
 
 #include "eng/core/Log.hpp"
+#include "eng/gfx/ImageDecoders.hpp"
 #include "eng/io/Files.hpp"
-#include "eng/sdl/SurfacePixels.hpp"
 
 namespace eng {
 namespace {
@@ -30,62 +28,62 @@ void premultiply(std::vector<uint8_t>& px) {
   }
 }
 
-struct Decoded {
-  int width, height;
-  std::vector<uint8_t> bytes;
-};
-
-// Images past this size are no asset of ours.
+// Files past this size are no asset of ours.
 constexpr size_t kMaxImageBytes = 64u << 20;
 
-std::optional<Decoded> decodeWebp(const std::string& bytes);
-std::optional<Decoded> decodeThroughSdl(const std::string& path, const std::string& bytes);
+// A picture read from its file, or why there is none.
+struct ReadPicture {
+  std::optional<DecodedImage> image;
+  std::string why;
+};
 
-std::optional<Decoded> decode(const std::string& path, Texture::LoadOptions options) {
+// Logs nothing, so that it may run on any thread.
+ReadPicture readPicture(const std::string& path) {
   // Read through the regular-file guard first: a FIFO, folder or device at the path (or a link to
-  // one) is refused without a blocking open, and a missing file is logged like a damaged one.
+  // one) is refused without a blocking open, and a missing file is refused like a damaged one.
   FileRead file = readRegularFile(path, kMaxImageBytes);
-  if (!file.ok()) {
-    log("Texture: cannot load ", path, ": ", file.reason.empty() ? "file not found" : file.reason);
+  if (!file.ok()) return {std::nullopt, file.reason.empty() ? "file not found" : file.reason};
+  ReadPicture read;
+  read.image = decodeWebp(file.data, read.why);
+  if (!read.image && read.why.empty()) read.image = decodePng(file.data, read.why);
+  if (!read.image && read.why.empty()) read.image = decodeJpeg(file.data, read.why);
+  if (!read.image && read.why.empty()) read.why = "not a PNG, WebP or JPEG picture";
+  return read;
+}
+
+// Pictures being decoded ahead, each until a decode of its file takes it or its handle goes.
+struct DecodingAhead {
+  std::string path;
+  std::future<ReadPicture> read;
+};
+std::mutex aheadMutex;
+std::vector<std::shared_ptr<DecodingAhead>> decodingAhead;
+
+std::optional<ReadPicture> takeDecodedAhead(const std::string& path) {
+  std::future<ReadPicture> read;
+  {
+    std::lock_guard lock(aheadMutex);
+    auto it = std::find_if(decodingAhead.begin(), decodingAhead.end(),
+                           [&path](const auto& a) { return a->path == path && a->read.valid(); });
+    if (it == decodingAhead.end()) return std::nullopt;
+    read = std::move((*it)->read);
+  }
+  return read.get();
+}
+
+std::optional<DecodedImage> decode(const std::string& path, Texture::LoadOptions options) {
+  ReadPicture read = takeDecodedAhead(path).value_or(ReadPicture{});
+  if (!read.image && read.why.empty()) read = readPicture(path);
+  if (!read.image) {
+    log("Texture: cannot load ", path, ": ", read.why);
     return std::nullopt;
   }
-  std::optional<Decoded> decoded = decodeWebp(file.data);
-  if (!decoded) decoded = decodeThroughSdl(path, file.data);
-  if (!decoded) return std::nullopt;
-  if (options.quantize16) quantize16(decoded->bytes);
-  if (options.premultiply) premultiply(decoded->bytes);
+  std::optional<DecodedImage> decoded = std::move(read.image);
+  if (options.quantize16) quantize16(decoded->rgba);
+  if (options.premultiply) premultiply(decoded->rgba);
   return decoded;
 }
 
-// A WebP (the atlases) decodes straight into its rows: through SDL_image it would be held a third
-// time, in an SDL surface, while it converts. None when the bytes are no WebP.
-std::optional<Decoded> decodeWebp(const std::string& bytes) {
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  int w = 0, h = 0;
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WEBP") != 0 ||
-      !WebPGetInfo(data, bytes.size(), &w, &h) || w <= 0 || h <= 0)
-    return std::nullopt;
-  Decoded out{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-  if (!WebPDecodeRGBAInto(data, bytes.size(), out.bytes.data(), out.bytes.size(), w * 4))
-    return std::nullopt;
-  return out;
-}
-
-std::optional<Decoded> decodeThroughSdl(const std::string& path, const std::string& bytes) {
-  SDL_Surface* loaded =
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (!loaded) {
-    log("Texture: cannot load ", path, ": ", IMG_GetError());
-    return std::nullopt;
-  }
-  auto rgba = sdl::surfacePixels(loaded);
-  SDL_FreeSurface(loaded);
-  if (!rgba || rgba->width <= 0 || rgba->height <= 0) {
-    log("Texture: cannot convert ", path, ": ", SDL_GetError());
-    return std::nullopt;
-  }
-  return Decoded{rgba->width, rgba->height, std::move(rgba->bytes)};
-}
 // The size in a PNG's header (the first chunk is always IHDR), without decoding it.
 std::optional<std::pair<int, int>> pngSize(const std::string& path) {
   static constexpr std::array<uint8_t, 16> kStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
@@ -195,6 +193,20 @@ std::shared_ptr<Texture> Texture::painted(int width, int height,
   return tex;
 }
 
+std::shared_ptr<void> Texture::decodeAhead(const std::string& path) {
+  auto ahead = std::make_shared<DecodingAhead>(
+      DecodingAhead{path, std::async(std::launch::async, readPicture, path)});
+  {
+    std::lock_guard lock(aheadMutex);
+    decodingAhead.push_back(ahead);
+  }
+  // The handle's end takes the entry out; a decode still running is waited for there.
+  return std::shared_ptr<void>(ahead.get(), [ahead](void*) {
+    std::lock_guard lock(aheadMutex);
+    std::erase(decodingAhead, ahead);
+  });
+}
+
 std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions options) {
   std::shared_ptr<Texture> tex;
   if (auto size = options.deferDecode ? headerSize(path) : std::nullopt) {
@@ -204,7 +216,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, LoadOptions opti
   } else {
     auto decoded = decode(path, options);
     if (!decoded) return nullptr;
-    tex = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->bytes),
+    tex = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->rgba),
                                     options.premultiply);
   }
   tex->path_ = path;
@@ -261,7 +273,7 @@ const std::vector<uint8_t>& Texture::pixels() const {
   }
   auto decoded = decode(source_->path, source_->options);
   if (decoded && decoded->width == width_ && decoded->height == height_) {
-    pixels_ = std::move(decoded->bytes);
+    pixels_ = std::move(decoded->rgba);
   } else {
     // Changed or gone since it was read: drawing something else in its place would be wrong.
     log("Texture: ", source_->path, " no longer reads as its ", width_, "x", height_,

@@ -17,8 +17,8 @@ class Texture {
   struct LoadOptions {
     bool quantize16 = false;   // reduce to 16-bit colour (4 bits per channel)
     bool premultiply = false;  // multiply colour by alpha; drawn with premultiplied blending
-    // A PNG, WebP or JPEG reads only its size now and its pixels when first asked for (most
-    // pictures a scene names are drawn later or never); other formats decode at once.
+    // Only the size is read now and the pixels when first asked for (most pictures a scene
+    // names are drawn later or never); a picture whose header does not give it decodes at once.
     bool deferDecode = false;
   };
   enum class Filter { Linear, Nearest };
@@ -26,6 +26,10 @@ class Texture {
   // PNG, WebP or JPEG; null when the file does not open or decode (the reason is logged).
   static std::shared_ptr<Texture> load(const std::string& path, LoadOptions options);
   static std::shared_ptr<Texture> load(const std::string& path) { return load(path, {}); }
+  // Starts decoding the picture at `path` on a thread of its own (the first frame's picture, while
+  // the window opens): the first decode of that file takes these pixels instead of decoding
+  // again. Whatever no decode has taken is let go with the returned handle.
+  static std::shared_ptr<void> decodeAhead(const std::string& path);
   // From RGBA8 bytes in memory order (r, g, b, a), rows top to bottom.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<uint8_t> rgba,
                                              bool premultiplied = false);

@@ -1,7 +1,6 @@
 #include "eng/headless/SoftwareRenderer.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <optional>
 
@@ -10,17 +9,6 @@
 #include "eng/headless/RasterBackend.hpp"
 
 namespace eng::headless {
-namespace {
-
-bool writeSurface(SDL_Surface* surface, const std::string& path) {
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    log("SoftwareRenderer: cannot write ", path, ": ", IMG_GetError());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 struct SoftwareRenderer::Impl {
   std::optional<RasterBackend> backend;
@@ -70,16 +58,16 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     log("SoftwareRenderer: pixel data does not match ", width, "x", height, " for ", path);
     return false;
   }
-  // The surface only borrows the bytes: nothing is copied and nothing is written to them.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    log("SoftwareRenderer: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+    log("SoftwareRenderer: cannot write ", path, ": ", image.message);
     return false;
   }
-  bool written = writeSurface(s, path);
-  SDL_FreeSurface(s);
-  return written;
+  return true;
 }
 
 }  // namespace eng::headless

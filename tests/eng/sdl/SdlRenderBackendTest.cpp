@@ -277,13 +277,13 @@ TEST_F(SdlRenderBackendTest, ADeferredPictureDecodesOnItsFirstUploadOnly) {
   EXPECT_FALSE(late->hasPixelsInMemory());
   EXPECT_EQ(late->pixels(), eng::Texture::load(path)->pixels());
 
-  const std::string bmp = (tempDir() / "eager.bmp").string();
+  // The game's pictures are PNG, WebP or JPEG: any other format is refused, deferred or not.
+  const std::string bmp = (tempDir() / "other.bmp").string();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_EQ(SDL_SaveBMP(s, bmp.c_str()), 0);
   SDL_FreeSurface(s);
-  auto eager = eng::Texture::load(bmp, deferred);
-  ASSERT_TRUE(eager);
-  EXPECT_TRUE(eager->hasPixelsInMemory());
+  EXPECT_FALSE(eng::Texture::load(bmp, deferred));
+  EXPECT_FALSE(eng::Texture::load(bmp));
   EXPECT_FALSE(eng::Texture::load((tempDir() / "none.png").string(), deferred));
 }
 
@@ -313,28 +313,35 @@ TEST_F(SdlRenderBackendTest, TheGamesWebpAndJpegPicturesDeferWithTheirDecodedSiz
   EXPECT_GT(checked, 0);
 }
 
-// A WebP decodes straight into the texture's rows: the same pixels as SDL_image gives, alpha
-// included; a damaged one is refused, not drawn half.
-TEST_F(SdlRenderBackendTest, AWebpDecodesToTheSamePixelsAsThroughSdlImage) {
+// Each format of the game's pictures decodes straight into the texture's rows, to the same pixels
+// as SDL_image gives, alpha included; a damaged one (cut in half) is refused, not drawn half.
+TEST_F(SdlRenderBackendTest, EachPictureFormatDecodesToTheSamePixelsAsThroughSdlImage) {
   const char* assets = std::getenv("VANTOR_ASSET_DIR");
   if (!assets || !std::filesystem::is_directory(assets)) GTEST_SKIP() << "no generated assets";
-  const std::string atlas = std::string(assets) + "/images/dialog/dialog-asset-kovo@1x.webp";
-  auto texture = eng::Texture::load(atlas);
-  SDL_Surface* loaded = IMG_Load(atlas.c_str());
-  ASSERT_TRUE(texture && loaded);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_EQ(rgba->pitch, rgba->w * 4);
-  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
-  EXPECT_TRUE(std::equal(px, px + size_t(rgba->pitch) * rgba->h, texture->pixels().begin(),
-                         texture->pixels().end()));
-  SDL_FreeSurface(rgba);
+  for (const char* file :
+       {"images/dialog/dialog-asset-kovo@1x.webp", "images/play-screen/tutorial/tutorial@1x.png",
+        "images/effects/particles/spread/effect-circle@1x.png",
+        "images/play-screen/backgrounds/background1@1x.jpg"}) {
+    SCOPED_TRACE(file);
+    const std::string path = std::string(assets) + "/" + file;
+    auto texture = eng::Texture::load(path);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_TRUE(texture && loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(rgba->pitch, rgba->w * 4);
+    const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+    EXPECT_TRUE(std::equal(px, px + size_t(rgba->pitch) * rgba->h, texture->pixels().begin(),
+                           texture->pixels().end()));
+    SDL_FreeSurface(rgba);
 
-  std::ifstream in(atlas, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string cut = (tempDir() / "cut.webp").string();
-  std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-  eng::LogCapture log;
-  EXPECT_FALSE(eng::Texture::load(cut));
-  EXPECT_TRUE(log.contains("cut.webp")) << "the refusal is said";
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = "cut" + std::filesystem::path(file).extension().string();
+    const std::string cut = (tempDir() / name).string();
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::Texture::load(cut));
+    EXPECT_TRUE(log.contains(name)) << "the refusal is said";
+  }
 }

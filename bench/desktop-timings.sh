@@ -9,17 +9,20 @@
 # a returning player (the first game's tutorial seen, so play is plain play).
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
 #
-# Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 7-14, --play, 5 runs):
-#   first presented frame   154-230 ms, within 25 ms of the bare program's at the median. A bare
-#                           SDL program here: video init 20-35 ms, renderer 120-180 ms, first
-#                           present 13-40 ms; the game's own code before it ~20 ms.
-#   peak RSS in play        130.4-130.7 MiB against the bare program's 105.5, both games. The peak
-#                           is the first frame of the mode's message, while its atlas decodes (a
+# Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 1-7, --play, 5 runs):
+#   first presented frame   124-230 ms, within 25 ms of the bare program's at the median. A bare
+#                           SDL program here: video init 20-35 ms, renderer 95-130 ms, first
+#                           present 13-40 ms. The game's own: its libraries' loading ~10 ms before
+#                           main (the bare program's ~8), start-up 5 ms; the splash decodes while
+#                           the renderer opens.
+#   peak RSS in play        127.1-127.6 MiB against the bare program's 105.0-105.4. The peak is
+#                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.93-1.16 ms against the bare program's 0.46-0.55: per frame,
-#                           events 42 us (bare 43), the step 40 us, the draw list 100 us, and the
-#                           present ~700 us (bare ~570), where SDL runs its queued GL work: llvmpipe
-#                           spends ~10 us of the calling thread per batch (a play frame is 6-8).
+#   main-thread CPU/frame   play 0.69-1.0 ms against the bare program's 0.36-0.55. A recorded play
+#                           frame sent through the window backend costs the main thread 0.8-1.05
+#                           ms, its background alone 0.52-0.6 and an empty frame 0.47-0.52: the
+#                           rest is llvmpipe's vertex, binning and per-batch work for the other
+#                           ~100 draws (6-8 batches), plus our step and draw list (~0.14 ms).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

@@ -8,37 +8,34 @@
 #include <optional>
 
 #include "eng/audio/Mp3Decoder.hpp"
+#include "eng/io/Files.hpp"
 
 namespace eng {
 namespace {
 using Samples = std::vector<int16_t>;
 
+// A WAV file holds at most this much: ten minutes of 48 kHz stereo in 32-bit samples.
+constexpr size_t kMaxWavBytes = 256u << 20;
+
 bool isWav(const std::string& path) {
-  std::array<char, 12> head{};
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return false;
-  const size_t got = SDL_RWread(file, head.data(), 1, head.size());
-  SDL_RWclose(file);
-  return got == head.size() && std::memcmp(head.data(), "RIFF", 4) == 0 &&
-         std::memcmp(head.data() + 8, "WAVE", 4) == 0;
+  const FileRead head = readRegularFileStart(path, 12);
+  return head.ok() && head.data.size() == 12 && head.data.compare(0, 4, "RIFF") == 0 &&
+         head.data.compare(8, 4, "WAVE") == 0;
 }
 
 // Every chunk of the WAV ends within the file. SDL sizes its buffer by what a chunk's header
 // says, so a damaged header would have it reserve gigabytes for a file of a few bytes.
-bool chunksFitFile(const std::string& path) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return false;
-  const Sint64 size = SDL_RWsize(file);
-  Sint64 at = 12;  // past "RIFF", its size and "WAVE"
+bool chunksFitFile(const std::string& bytes) {
+  const auto* data = reinterpret_cast<const Uint8*>(bytes.data());
+  const uint64_t size = bytes.size();
+  uint64_t at = 12;  // past "RIFF", its size and "WAVE"
   bool fits = size >= at;
   while (fits && at + 8 <= size) {
-    std::array<Uint8, 8> head{};
-    fits = SDL_RWseek(file, at, RW_SEEK_SET) == at && SDL_RWread(file, head.data(), 1, 8) == 8;
-    const Sint64 length = head[4] | head[5] << 8 | head[6] << 16 | Sint64{head[7]} << 24;
+    const Uint8* head = data + at;
+    const uint64_t length = head[4] | head[5] << 8 | head[6] << 16 | uint64_t{head[7]} << 24;
     at += 8 + length + (length & 1);  // chunks are padded to even lengths
-    fits = fits && at - (length & 1) <= size;
+    fits = at - (length & 1) <= size;
   }
-  SDL_RWclose(file);
   return fits;
 }
 
@@ -77,14 +74,20 @@ std::optional<Samples> toDeviceFormat(SDL_AudioFormat format, int channels, int 
 }
 
 std::optional<Samples> decodeWav(const std::string& path, std::string& error) {
-  if (!chunksFitFile(path)) {
+  const FileRead file = readRegularFile(path, kMaxWavBytes);
+  if (!file.ok()) {
+    error = file.reason.empty() ? "file not found" : file.reason;
+    return std::nullopt;
+  }
+  if (!chunksFitFile(file.data)) {
     error = "damaged: a part of it runs past its end";
     return std::nullopt;
   }
   SDL_AudioSpec spec;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+  SDL_RWops* in = SDL_RWFromConstMem(file.data.data(), static_cast<int>(file.data.size()));
+  if (!SDL_LoadWAV_RW(in, 1, &spec, &data, &bytes)) {
     error = SDL_GetError();
     return std::nullopt;
   }

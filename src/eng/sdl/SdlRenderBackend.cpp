@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -93,6 +94,98 @@ bool replacesBelow(const BlendMode& blend, bool opaqueTexture, const VertexSpan&
 SdlRenderBackend::~SdlRenderBackend() {
   for (auto& [id, up] : textures_)
     SDL_DestroyTexture(up.texture);
+  if (backdrop_.target) SDL_DestroyTexture(backdrop_.target);
+}
+
+namespace {
+bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Vertex& p, const Vertex& q) {
+    return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v && p.color.r == q.color.r &&
+           p.color.g == q.color.g && p.color.b == q.color.b && p.color.a == q.color.a;
+  });
+}
+}  // namespace
+
+bool SdlRenderBackend::drawKeptBackdrop(const DrawCommand& cmd) {
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const Backdrop& b = backdrop_;
+  if (!b.target || !cmd.texture || cmd.texture->id() != b.textureId ||
+      cmd.texture->revision() != b.revision || cmd.texture->isReleased() || sx != b.scaleX ||
+      sy != b.scaleY || SDL_GetRenderTarget(renderer_) || !sameVertices(cmd.vertices, b.vertices))
+    return false;
+  // The kept pixels cover the frame texel for texel.
+  const float w = static_cast<float>(frame_.w), h = static_cast<float>(frame_.h);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex quad[6] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}},
+                              {{w, h}, white, {1, 1}}, {{0, 0}, white, {0, 0}},
+                              {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+  queue({b.target, SDL_BLENDMODE_NONE, frame_}, quad, 6);
+  return true;
+}
+
+// A backdrop is kept only once it has stayed still a while: one that moves or fades every frame
+// keeps its own upload rather than have it dropped and read again from its file.
+bool SdlRenderBackend::stillBackdrop(const DrawCommand& cmd) {
+  Backdrop& b = backdrop_;
+  if (cmd.texture->id() == b.seenId && sameVertices(cmd.vertices, b.seenVertices))
+    return ++b.stillFrames >= kStillFramesToKeep;
+  b.seenId = cmd.texture->id();
+  b.seenVertices = cmd.vertices;
+  b.stillFrames = 0;
+  return false;
+}
+
+bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd, SDL_Texture* picture) {
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const int w = static_cast<int>(std::lround(frame_.w * sx)),
+            h = static_cast<int>(std::lround(frame_.h * sy));
+  // Only a frame that fills its viewport in whole window pixels is copied texel for texel.
+  if (viewport.w != frame_.w || viewport.h != frame_.h || std::abs(frame_.w * sx - w) > 1e-3 ||
+      std::abs(frame_.h * sy - h) > 1e-3 || SDL_GetRenderTarget(renderer_))
+    return false;
+  Backdrop& b = backdrop_;
+  if (!b.target || b.w != w || b.h != h) {
+    if (b.target) SDL_DestroyTexture(b.target);
+    b.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!b.target) return false;
+    b.w = w;
+    b.h = h;
+    SDL_SetTextureScaleMode(b.target, SDL_ScaleModeNearest);
+  }
+  // The same triangles in window pixels: SDL would scale them by the same factors.
+  std::vector<SDL_Vertex> vertices(cmd.vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = cmd.vertices[i];
+    vertices[i] = {{static_cast<float>(v.x) * sx, static_cast<float>(v.y) * sy},
+                   {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
+                   {uv(v.u), uv(v.v)}};
+  }
+  SDL_SetRenderTarget(renderer_, b.target);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  const bool drawn = SDL_RenderGeometry(renderer_, picture, vertices.data(),
+                                        static_cast<int>(vertices.size()), nullptr, 0) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!drawn) {
+    b.textureId = 0;
+    return false;
+  }
+  b.textureId = cmd.texture->id();
+  b.revision = cmd.texture->revision();
+  b.vertices = cmd.vertices;
+  b.scaleX = sx;
+  b.scaleY = sy;
+  // The kept pixels stand in for the picture: its upload goes (it comes back should it move).
+  SDL_RenderFlush(renderer_);
+  auto it = textures_.find(cmd.texture->id());
+  if (it != textures_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+  }
+  return drawKeptBackdrop(cmd);
 }
 
 SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
@@ -174,6 +267,7 @@ void SdlRenderBackend::dropOnceUploaded(Texture& tex) {
 
 void SdlRenderBackend::begin(int width, int height, const Color& clear) {
   frame_ = {0, 0, width, height};
+  firstDraw_ = true;
   // Uploads of textures that no longer exist are dropped.
   for (auto it = textures_.begin(); it != textures_.end();) {
     auto owner = it->second.owner.lock();
@@ -192,6 +286,8 @@ void SdlRenderBackend::begin(int width, int height, const Color& clear) {
 
 void SdlRenderBackend::draw(const DrawCommand& cmd) {
   if (cmd.vertices.empty()) return;
+  const bool first = std::exchange(firstDraw_, false);
+  if (first && pixels_ == Pixels::DropOnceUploaded && drawKeptBackdrop(cmd)) return;
   const Uploaded* up = nullptr;
   if (cmd.texture) {
     if (cmd.texture->isReleased()) return;
@@ -233,19 +329,34 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
     }
   }
 
-  // Draws in a row with one texture, blend and clip go out as one batch, in the same order.
-  const Batch batch{tex, blend, clip};
-  if (!(batch == batch_)) flush();
-  batch_ = batch;
-  const size_t first = scratch_.size();
-  scratch_.resize(first + cmd.vertices.size());
+  const bool coversFrame =
+      span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
+  if (first && pixels_ == Pixels::DropOnceUploaded && blend == SDL_BLENDMODE_NONE && coversFrame &&
+      clip.x == frame_.x && clip.y == frame_.y && clip.w == frame_.w && clip.h == frame_.h &&
+      stillBackdrop(cmd) && keepBackdrop(cmd, tex))
+    return;
+
+  joinBatch({tex, blend, clip});
+  const size_t at = scratch_.size();
+  scratch_.resize(at + cmd.vertices.size());
   for (size_t i = 0; i < cmd.vertices.size(); ++i) {
     const Vertex& v = cmd.vertices[i];
-    SDL_Vertex& out = scratch_[first + i];
+    SDL_Vertex& out = scratch_[at + i];
     out.position = {static_cast<float>(v.x), static_cast<float>(v.y)};
     out.color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a * opacity)};
     out.tex_coord = {uv(v.u), uv(v.v)};
   }
+}
+
+// Draws in a row with one texture, blend and clip go out as one batch, in the same order.
+void SdlRenderBackend::joinBatch(const Batch& batch) {
+  if (!(batch == batch_)) flush();
+  batch_ = batch;
+}
+
+void SdlRenderBackend::queue(const Batch& batch, const SDL_Vertex* vertices, size_t count) {
+  joinBatch(batch);
+  scratch_.insert(scratch_.end(), vertices, vertices + count);
 }
 
 void SdlRenderBackend::end() {

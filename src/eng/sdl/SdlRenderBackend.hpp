@@ -5,7 +5,10 @@
 // use, again when their pixels changed since, and dropped when their texture object is gone. A
 // window's backend also lets each texture read from a file or painted (a glyph page) drop its
 // memory copy once uploaded (the renderer holds the picture); one that renders a single picture
-// (a screenshot) leaves them, as the next such backend uploads again.
+// (a screenshot) leaves them, as the next such backend uploads again. A window's backend also keeps
+// the frame's backdrop (a first draw that covers the frame with an opaque picture) drawn once at
+// the window's pixel size and copies it texel for texel while it stays still: sampling the scaled
+// picture anew each frame costs a software rasterizer a fifth of its time.
 #include <SDL.h>
 
 #include <cstdint>
@@ -19,6 +22,8 @@ namespace eng::sdl {
 class SdlRenderBackend : public RenderBackend {
  public:
   enum class Pixels { Keep, DropOnceUploaded };
+  // The frames a window's backdrop stays as it is before it is kept.
+  static constexpr int kStillFramesToKeep = 30;
   explicit SdlRenderBackend(SDL_Renderer* renderer, Pixels pixels = Pixels::Keep)
       : renderer_(renderer), pixels_(pixels) {}
   ~SdlRenderBackend() override;
@@ -54,6 +59,16 @@ class SdlRenderBackend : public RenderBackend {
   bool supports(SDL_BlendMode mode);
   // Sends the waiting batch.
   void flush();
+  // The frame's first draw, from the kept backdrop when it holds this draw; false: draw it as
+  // usual.
+  bool drawKeptBackdrop(const DrawCommand& command);
+  // Keeps a first draw that covers the frame with an opaque picture as the backdrop, drawn at the
+  // window's pixel size, and lets the picture's own upload go.
+  bool keepBackdrop(const DrawCommand& command, SDL_Texture* picture);
+  // Counts the frames a would-be backdrop has stayed as it is; true once that is long enough.
+  bool stillBackdrop(const DrawCommand& command);
+  void joinBatch(const Batch& batch);
+  void queue(const Batch& batch, const SDL_Vertex* vertices, size_t count);
   SDL_Renderer* renderer_;
   Pixels pixels_;
   std::unordered_map<uint64_t, Uploaded> textures_;
@@ -63,6 +78,17 @@ class SdlRenderBackend : public RenderBackend {
   std::unordered_map<int, bool> customSupport_;
   bool customBlendWarned_ = false;
   bool droppedThisFrame_ = false;
+  bool firstDraw_ = true;  // no draw of this frame has been seen yet
+  struct Backdrop {
+    SDL_Texture* target = nullptr;
+    int w = 0, h = 0;  // window pixels
+    uint64_t textureId = 0, revision = 0;
+    std::vector<Vertex> vertices;
+    float scaleX = 0, scaleY = 0;
+    uint64_t seenId = 0;  // the would-be backdrop of the frames before, and how long it stayed
+    std::vector<Vertex> seenVertices;
+    int stillFrames = 0;
+  } backdrop_;
 };
 
 }  // namespace eng::sdl

@@ -29,11 +29,11 @@ using eng::sdl::SdlRenderBackend;
 // so it lets the textures drop their memory copies.
 class UploadingBackend {
  public:
-  UploadingBackend(int width, int height) {
+  UploadingBackend(int width, int height,
+                   SdlRenderBackend::Pixels pixels = SdlRenderBackend::Pixels::DropOnceUploaded) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    backend_ =
-        std::make_unique<SdlRenderBackend>(renderer_, SdlRenderBackend::Pixels::DropOnceUploaded);
+    backend_ = std::make_unique<SdlRenderBackend>(renderer_, pixels);
   }
   ~UploadingBackend() {
     backend_.reset();
@@ -46,6 +46,13 @@ class UploadingBackend {
   void render(const eng::Display& display) {
     eng::renderFrame(display, *backend_);
     SDL_RenderFlush(renderer_);
+  }
+  std::vector<uint32_t> pixels() const {
+    std::vector<uint32_t> all;
+    for (int y = 0; y < surface_->h; ++y)
+      for (int x = 0; x < surface_->w; ++x)
+        all.push_back(pixel(x, y));
+    return all;
   }
   uint32_t pixel(int x, int y) const {
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
@@ -179,6 +186,31 @@ TEST_F(SdlRenderBackendTest, OnlyAFullyOpaqueDrawReplacesWhatIsBelow) {
   show(clear);
   window.render(display());
   EXPECT_EQ(window.pixel(20, 10), rgba(0, 0, 255)) << "the blue shows through";
+}
+
+// A window keeps the backdrop (an opaque picture over the whole frame, drawn first) at its pixel
+// size once it has stayed still a while and copies it; once it moves it draws the picture itself
+// until it is still again: every frame shows what drawing the picture itself shows, with the draws
+// over it blended as before.
+TEST_F(SdlRenderBackendTest, AKeptBackdropShowsWhatDrawingItsPictureShows) {
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x)
+      px.insert(px.end(), {uint8_t(50 * x), uint8_t(60 * y), uint8_t(90 + 10 * x), 255});
+  auto backdrop = show(eng::Texture::fromPixels(5, 4, px));
+  std::static_pointer_cast<eng::QuadDeck>(backdrop->deck())->setRect({-23, -12, 21, 11});
+  auto over = show(eng::Texture::fromPixels(1, 1, {255, 255, 255, 255}));
+  std::static_pointer_cast<eng::QuadDeck>(over->deck())->setRect({-5, -5, 5, 5});
+  over->setColor({1, 1, 1, 0.5});
+  UploadingBackend window(40, 20), plain(40, 20, SdlRenderBackend::Pixels::Keep);
+  const int still = SdlRenderBackend::kStillFramesToKeep + 2;
+  for (int frame = 0; frame < 3 * still; ++frame) {
+    if (frame == still) backdrop->setLoc(1, 0);  // it moves after being kept, then stays
+    if (frame == 2 * still) backdrop->setLoc(2, 0);
+    window.render(display());
+    plain.render(display());
+    EXPECT_EQ(window.pixels(), plain.pixels()) << "frame " << frame;
+  }
 }
 
 // Draws of one picture go out together where their clips cut nothing of them; a clip that does cut

@@ -13,6 +13,7 @@ struct Vertex {
   double x = 0, y = 0;  // model coordinates before the draw, window pixels after
   double u = 0, v = 0;
   Color color;
+  bool operator==(const Vertex&) const = default;
 };
 
 class DrawSink {

@@ -64,6 +64,13 @@ bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
   return true;
 }
 
+// A vertex as SDL takes it, its position scaled by (sx, sy) and its alpha by `opacity`.
+SDL_Vertex sdlVertex(const Vertex& v, float sx, float sy, float opacity = 1) {
+  return {{static_cast<float>(v.x) * sx, static_cast<float>(v.y) * sy},
+          {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a * opacity)},
+          {uv(v.u), uv(v.v)}};
+}
+
 // What one pass over a draw's vertices tells: their box (window pixels) and whether every one is
 // fully opaque.
 struct VertexSpan {
@@ -97,42 +104,40 @@ SdlRenderBackend::~SdlRenderBackend() {
   if (backdrop_.target) SDL_DestroyTexture(backdrop_.target);
 }
 
-namespace {
-bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Vertex& p, const Vertex& q) {
-    return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v && p.color.r == q.color.r &&
-           p.color.g == q.color.g && p.color.b == q.color.b && p.color.a == q.color.a;
-  });
-}
-}  // namespace
-
+// The kept backdrop is the one seen these frames, while its picture, revision and scale hold.
 bool SdlRenderBackend::drawKeptBackdrop(const DrawCommand& cmd) {
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   const Backdrop& b = backdrop_;
-  if (!b.target || !cmd.texture || cmd.texture->id() != b.textureId ||
+  if (!b.kept || !cmd.texture || cmd.texture->id() != b.seenId ||
       cmd.texture->revision() != b.revision || cmd.texture->isReleased() || sx != b.scaleX ||
-      sy != b.scaleY || SDL_GetRenderTarget(renderer_) || !sameVertices(cmd.vertices, b.vertices))
+      sy != b.scaleY || SDL_GetRenderTarget(renderer_) || cmd.vertices != b.seenVertices)
     return false;
-  // The kept pixels cover the frame texel for texel.
+  queueBackdropCopy();
+  return true;
+}
+
+// The kept pixels cover the frame texel for texel.
+void SdlRenderBackend::queueBackdropCopy() {
   const float w = static_cast<float>(frame_.w), h = static_cast<float>(frame_.h);
   const SDL_Color white{255, 255, 255, 255};
   const SDL_Vertex quad[6] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}},
                               {{w, h}, white, {1, 1}}, {{0, 0}, white, {0, 0}},
                               {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
-  queue({b.target, SDL_BLENDMODE_NONE, frame_}, quad, 6);
-  return true;
+  joinBatch({backdrop_.target, SDL_BLENDMODE_NONE, frame_});
+  scratch_.insert(scratch_.end(), std::begin(quad), std::end(quad));
 }
 
 // A backdrop is kept only once it has stayed still a while: one that moves or fades every frame
 // keeps its own upload rather than have it dropped and read again from its file.
 bool SdlRenderBackend::stillBackdrop(const DrawCommand& cmd) {
   Backdrop& b = backdrop_;
-  if (cmd.texture->id() == b.seenId && sameVertices(cmd.vertices, b.seenVertices))
+  if (cmd.texture->id() == b.seenId && cmd.vertices == b.seenVertices)
     return ++b.stillFrames >= kStillFramesToKeep;
   b.seenId = cmd.texture->id();
   b.seenVertices = cmd.vertices;
   b.stillFrames = 0;
+  b.kept = false;
   return false;
 }
 
@@ -148,6 +153,7 @@ bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd, SDL_Texture* picture
       std::abs(frame_.h * sy - h) > 1e-3 || SDL_GetRenderTarget(renderer_))
     return false;
   Backdrop& b = backdrop_;
+  b.kept = false;
   if (!b.target || b.w != w || b.h != h) {
     if (b.target) SDL_DestroyTexture(b.target);
     b.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -158,24 +164,16 @@ bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd, SDL_Texture* picture
   }
   // The same triangles in window pixels: SDL would scale them by the same factors.
   std::vector<SDL_Vertex> vertices(cmd.vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = cmd.vertices[i];
-    vertices[i] = {{static_cast<float>(v.x) * sx, static_cast<float>(v.y) * sy},
-                   {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
-                   {uv(v.u), uv(v.v)}};
-  }
+  for (size_t i = 0; i < vertices.size(); ++i)
+    vertices[i] = sdlVertex(cmd.vertices[i], sx, sy);
   SDL_SetRenderTarget(renderer_, b.target);
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   const bool drawn = SDL_RenderGeometry(renderer_, picture, vertices.data(),
                                         static_cast<int>(vertices.size()), nullptr, 0) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);
-  if (!drawn) {
-    b.textureId = 0;
-    return false;
-  }
-  b.textureId = cmd.texture->id();
+  b.kept = drawn;
+  if (!drawn) return false;
   b.revision = cmd.texture->revision();
-  b.vertices = cmd.vertices;
   b.scaleX = sx;
   b.scaleY = sy;
   // The kept pixels stand in for the picture: its upload goes (it comes back should it move).
@@ -185,7 +183,8 @@ bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd, SDL_Texture* picture
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  return drawKeptBackdrop(cmd);
+  queueBackdropCopy();
+  return true;
 }
 
 SDL_BlendMode SdlRenderBackend::sdlBlend(const BlendMode& mode) {
@@ -333,30 +332,22 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
       span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
   if (first && pixels_ == Pixels::DropOnceUploaded && blend == SDL_BLENDMODE_NONE && coversFrame &&
       clip.x == frame_.x && clip.y == frame_.y && clip.w == frame_.w && clip.h == frame_.h &&
-      stillBackdrop(cmd) && keepBackdrop(cmd, tex))
-    return;
+      stillBackdrop(cmd)) {
+    if (keepBackdrop(cmd, tex)) return;
+    backdrop_.stillFrames = 0;  // it cannot be kept here: ask again a while later, not each frame
+  }
 
   joinBatch({tex, blend, clip});
   const size_t at = scratch_.size();
   scratch_.resize(at + cmd.vertices.size());
-  for (size_t i = 0; i < cmd.vertices.size(); ++i) {
-    const Vertex& v = cmd.vertices[i];
-    SDL_Vertex& out = scratch_[at + i];
-    out.position = {static_cast<float>(v.x), static_cast<float>(v.y)};
-    out.color = {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a * opacity)};
-    out.tex_coord = {uv(v.u), uv(v.v)};
-  }
+  for (size_t i = 0; i < cmd.vertices.size(); ++i)
+    scratch_[at + i] = sdlVertex(cmd.vertices[i], 1, 1, opacity);
 }
 
 // Draws in a row with one texture, blend and clip go out as one batch, in the same order.
 void SdlRenderBackend::joinBatch(const Batch& batch) {
   if (!(batch == batch_)) flush();
   batch_ = batch;
-}
-
-void SdlRenderBackend::queue(const Batch& batch, const SDL_Vertex* vertices, size_t count) {
-  joinBatch(batch);
-  scratch_.insert(scratch_.end(), vertices, vertices + count);
 }
 
 void SdlRenderBackend::end() {

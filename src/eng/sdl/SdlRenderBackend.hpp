@@ -67,8 +67,8 @@ class SdlRenderBackend : public RenderBackend {
   bool keepBackdrop(const DrawCommand& command, SDL_Texture* picture);
   // Counts the frames a would-be backdrop has stayed as it is; true once that is long enough.
   bool stillBackdrop(const DrawCommand& command);
+  void queueBackdropCopy();
   void joinBatch(const Batch& batch);
-  void queue(const Batch& batch, const SDL_Vertex* vertices, size_t count);
   SDL_Renderer* renderer_;
   Pixels pixels_;
   std::unordered_map<uint64_t, Uploaded> textures_;
@@ -81,13 +81,13 @@ class SdlRenderBackend : public RenderBackend {
   bool firstDraw_ = true;  // no draw of this frame has been seen yet
   struct Backdrop {
     SDL_Texture* target = nullptr;
-    int w = 0, h = 0;  // window pixels
-    uint64_t textureId = 0, revision = 0;
-    std::vector<Vertex> vertices;
-    float scaleX = 0, scaleY = 0;
+    int w = 0, h = 0;     // window pixels
     uint64_t seenId = 0;  // the would-be backdrop of the frames before, and how long it stayed
     std::vector<Vertex> seenVertices;
     int stillFrames = 0;
+    bool kept = false;  // the target holds it, drawn at this revision and scale
+    uint64_t revision = 0;
+    float scaleX = 0, scaleY = 0;
   } backdrop_;
 };
 

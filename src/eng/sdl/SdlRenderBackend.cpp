@@ -64,9 +64,9 @@ bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
   return true;
 }
 
-// A vertex as SDL takes it, its position scaled by (sx, sy) and its alpha by `opacity`.
-SDL_Vertex sdlVertex(const Vertex& v, float sx, float sy, float opacity = 1) {
-  return {{static_cast<float>(v.x) * sx, static_cast<float>(v.y) * sy},
+// A vertex as SDL takes it, its alpha scaled by `opacity`.
+SDL_Vertex sdlVertex(const Vertex& v, float opacity) {
+  return {{static_cast<float>(v.x), static_cast<float>(v.y)},
           {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a * opacity)},
           {uv(v.u), uv(v.v)}};
 }
@@ -101,7 +101,7 @@ bool replacesBelow(const BlendMode& blend, bool opaqueTexture, const VertexSpan&
 SdlRenderBackend::~SdlRenderBackend() {
   for (auto& [id, up] : textures_)
     SDL_DestroyTexture(up.texture);
-  if (backdrop_.target) SDL_DestroyTexture(backdrop_.target);
+  if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
 }
 
 // The kept backdrop is the one seen these frames, while its picture, revision and scale hold.
@@ -124,7 +124,7 @@ void SdlRenderBackend::queueBackdropCopy() {
   const SDL_Vertex quad[6] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}},
                               {{w, h}, white, {1, 1}}, {{0, 0}, white, {0, 0}},
                               {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
-  joinBatch({backdrop_.target, SDL_BLENDMODE_NONE, frame_});
+  joinBatch({backdrop_.texture, SDL_BLENDMODE_NONE, frame_});
   scratch_.insert(scratch_.end(), std::begin(quad), std::end(quad));
 }
 
@@ -141,7 +141,11 @@ bool SdlRenderBackend::stillBackdrop(const DrawCommand& cmd) {
   return false;
 }
 
-bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd, SDL_Texture* picture) {
+// The backdrop was just drawn into the window as usual, first: the window holds it alone, and its
+// pixels are read back into a plain texture, a band at a time so that no copy of the whole is held
+// in memory. (A software rasterizer that samples a texture it has rendered into finishes its
+// frame's work early, every frame it is drawn from.)
+bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd) {
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_Rect viewport{};
@@ -154,36 +158,35 @@ bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd, SDL_Texture* picture
     return false;
   Backdrop& b = backdrop_;
   b.kept = false;
-  if (!b.target || b.w != w || b.h != h) {
-    if (b.target) SDL_DestroyTexture(b.target);
-    b.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!b.target) return false;
+  if (!b.texture || b.w != w || b.h != h) {
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    b.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!b.texture) return false;
     b.w = w;
     b.h = h;
-    SDL_SetTextureScaleMode(b.target, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeNearest);
   }
-  // The same triangles in window pixels: SDL would scale them by the same factors.
-  std::vector<SDL_Vertex> vertices(cmd.vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i)
-    vertices[i] = sdlVertex(cmd.vertices[i], sx, sy);
-  SDL_SetRenderTarget(renderer_, b.target);
-  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-  const bool drawn = SDL_RenderGeometry(renderer_, picture, vertices.data(),
-                                        static_cast<int>(vertices.size()), nullptr, 0) == 0;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  b.kept = drawn;
-  if (!drawn) return false;
+  flush();
+  constexpr int kBandRows = 64;
+  std::vector<uint8_t> band(size_t(w) * kBandRows * 4);
+  for (int y = 0; y < h; y += kBandRows) {
+    const SDL_Rect rows{0, y, w, std::min(kBandRows, h - y)};
+    if (SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_RGBA32, band.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(b.texture, &rows, band.data(), w * 4) != 0)
+      return false;
+  }
+  b.kept = true;
   b.revision = cmd.texture->revision();
   b.scaleX = sx;
   b.scaleY = sy;
   // The kept pixels stand in for the picture: its upload goes (it comes back should it move).
-  SDL_RenderFlush(renderer_);
   auto it = textures_.find(cmd.texture->id());
   if (it != textures_.end()) {
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  queueBackdropCopy();
+  batch_ = {};
   return true;
 }
 
@@ -328,20 +331,18 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
     }
   }
 
-  const bool coversFrame =
-      span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
-  if (first && pixels_ == Pixels::DropOnceUploaded && blend == SDL_BLENDMODE_NONE && coversFrame &&
-      clip.x == frame_.x && clip.y == frame_.y && clip.w == frame_.w && clip.h == frame_.h &&
-      stillBackdrop(cmd)) {
-    if (keepBackdrop(cmd, tex)) return;
-    backdrop_.stillFrames = 0;  // it cannot be kept here: ask again a while later, not each frame
-  }
-
   joinBatch({tex, blend, clip});
   const size_t at = scratch_.size();
   scratch_.resize(at + cmd.vertices.size());
   for (size_t i = 0; i < cmd.vertices.size(); ++i)
-    scratch_[at + i] = sdlVertex(cmd.vertices[i], 1, 1, opacity);
+    scratch_[at + i] = sdlVertex(cmd.vertices[i], opacity);
+
+  const bool coversFrame =
+      span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
+  if (first && pixels_ == Pixels::DropOnceUploaded && blend == SDL_BLENDMODE_NONE && coversFrame &&
+      clip.x == frame_.x && clip.y == frame_.y && clip.w == frame_.w && clip.h == frame_.h &&
+      stillBackdrop(cmd) && !keepBackdrop(cmd))
+    backdrop_.stillFrames = 0;  // it cannot be kept here: ask again a while later, not each frame
 }
 
 // Draws in a row with one texture, blend and clip go out as one batch, in the same order.

@@ -1,14 +1,13 @@
 #pragma once
 // Draws render commands on an SDL renderer with SDL_RenderGeometry, consecutive commands of one
 // texture, blend and clip in one call; an opaque picture laid fully opaque goes without blending.
-// Textures are uploaded on first
-// use, again when their pixels changed since, and dropped when their texture object is gone. A
-// window's backend also lets each texture read from a file or painted (a glyph page) drop its
-// memory copy once uploaded (the renderer holds the picture); one that renders a single picture
-// (a screenshot) leaves them, as the next such backend uploads again. A window's backend also keeps
-// the frame's backdrop (a first draw that covers the frame with an opaque picture) drawn once at
-// the window's pixel size and copies it texel for texel while it stays still: sampling the scaled
-// picture anew each frame costs a software rasterizer a fifth of its time.
+// Textures are uploaded on first use, again when their pixels changed since, and dropped when their
+// texture object is gone. A window's backend also lets each texture read from a file or painted (a
+// glyph page) drop its memory copy once uploaded (the renderer holds the picture); one that renders
+// a single picture (a screenshot) leaves them, as the next such backend uploads again. A window's
+// backend also keeps the frame's backdrop (a first draw that covers the frame with an opaque
+// picture) as the window showed it once, and copies it texel for texel while it stays still:
+// sampling the scaled picture anew each frame costs a software rasterizer a fifth of its time.
 #include <SDL.h>
 
 #include <cstdint>
@@ -62,9 +61,9 @@ class SdlRenderBackend : public RenderBackend {
   // The frame's first draw, from the kept backdrop when it holds this draw; false: draw it as
   // usual.
   bool drawKeptBackdrop(const DrawCommand& command);
-  // Keeps a first draw that covers the frame with an opaque picture as the backdrop, drawn at the
-  // window's pixel size, and lets the picture's own upload go.
-  bool keepBackdrop(const DrawCommand& command, SDL_Texture* picture);
+  // Keeps a first draw that covers the frame with an opaque picture, just drawn, as the backdrop:
+  // the window's pixels, read back; the picture's own upload goes.
+  bool keepBackdrop(const DrawCommand& command);
   // Counts the frames a would-be backdrop has stayed as it is; true once that is long enough.
   bool stillBackdrop(const DrawCommand& command);
   void queueBackdropCopy();
@@ -80,12 +79,12 @@ class SdlRenderBackend : public RenderBackend {
   bool droppedThisFrame_ = false;
   bool firstDraw_ = true;  // no draw of this frame has been seen yet
   struct Backdrop {
-    SDL_Texture* target = nullptr;
-    int w = 0, h = 0;     // window pixels
+    SDL_Texture* texture = nullptr;  // a plain texture, not a render target
+    int w = 0, h = 0;                // window pixels
     uint64_t seenId = 0;  // the would-be backdrop of the frames before, and how long it stayed
     std::vector<Vertex> seenVertices;
     int stillFrames = 0;
-    bool kept = false;  // the target holds it, drawn at this revision and scale
+    bool kept = false;  // the texture holds it, drawn at this revision and scale
     uint64_t revision = 0;
     float scaleX = 0, scaleY = 0;
   } backdrop_;

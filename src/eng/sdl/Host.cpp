@@ -1,5 +1,9 @@
 #include "eng/sdl/Host.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/gfx/Renderer.hpp"
@@ -7,6 +11,19 @@
 #include "eng/sdl/WindowFrame.hpp"
 
 namespace eng::sdl {
+namespace {
+
+// The renderer's driver allocates and frees its frame's working memory every frame. With glibc's
+// default threshold the freed top of the heap goes back to the system each time, to be faulted in
+// again the next frame: an eighth of the main thread's time in play. A few MiB stay in hand
+// instead; what a scene load frees still goes back, as the backend trims the heap then.
+void keepFrameMemoryInHand() {
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
+}  // namespace
 
 Host::Host() = default;
 
@@ -22,6 +39,7 @@ std::optional<std::string> Host::open(const Config& config) {
   config_ = config;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
   videoStarted_ = true;
+  keepFrameMemoryInHand();
   // Touch and mouse stay apart: the input layer maps each itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

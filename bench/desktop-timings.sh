@@ -18,11 +18,13 @@
 #   peak RSS in play        127.1-127.6 MiB against the bare program's 105.0-105.4. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.69-1.0 ms against the bare program's 0.36-0.55. A recorded play
-#                           frame sent through the window backend costs the main thread 0.8-1.05
-#                           ms, its background alone 0.52-0.6 and an empty frame 0.47-0.52: the
-#                           rest is llvmpipe's vertex, binning and per-batch work for the other
-#                           ~100 draws (6-8 batches), plus our step and draw list (~0.14 ms).
+#   main-thread CPU/frame   play 0.54-0.64 ms against the bare program's 0.30-0.33. What the bare
+#                           program does not pay: llvmpipe's vertex, binning and per-batch work
+#                           for the other ~90 draws of a play frame (7-14 batches), and our step
+#                           and draw list (~0.07 ms). Two costs the game once paid on top are gone:
+#                           drawing from a render target made llvmpipe run its frame twice (a
+#                           second wake of all its threads), and glibc gave the driver's frame
+#                           memory back to the system each frame, to fault it in again the next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

@@ -104,14 +104,20 @@ SdlRenderBackend::~SdlRenderBackend() {
   if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
 }
 
-// The kept backdrop is the one seen these frames, while its picture, revision and scale hold.
+// The would-be backdrop of the frames before: the same picture at the same revision, laid the
+// same way at the same scale.
+bool SdlRenderBackend::seenBackdrop(const DrawCommand& cmd, float sx, float sy) const {
+  const Backdrop& b = backdrop_;
+  return cmd.texture && cmd.texture->id() == b.seenId &&
+         cmd.texture->revision() == b.seenRevision && sx == b.seenScaleX && sy == b.seenScaleY &&
+         cmd.vertices == b.seenVertices;
+}
+
 bool SdlRenderBackend::drawKeptBackdrop(const DrawCommand& cmd) {
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  const Backdrop& b = backdrop_;
-  if (!b.kept || !cmd.texture || cmd.texture->id() != b.seenId ||
-      cmd.texture->revision() != b.revision || cmd.texture->isReleased() || sx != b.scaleX ||
-      sy != b.scaleY || SDL_GetRenderTarget(renderer_) || cmd.vertices != b.seenVertices)
+  if (!backdrop_.kept || !seenBackdrop(cmd, sx, sy) || cmd.texture->isReleased() ||
+      SDL_GetRenderTarget(renderer_))
     return false;
   queueBackdropCopy();
   return true;
@@ -128,13 +134,17 @@ void SdlRenderBackend::queueBackdropCopy() {
   scratch_.insert(scratch_.end(), std::begin(quad), std::end(quad));
 }
 
-// A backdrop is kept only once it has stayed still a while: one that moves or fades every frame
-// keeps its own upload rather than have it dropped and read again from its file.
+// A backdrop is kept only once it has stayed still a while: one that moves, fades, changes its
+// pixels or its scale every frame keeps its own upload rather than be read back each frame.
 bool SdlRenderBackend::stillBackdrop(const DrawCommand& cmd) {
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
   Backdrop& b = backdrop_;
-  if (cmd.texture->id() == b.seenId && cmd.vertices == b.seenVertices)
-    return ++b.stillFrames >= kStillFramesToKeep;
+  if (seenBackdrop(cmd, sx, sy)) return ++b.stillFrames >= kStillFramesToKeep;
   b.seenId = cmd.texture->id();
+  b.seenRevision = cmd.texture->revision();
+  b.seenScaleX = sx;
+  b.seenScaleY = sy;
   b.seenVertices = cmd.vertices;
   b.stillFrames = 0;
   b.kept = false;
@@ -177,9 +187,6 @@ bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd) {
       return false;
   }
   b.kept = true;
-  b.revision = cmd.texture->revision();
-  b.scaleX = sx;
-  b.scaleY = sy;
   // The kept pixels stand in for the picture: its upload goes (it comes back should it move).
   auto it = textures_.find(cmd.texture->id());
   if (it != textures_.end()) {
@@ -340,8 +347,7 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   const bool coversFrame =
       span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
   if (first && pixels_ == Pixels::DropOnceUploaded && blend == SDL_BLENDMODE_NONE && coversFrame &&
-      clip.x == frame_.x && clip.y == frame_.y && clip.w == frame_.w && clip.h == frame_.h &&
-      stillBackdrop(cmd) && !keepBackdrop(cmd))
+      SDL_RectEquals(&clip, &frame_) && stillBackdrop(cmd) && !keepBackdrop(cmd))
     backdrop_.stillFrames = 0;  // it cannot be kept here: ask again a while later, not each frame
 }
 

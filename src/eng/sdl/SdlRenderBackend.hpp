@@ -46,8 +46,7 @@ class SdlRenderBackend : public RenderBackend {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Rect clip{};
     bool operator==(const Batch& o) const {
-      return texture == o.texture && blend == o.blend && clip.x == o.clip.x && clip.y == o.clip.y &&
-             clip.w == o.clip.w && clip.h == o.clip.h;
+      return texture == o.texture && blend == o.blend && SDL_RectEquals(&clip, &o.clip);
     }
   };
   const Uploaded* textureFor(const std::shared_ptr<Texture>& texture);
@@ -58,6 +57,7 @@ class SdlRenderBackend : public RenderBackend {
   bool supports(SDL_BlendMode mode);
   // Sends the waiting batch.
   void flush();
+  bool seenBackdrop(const DrawCommand& command, float scaleX, float scaleY) const;
   // The frame's first draw, from the kept backdrop when it holds this draw; false: draw it as
   // usual.
   bool drawKeptBackdrop(const DrawCommand& command);
@@ -81,12 +81,12 @@ class SdlRenderBackend : public RenderBackend {
   struct Backdrop {
     SDL_Texture* texture = nullptr;  // a plain texture, not a render target
     int w = 0, h = 0;                // window pixels
-    uint64_t seenId = 0;  // the would-be backdrop of the frames before, and how long it stayed
+    // The would-be backdrop of the frames before, and how long it stayed.
+    uint64_t seenId = 0, seenRevision = 0;
+    float seenScaleX = 0, seenScaleY = 0;
     std::vector<Vertex> seenVertices;
     int stillFrames = 0;
-    bool kept = false;  // the texture holds it, drawn at this revision and scale
-    uint64_t revision = 0;
-    float scaleX = 0, scaleY = 0;
+    bool kept = false;  // the texture holds the one seen
   } backdrop_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "eng/core/Log.hpp"
 #include "eng/gfx/Texture.hpp"
+#include "eng/sdl/TriangleClip.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -130,7 +131,7 @@ void SdlRenderBackend::queueBackdropCopy() {
   const SDL_Vertex quad[6] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}},
                               {{w, h}, white, {1, 1}}, {{0, 0}, white, {0, 0}},
                               {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
-  joinBatch({backdrop_.texture, SDL_BLENDMODE_NONE, frame_});
+  joinBatch({backdrop_.texture, SDL_BLENDMODE_NONE});
   scratch_.insert(scratch_.end(), std::begin(quad), std::end(quad));
 }
 
@@ -216,7 +217,6 @@ bool SdlRenderBackend::supports(SDL_BlendMode mode) {
 
 void SdlRenderBackend::flush() {
   if (scratch_.empty()) return;
-  SDL_RenderSetClipRect(renderer_, &batch_.clip);
   if (batch_.texture)
     SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
   else
@@ -309,11 +309,9 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   int x1 = std::min(static_cast<int>(std::ceil(cmd.clip.xMax)), frame_.w),
       y1 = std::min(static_cast<int>(std::ceil(cmd.clip.yMax)), frame_.h);
   if (x1 <= x0 || y1 <= y0) return;
-  // A clip that cuts nothing of the draw is the frame's own, so that the draw joins the batch of
-  // its neighbours (a clip that changes costs the renderer as much as a texture that does).
   const VertexSpan span = spanOf(cmd.vertices);
   const bool cutsNothing = span.xMin >= x0 && span.xMax <= x1 && span.yMin >= y0 && span.yMax <= y1;
-  const SDL_Rect clip = cutsNothing ? frame_ : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
 
   // The background fills the window every frame: unblended, it costs the rasterizer far less.
   SDL_BlendMode blend =
@@ -338,11 +336,18 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
     }
   }
 
-  joinBatch({tex, blend, clip});
+  joinBatch({tex, blend});
   const size_t at = scratch_.size();
   scratch_.resize(at + cmd.vertices.size());
   for (size_t i = 0; i < cmd.vertices.size(); ++i)
     scratch_[at + i] = sdlVertex(cmd.vertices[i], opacity);
+  // Cut by its clip or the frame's edge, the draw is cut here and still joins its neighbours.
+  if (!cutsNothing) {
+    cut_.clear();
+    clipTriangles(std::span(scratch_).subspan(at), clip, cut_);
+    scratch_.resize(at);
+    scratch_.insert(scratch_.end(), cut_.begin(), cut_.end());
+  }
 
   const bool coversFrame =
       span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
@@ -351,7 +356,7 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
     backdrop_.stillFrames = 0;  // it cannot be kept here: ask again a while later, not each frame
 }
 
-// Draws in a row with one texture, blend and clip go out as one batch, in the same order.
+// Draws in a row with one texture and blend go out as one batch, in the same order.
 void SdlRenderBackend::joinBatch(const Batch& batch) {
   if (!(batch == batch_)) flush();
   batch_ = batch;

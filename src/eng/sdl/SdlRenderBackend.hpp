@@ -1,6 +1,7 @@
 #pragma once
 // Draws render commands on an SDL renderer with SDL_RenderGeometry, consecutive commands of one
-// texture, blend and clip in one call; an opaque picture laid fully opaque goes without blending.
+// texture and blend in one call (a clip cuts its draw's triangles before they go); an opaque
+// picture laid fully opaque goes without blending.
 // Textures are uploaded on first use, again when their pixels changed since, and dropped when their
 // texture object is gone. A window's backend also lets each texture read from a file or painted (a
 // glyph page) drop its memory copy once uploaded (the renderer holds the picture); one that renders
@@ -44,10 +45,7 @@ class SdlRenderBackend : public RenderBackend {
   struct Batch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_Rect clip{};
-    bool operator==(const Batch& o) const {
-      return texture == o.texture && blend == o.blend && SDL_RectEquals(&clip, &o.clip);
-    }
+    bool operator==(const Batch&) const = default;
   };
   const Uploaded* textureFor(const std::shared_ptr<Texture>& texture);
   // A window's backend lets the texture's memory copy go (when it can make it again).
@@ -72,6 +70,7 @@ class SdlRenderBackend : public RenderBackend {
   Pixels pixels_;
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;  // the waiting batch's vertices
+  std::vector<SDL_Vertex> cut_;      // a draw's triangles cut to its clip
   Batch batch_;
   SDL_Rect frame_{};  // the frame's own rectangle, logical pixels
   std::unordered_map<int, bool> customSupport_;

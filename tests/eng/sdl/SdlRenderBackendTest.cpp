@@ -213,7 +213,7 @@ TEST_F(SdlRenderBackendTest, AKeptBackdropShowsWhatDrawingItsPictureShows) {
   }
 }
 
-// Draws of one picture go out together where their clips cut nothing of them; a clip that does cut
+// Draws of one picture go out together whether their clips cut them or not; a clip that does cut
 // still holds for its own draw alone. Window pixels: the display is 40 x 20, the world's origin at
 // its centre.
 TEST_F(SdlRenderBackendTest, AClipCutsItsOwnDrawOnlyWhereverItsDrawGoes) {

@@ -15,16 +15,19 @@
 #                           present 13-40 ms. The game's own: its libraries' loading ~10 ms before
 #                           main (the bare program's ~8), start-up 5 ms; the splash decodes while
 #                           the renderer opens.
-#   peak RSS in play        127.1-127.6 MiB against the bare program's 105.0-105.4. The peak is
+#   peak RSS in play        126.9-127.6 MiB against the bare program's 105.0-105.4. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.54-0.64 ms against the bare program's 0.30-0.33. What the bare
-#                           program does not pay: llvmpipe's vertex, binning and per-batch work
-#                           for the other ~90 draws of a play frame (7-14 batches), and our step
-#                           and draw list (~0.07 ms). Two costs the game once paid on top are gone:
-#                           drawing from a render target made llvmpipe run its frame twice (a
-#                           second wake of all its threads), and glibc gave the driver's frame
-#                           memory back to the system each frame, to fault it in again the next.
+#   main-thread CPU/frame   play 0.55-0.61 ms against the bare program's 0.29-0.34. What the bare
+#                           program does not pay: llvmpipe's vertex, setup and binning work for
+#                           the other ~100 quads of a play frame (~0.7 us each, 7-14 batches), and
+#                           our step and draw list (~0.09 ms); the play scene's first frame (its
+#                           fonts and pictures, ~80 ms) adds ~0.05 ms to the average. Costs the
+#                           game once paid on top are gone: drawing from a render target made
+#                           llvmpipe run its frame twice (a second wake of all its threads), glibc
+#                           gave the driver's frame memory back to the system each frame, to fault
+#                           it in again the next, a sprite over the window's edge sent its whole
+#                           batch down llvmpipe's clipping path, and each scissor split a batch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

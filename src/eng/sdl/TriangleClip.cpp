@@ -1,7 +1,10 @@
 #include "eng/sdl/TriangleClip.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace eng::sdl {
 namespace {
@@ -49,6 +52,65 @@ int cutEdge(const Polygon& in, int n, Polygon& out, int axis, float at, bool low
   return m;
 }
 
+// Two triangles that tile an axis-aligned rectangle (split along a diagonal) in one colour, each
+// texture coordinate following one axis (a sprite), are cut as a rectangle: the same two triangles
+// with their corners moved in to the box. Colour and texture coordinates are then affine over the
+// whole rectangle, so any split of it shows the same pixels; renderers draw the pair faster than
+// the fans of two cut polygons.
+bool clipRectangle(const SDL_Vertex* q, float x0, float y0, float x1, float y1,
+                   std::vector<SDL_Vertex>& out) {
+  float xa = q[0].position.x, xb = xa, ya = q[0].position.y, yb = ya;
+  for (int i = 1; i < 6; ++i) {
+    xa = std::min(xa, q[i].position.x), xb = std::max(xb, q[i].position.x);
+    ya = std::min(ya, q[i].position.y), yb = std::max(yb, q[i].position.y);
+  }
+  if (xa == xb || ya == yb) return false;
+  // Each vertex a corner (bit 0: right, bit 1: bottom), one colour, and the texture coordinates
+  // of the rectangle's edges.
+  int corner[6];
+  float u[2] = {}, v[2] = {};
+  bool seenU[2] = {}, seenV[2] = {};
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& p = q[i];
+    const bool right = p.position.x == xb, bottom = p.position.y == yb;
+    if ((!right && p.position.x != xa) || (!bottom && p.position.y != ya) ||
+        std::memcmp(&p.color, &q[0].color, sizeof p.color) != 0)
+      return false;
+    corner[i] = right | bottom << 1;
+    if (seenU[right] && u[right] != p.tex_coord.x) return false;
+    if (seenV[bottom] && v[bottom] != p.tex_coord.y) return false;
+    u[right] = p.tex_coord.x, v[bottom] = p.tex_coord.y;
+    seenU[right] = seenV[bottom] = true;
+  }
+  // The two triangles share one diagonal and each adds one of the other two corners.
+  auto mask = [&](int t) { return 1 << corner[t] | 1 << corner[t + 1] | 1 << corner[t + 2]; };
+  const int a = mask(0), b = mask(3), shared = a & b;
+  if (std::popcount(unsigned(a)) != 3 || std::popcount(unsigned(b)) != 3 || (a | b) != 15 ||
+      (shared != (1 << 0 | 1 << 3) && shared != (1 << 1 | 1 << 2)))
+    return false;
+  if (xa >= x0 && xb <= x1 && ya >= y0 && yb <= y1) {
+    out.insert(out.end(), q, q + 6);
+    return true;
+  }
+  const float cx[2] = {std::max(xa, x0), std::min(xb, x1)},
+              cy[2] = {std::max(ya, y0), std::min(yb, y1)};
+  if (cx[0] >= cx[1] || cy[0] >= cy[1]) return true;  // nothing of it inside
+  // An edge left where it was keeps its own value exactly.
+  auto along = [](const float(&value)[2], float from, float to, float at, float edge) {
+    return at == edge ? value[edge == to] : lerp(value[0], value[1], (at - from) / (to - from));
+  };
+  const float cu[2] = {along(u, xa, xb, cx[0], xa), along(u, xa, xb, cx[1], xb)},
+              cv[2] = {along(v, ya, yb, cy[0], ya), along(v, ya, yb, cy[1], yb)};
+  for (int i = 0; i < 6; ++i) {
+    SDL_Vertex p = q[i];
+    const int right = corner[i] & 1, bottom = corner[i] >> 1;
+    p.position = {cx[right], cy[bottom]};
+    p.tex_coord = {cu[right], cv[bottom]};
+    out.push_back(p);
+  }
+  return true;
+}
+
 }  // namespace
 
 void clipTriangles(std::span<const SDL_Vertex> triangles, const SDL_Rect& box,
@@ -57,6 +119,10 @@ void clipTriangles(std::span<const SDL_Vertex> triangles, const SDL_Rect& box,
               x1 = static_cast<float>(box.x + box.w), y1 = static_cast<float>(box.y + box.h);
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const SDL_Vertex* t = &triangles[i];
+    if (i + 5 < triangles.size() && clipRectangle(t, x0, y0, x1, y1, out)) {
+      i += 3;
+      continue;
+    }
     // Which edges each corner lies beyond: none for all three keeps the triangle whole, one that
     // all three share drops it.
     auto outside = [&](const SDL_Vertex& v) {

@@ -86,4 +86,27 @@ TEST(TriangleClip, ACutCornerTakesTheValuesTheQuadHasThere) {
   }
 }
 
+// A sprite (one colour, texture coordinates along the axes) cut by the box stays two triangles,
+// its corners in the same order, moved in to the box; its texture coordinates follow.
+TEST(TriangleClip, ASpriteCutIsTheSameTwoTrianglesMovedInToTheBox) {
+  std::vector<SDL_Vertex> sprite = quad();
+  for (SDL_Vertex& v : sprite)
+    v.color = {255, 255, 255, 255};
+  std::vector<SDL_Vertex> out;
+  clipTriangles(sprite, {-5, 2, 40, 4}, out);
+  ASSERT_EQ(out.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    const bool left = sprite[i].position.x == -10, top = sprite[i].position.y == 0;
+    EXPECT_EQ(out[i].position.x, left ? -5.f : 10.f) << "vertex " << i;
+    EXPECT_EQ(out[i].position.y, top ? 2.f : 6.f) << "vertex " << i;
+    EXPECT_FLOAT_EQ(out[i].tex_coord.x, left ? 0.25f : 1.f) << "vertex " << i;
+  }
+  // Two triangles of one picture that do not tile their box are cut as triangles.
+  std::vector<SDL_Vertex> overlapping(sprite.begin(), sprite.begin() + 3);
+  overlapping.insert(overlapping.end(), {sprite[0], sprite[5], sprite[1]});
+  out.clear();
+  clipTriangles(overlapping, {-20, 5, 40, 20}, out);
+  EXPECT_NEAR(area(out), 50, 1e-3);
+}
+
 }  // namespace

@@ -18,7 +18,7 @@
 #   peak RSS in play        126.9-127.6 MiB against the bare program's 105.0-105.4. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.55-0.61 ms against the bare program's 0.29-0.34. What the bare
+#   main-thread CPU/frame   play 0.50-0.64 ms against the bare program's 0.26-0.35. What the bare
 #                           program does not pay: llvmpipe's vertex, setup and binning work for
 #                           the other ~100 quads of a play frame (~0.7 us each, 7-14 batches), and
 #                           our step and draw list (~0.09 ms); the play scene's first frame (its

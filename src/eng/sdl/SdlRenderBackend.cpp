@@ -107,17 +107,22 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 // The would-be backdrop of the frames before: the same picture at the same revision, laid the
 // same way at the same scale.
-bool SdlRenderBackend::seenBackdrop(const DrawCommand& cmd, float sx, float sy) const {
+bool SdlRenderBackend::seenBackdrop(const DrawCommand& cmd) const {
   const Backdrop& b = backdrop_;
+  const SDL_FPoint s = scale();
   return cmd.texture && cmd.texture->id() == b.seenId &&
-         cmd.texture->revision() == b.seenRevision && sx == b.seenScaleX && sy == b.seenScaleY &&
-         cmd.vertices == b.seenVertices;
+         cmd.texture->revision() == b.seenRevision && s.x == b.seenScale.x &&
+         s.y == b.seenScale.y && cmd.vertices == b.seenVertices;
+}
+
+SDL_FPoint SdlRenderBackend::scale() const {
+  SDL_FPoint s{};
+  SDL_RenderGetScale(renderer_, &s.x, &s.y);
+  return s;
 }
 
 bool SdlRenderBackend::drawKeptBackdrop(const DrawCommand& cmd) {
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  if (!backdrop_.kept || !seenBackdrop(cmd, sx, sy) || cmd.texture->isReleased() ||
+  if (!backdrop_.kept || !seenBackdrop(cmd) || cmd.texture->isReleased() ||
       SDL_GetRenderTarget(renderer_))
     return false;
   queueBackdropCopy();
@@ -138,14 +143,11 @@ void SdlRenderBackend::queueBackdropCopy() {
 // A backdrop is kept only once it has stayed still a while: one that moves, fades, changes its
 // pixels or its scale every frame keeps its own upload rather than be read back each frame.
 bool SdlRenderBackend::stillBackdrop(const DrawCommand& cmd) {
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
   Backdrop& b = backdrop_;
-  if (seenBackdrop(cmd, sx, sy)) return ++b.stillFrames >= kStillFramesToKeep;
+  if (seenBackdrop(cmd)) return ++b.stillFrames >= kStillFramesToKeep;
   b.seenId = cmd.texture->id();
   b.seenRevision = cmd.texture->revision();
-  b.seenScaleX = sx;
-  b.seenScaleY = sy;
+  b.seenScale = scale();
   b.seenVertices = cmd.vertices;
   b.stillFrames = 0;
   b.kept = false;
@@ -157,8 +159,7 @@ bool SdlRenderBackend::stillBackdrop(const DrawCommand& cmd) {
 // in memory. (A software rasterizer that samples a texture it has rendered into finishes its
 // frame's work early, every frame it is drawn from.)
 bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd) {
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const auto [sx, sy] = scale();
   SDL_Rect viewport{};
   SDL_RenderGetViewport(renderer_, &viewport);
   const int w = static_cast<int>(std::lround(frame_.w * sx)),
@@ -337,17 +338,12 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
   }
 
   joinBatch({tex, blend});
-  const size_t at = scratch_.size();
-  scratch_.resize(at + cmd.vertices.size());
-  for (size_t i = 0; i < cmd.vertices.size(); ++i)
-    scratch_[at + i] = sdlVertex(cmd.vertices[i], opacity);
   // Cut by its clip or the frame's edge, the draw is cut here and still joins its neighbours.
-  if (!cutsNothing) {
-    cut_.clear();
-    clipTriangles(std::span(scratch_).subspan(at), clip, cut_);
-    scratch_.resize(at);
-    scratch_.insert(scratch_.end(), cut_.begin(), cut_.end());
-  }
+  std::vector<SDL_Vertex>& into = cutsNothing ? scratch_ : cut_;
+  if (!cutsNothing) cut_.clear();
+  for (const Vertex& v : cmd.vertices)
+    into.push_back(sdlVertex(v, opacity));
+  if (!cutsNothing) clipTriangles(cut_, clip, scratch_);
 
   const bool coversFrame =
       span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
@@ -364,7 +360,6 @@ void SdlRenderBackend::joinBatch(const Batch& batch) {
 
 void SdlRenderBackend::end() {
   flush();
-  SDL_RenderSetClipRect(renderer_, nullptr);
   if (droppedThisFrame_) {
     droppedThisFrame_ = false;
     returnFreePages();

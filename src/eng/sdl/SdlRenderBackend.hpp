@@ -55,7 +55,8 @@ class SdlRenderBackend : public RenderBackend {
   bool supports(SDL_BlendMode mode);
   // Sends the waiting batch.
   void flush();
-  bool seenBackdrop(const DrawCommand& command, float scaleX, float scaleY) const;
+  SDL_FPoint scale() const;  // the renderer's, logical to window pixels
+  bool seenBackdrop(const DrawCommand& command) const;
   // The frame's first draw, from the kept backdrop when it holds this draw; false: draw it as
   // usual.
   bool drawKeptBackdrop(const DrawCommand& command);
@@ -70,7 +71,7 @@ class SdlRenderBackend : public RenderBackend {
   Pixels pixels_;
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;  // the waiting batch's vertices
-  std::vector<SDL_Vertex> cut_;      // a draw's triangles cut to its clip
+  std::vector<SDL_Vertex> cut_;      // a draw's triangles before they are cut to its clip
   Batch batch_;
   SDL_Rect frame_{};  // the frame's own rectangle, logical pixels
   std::unordered_map<int, bool> customSupport_;
@@ -82,7 +83,7 @@ class SdlRenderBackend : public RenderBackend {
     int w = 0, h = 0;                // window pixels
     // The would-be backdrop of the frames before, and how long it stayed.
     uint64_t seenId = 0, seenRevision = 0;
-    float seenScaleX = 0, seenScaleY = 0;
+    SDL_FPoint seenScale{};
     std::vector<Vertex> seenVertices;
     int stillFrames = 0;
     bool kept = false;  // the texture holds the one seen

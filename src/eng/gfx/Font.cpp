@@ -9,6 +9,7 @@
 
 #include "eng/core/Log.hpp"
 #include "eng/core/Utf8.hpp"
+#include "eng/io/Files.hpp"
 #include "eng/sdl/SurfacePixels.hpp"
 
 namespace eng {
@@ -21,6 +22,15 @@ bool ensureTtf() {
     return false;
   }
   return true;
+}
+
+// Font files past this size are no asset of ours.
+constexpr size_t kMaxFontBytes = 32u << 20;
+
+// A face of the font in `bytes` (which must outlive it); null when they do not read as one.
+TTF_Font* openFace(const std::string& bytes, int pixelSize) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ std::u32string decodeUtf8(const std::string& s) {
 }
 
 struct FontFace::Impl {
+  std::shared_ptr<const std::string> bytes;  // what `font` reads
   TTF_Font* font = nullptr;
   ~Impl() {
     if (font) TTF_CloseFont(font);
@@ -118,14 +129,20 @@ void FontFace::movePictures(const Texture& from, const std::shared_ptr<Texture>&
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
   if (!ensureTtf()) return nullptr;
+  FileRead file = readRegularFile(path, kMaxFontBytes);
+  if (!file.ok()) {
+    log("Font: cannot open ", path, ": ", file.reason.empty() ? "file not found" : file.reason);
+    return nullptr;
+  }
+  auto bytes = std::make_shared<const std::string>(std::move(file.data));
   // Opening once checks that the file is a font at all.
-  TTF_Font* probe = TTF_OpenFont(path.c_str(), 12);
+  TTF_Font* probe = openFace(*bytes, 12);
   if (!probe) {
     log("Font: cannot open ", path, ": ", TTF_GetError());
     return nullptr;
   }
   TTF_CloseFont(probe);
-  return std::make_shared<Font>(path);
+  return std::make_shared<Font>(path, std::move(bytes));
 }
 
 int Font::pixelSize(double points, std::optional<double> dpi) {
@@ -151,7 +168,8 @@ FontFace* Font::face(int pixelSize) {
   }
   if (!ensureTtf()) return nullptr;
   auto impl = std::make_unique<FontFace::Impl>();
-  impl->font = TTF_OpenFont(path_.c_str(), pixelSize);
+  impl->bytes = bytes_;
+  impl->font = bytes_ ? openFace(*bytes_, pixelSize) : TTF_OpenFont(path_.c_str(), pixelSize);
   if (!impl->font) {
     log("Font: cannot open ", path_, " at ", pixelSize, " px: ", TTF_GetError());
     return nullptr;

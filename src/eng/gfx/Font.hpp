@@ -72,6 +72,9 @@ class Font {
   static std::shared_ptr<Font> loadBitmap(const std::string& path);
   bool isBitmap() const { return bitmap_ != nullptr; }
   explicit Font(std::string path) : path_(std::move(path)) {}
+  // A TrueType font whose file was read whole: its faces all read these bytes.
+  Font(std::string path, std::shared_ptr<const std::string> bytes)
+      : path_(std::move(path)), bytes_(std::move(bytes)) {}
   const std::string& path() const { return path_; }
   // pixels = points × dpi / 72 (dpi 72 when absent), at least 1.
   static int pixelSize(double points, std::optional<double> dpi = std::nullopt);
@@ -83,6 +86,9 @@ class Font {
 
  private:
   std::string path_;
+  // The file's bytes: each face (and every glyph it renders) reads them from memory, not from
+  // the file with a seek and a read per access.
+  std::shared_ptr<const std::string> bytes_;
   std::shared_ptr<const BitmapFontSource> bitmap_;
   std::map<int, std::unique_ptr<FontFace>> faces_;
 };

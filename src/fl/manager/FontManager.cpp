@@ -64,9 +64,17 @@ std::shared_ptr<FontHandle> FontManager::newFont(const std::string& name,
     handle->font = eng::Font::loadBitmap(diskPath(path));
     return handle;
   }
-  handle->font = eng::Font::load(diskPath(path));
+  handle->font = fontOfFile(diskPath(path));
   if (handle->font && points && charcodes) handle->font->preload(*charcodes, *points, dpi);
   return handle;
+}
+
+std::shared_ptr<eng::Font> FontManager::fontOfFile(const std::string& diskPath) {
+  std::weak_ptr<eng::Font>& known = fontsByFile_[diskPath];
+  if (auto font = known.lock()) return font;
+  auto font = eng::Font::load(diskPath);
+  known = font;
+  return font;
 }
 
 }  // namespace fl

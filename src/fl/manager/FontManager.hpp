@@ -39,7 +39,8 @@ class FontManager {
                                       std::optional<double> points = std::nullopt,
                                       const std::optional<std::string>& charcodes = std::nullopt,
                                       std::optional<double> dpi = std::nullopt);
-  // Loads without the cache; glyphs are rendered in advance when points and charcodes are given.
+  // Loads without the cache (a file already open shares its faces); glyphs are rendered in advance
+  // when points and charcodes are given.
   std::shared_ptr<FontHandle> newFont(const std::string& name,
                                       std::optional<double> points = std::nullopt,
                                       const std::optional<std::string>& charcodes = std::nullopt,
@@ -47,8 +48,13 @@ class FontManager {
   size_t cachedCount() const { return cache_.size(); }
 
  private:
+  // The font of a TrueType file, shared by every request of it (any size or character set), so
+  // a face is opened once per size and no glyph painted twice.
+  std::shared_ptr<eng::Font> fontOfFile(const std::string& diskPath);
+
   ResourceManager& resources_;
   std::map<std::string, std::shared_ptr<FontHandle>> cache_;
+  std::map<std::string, std::weak_ptr<eng::Font>> fontsByFile_;
 };
 
 }  // namespace fl

@@ -189,6 +189,19 @@ TEST_F(Caches, FontsAreSharedByShortNameAndPathPerSize) {
   EXPECT_EQ(fontManager().cachedCount(), 2u);
 }
 
+TEST_F(Caches, RequestsOfOneFileShareItsFacesSoNoGlyphIsPaintedTwice) {
+  installFont("fonts/arial-rounded.ttf");
+  auto a = fontManager().request("arial-rounded", 24, std::string("AB"));
+  auto b = fontManager().request("arial-rounded", 24, std::string("ABC"));
+  auto c = fontManager().newFont("arial-rounded", 30, std::string("A"));
+  ASSERT_NE(a->font, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->font, a->font);
+  EXPECT_EQ(c->font, a->font);
+  EXPECT_EQ(a->font->face(eng::Font::pixelSize(24))->cachedGlyphs(), 3u);
+  EXPECT_EQ(a->font->face(eng::Font::pixelSize(30))->cachedGlyphs(), 1u);
+}
+
 TEST_F(Caches, FontsWithoutCharsetAreNotPreloadedAndMissingFontsRaise) {
   installFont("fonts/VeraMono.ttf");
   auto f = fontManager().request("VeraMono", 24);

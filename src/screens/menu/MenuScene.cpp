@@ -86,6 +86,8 @@ MenuScene::PlayGroup MenuScene::makePlayGroup(const PlayGroupDef& def) {
 void MenuScene::onCreate(fl::SceneOpenParams&) {
   shell::loadMenuAnimTexture();
   shell::loadMenuAssets();
+  // The play scene's atlas decodes while the menu is up, not in the play scene's first frame.
+  shell::decodeGameAssetsAhead();
   effectLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}});
   effectLayer_->fixScale();
   buttonLayer_ = fl::make<fl::Layer>(fl::Params{{"scene", scene()}, {"touchEnabled", true}});

@@ -4,6 +4,7 @@
 
 #include "base/BuildSettings.hpp"
 #include "base/WLP.hpp"
+#include "shell/atlas/AtlasRegistry.hpp"
 #include "shell/atlas/TexturePacker.hpp"
 
 namespace shell {
@@ -137,7 +138,14 @@ std::string gettutorialAssetId() {
 void loadGameAssets() {
   loadAtlas(getGameAssetId());
 }
+void decodeGameAssetsAhead() {
+  AssetCatalogue& c = assetCatalogue();
+  if (c.gameAtlasAhead() || atlasRegistry().isLoaded(getGameAssetId())) return;
+  const AtlasFiles files = c.runningGameFiles(*c.atlas(getGameAssetId()));
+  c.gameAtlasAhead() = eng::Texture::decodeAhead(atlasImageFile(files.image));
+}
 void unloadGameAssets() {
+  assetCatalogue().gameAtlasAhead().reset();
   removeTPTexture(getGameAssetId());
 }
 void loadMenuAssets() {

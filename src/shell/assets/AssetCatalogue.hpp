@@ -71,6 +71,8 @@ class AssetCatalogue {
   std::shared_ptr<eng::Texture>& heldScorePanicTexture() { return heldScorePanic_; }
   // The open scenes drawing from the dialog atlas (a dialog over the reward page: two).
   int& dialogAtlasUsers() { return dialogAtlasUsers_; }
+  // The game atlas's picture being decoded ahead of the play scene (null when none is).
+  std::shared_ptr<void>& gameAtlasAhead() { return gameAtlasAhead_; }
 
  private:
   std::vector<CatalogueAtlas> atlases_;
@@ -80,6 +82,7 @@ class AssetCatalogue {
   std::vector<std::shared_ptr<eng::Texture>> heldPlay_;
   std::shared_ptr<eng::Texture> heldScorePanic_;
   int dialogAtlasUsers_ = 0;
+  std::shared_ptr<void> gameAtlasAhead_;
 };
 
 // Fixes the names for the current device profile (the module load).
@@ -105,6 +108,9 @@ std::string gettutorialAssetId();
 // atlas is shared by the dialog, help and reward scenes: each opening loads it, each teardown
 // unloads it, and it goes with the last of them, so a scene never loses the art of another.
 void loadGameAssets();
+// Starts decoding the game atlas's picture on a thread of its own (while the menu is up), so the
+// play scene's first frame finds its pixels ready. What no load took goes with the play assets.
+void decodeGameAssetsAhead();
 void unloadGameAssets();
 void loadMenuAssets();
 void unloadMenuAssets();

@@ -28,6 +28,13 @@ std::string withExpansionFallback(const std::string& path, bool useFallback) {
 
 }  // namespace
 
+std::string atlasImageFile(const std::string& imagePath) {
+  const base::BuildSettings& build = base::buildSettings();
+  const bool expansion = base::WLP::isAndroid() && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
+                         !build.ANDROID_BUILD_TARGET_AMAZON;
+  return eng::resourcePath(withExpansionFallback(imagePath, expansion));
+}
+
 AtlasRegistry& atlasRegistry() {
   return *registrySlot();
 }
@@ -56,21 +63,17 @@ const AtlasData* AtlasRegistry::cachedDescription(const std::string& path) const
 void AtlasRegistry::load(const std::string& id, const std::string& imagePath,
                          const std::string& descriptionPath) {
   if (isLoaded(id)) return;
-  const base::BuildSettings& build = base::buildSettings();
   bool android = base::WLP::isAndroid();
-  std::string image =
-      withExpansionFallback(imagePath, android && build.ANDROID_BUILD_APK_EXPANSION_REQUIRED &&
-                                           !build.ANDROID_BUILD_TARGET_AMAZON);
   const AtlasData* data = description(withExpansionFallback(descriptionPath, android));
   if (!data) return;
 
   // The atlas's own texture, made at each load; without one the frames keep their geometry
   // (layout and hit tests stand) and draw nothing.
-  auto texture = eng::Texture::load(eng::resourcePath(image), {.deferDecode = true});
+  auto texture = eng::Texture::load(atlasImageFile(imagePath), {.deferDecode = true});
   if (texture)
     texture->setFilter(eng::Texture::Filter::Linear);
   else
-    eng::log("atlas ", id, ": image ", image, " did not load");
+    eng::log("atlas ", id, ": image ", imagePath, " did not load");
 
   Atlas atlas;
   atlas.deck = eng::IndexedQuadDeck::make();

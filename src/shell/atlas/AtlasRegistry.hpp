@@ -49,6 +49,8 @@ class AtlasRegistry {
 };
 
 AtlasRegistry& atlasRegistry();
+// The file an atlas's image (a path under the resource directory) is read from.
+std::string atlasImageFile(const std::string& imagePath);
 // A fresh registry and description cache (the state before the first load).
 void resetAtlasRegistry();
 

@@ -51,6 +51,27 @@ TEST_F(AssetCatalogueTest, LoadsForwardTheRunningGamesFilesUnderTheirIds) {
   EXPECT_FALSE(shell::atlasRegistry().isLoaded("game"));
 }
 
+TEST_F(AssetCatalogueTest, TheGameAtlasDecodesAheadOnlyWhileUnloadedAndUntilPlayEnds) {
+  boot("iOS", 768, 1024);
+  writeImage("images/play-screen/match-game-asset-kovo@2x.webp", 8, 8);
+  writeResource("images/play-screen/match-game-asset-kovo@2x.txt",
+                vantor::testing::atlasText(
+                    vantor::testing::frameRow("1-BLUE.png", 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
+  std::shared_ptr<void>& ahead = shell::assetCatalogue().gameAtlasAhead();
+  shell::decodeGameAssetsAhead();
+  EXPECT_TRUE(ahead);
+  shell::loadGameAssets();
+  auto frame = shell::atlasRegistry().find("1-BLUE.png", shell::getGameAssetId());
+  ASSERT_TRUE(frame && frame->deck->texture());
+  EXPECT_EQ(frame->deck->texture()->pixels().size(), 8u * 8 * 4);
+  shell::unloadGameAssets();
+  EXPECT_FALSE(ahead) << "what no load took goes when play ends";
+  shell::loadGameAssets();
+  shell::decodeGameAssetsAhead();
+  EXPECT_FALSE(ahead) << "loaded already";
+  shell::unloadGameAssets();
+}
+
 TEST_F(AssetCatalogueTest, TheDialogAtlasStaysWhileAnyScenesUseItAndGoesWithTheLast) {
   boot("iOS", 768, 1024);
   writeImage("images/dialog/dialog-asset-kovo@2x.webp", 8, 8);

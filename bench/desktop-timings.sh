@@ -15,15 +15,19 @@
 #                           present 13-40 ms. The game's own: its libraries' loading ~10 ms before
 #                           main (the bare program's ~8), start-up 5 ms; the splash decodes while
 #                           the renderer opens.
-#   peak RSS in play        126.9-127.6 MiB against the bare program's 105.0-105.4. The peak is
+#   peak RSS in play        127.9-128.5 MiB against the bare program's 105.0-105.3. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.50-0.64 ms against the bare program's 0.26-0.35. What the bare
+#   main-thread CPU/frame   play 0.53-0.63 ms against the bare program's 0.30-0.37. What the bare
 #                           program does not pay: llvmpipe's vertex, setup and binning work for
 #                           the other ~100 quads of a play frame (~0.7 us each, 7-14 batches), and
 #                           our step and draw list (~0.09 ms); the play scene's first frame (its
-#                           fonts and pictures, ~80 ms) adds ~0.05 ms to the average. Costs the
-#                           game once paid on top are gone: drawing from a render target made
+#                           fonts and the board's pictures, 35-39 ms; its atlas decodes while the
+#                           menu is up) adds ~0.02 ms to the average. Sharing one texture among
+#                           the pictures, with one blend for alpha over and adding, took ~0.09 ms
+#                           off replayed busy frames (matches every half second) but nothing off
+#                           this play, for 4-5 MiB more, so it is not done. Costs the game once
+#                           paid on top are gone: drawing from a render target made
 #                           llvmpipe run its frame twice (a second wake of all its threads), glibc
 #                           gave the driver's frame memory back to the system each frame, to fault
 #                           it in again the next, a sprite over the window's edge sent its whole

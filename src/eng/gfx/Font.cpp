@@ -60,7 +60,6 @@ std::u32string decodeUtf8(const std::string& s) {
 }
 
 struct FontFace::Impl {
-  std::shared_ptr<const std::string> bytes;  // what `font` reads
   TTF_Font* font = nullptr;
   ~Impl() {
     if (font) TTF_CloseFont(font);
@@ -167,9 +166,9 @@ FontFace* Font::face(int pixelSize) {
     return scaled;
   }
   if (!ensureTtf()) return nullptr;
+  if (!bytes_) return nullptr;  // no TrueType file behind it
   auto impl = std::make_unique<FontFace::Impl>();
-  impl->bytes = bytes_;
-  impl->font = bytes_ ? openFace(*bytes_, pixelSize) : TTF_OpenFont(path_.c_str(), pixelSize);
+  impl->font = openFace(*bytes_, pixelSize);
   if (!impl->font) {
     log("Font: cannot open ", path_, " at ", pixelSize, " px: ", TTF_GetError());
     return nullptr;

@@ -87,7 +87,7 @@ class Font {
  private:
   std::string path_;
   // The file's bytes: each face (and every glyph it renders) reads them from memory, not from
-  // the file with a seek and a read per access.
+  // the file with a seek and a read per access. Declared before the faces, so it outlives them.
   std::shared_ptr<const std::string> bytes_;
   std::shared_ptr<const BitmapFontSource> bitmap_;
   std::map<int, std::unique_ptr<FontFace>> faces_;

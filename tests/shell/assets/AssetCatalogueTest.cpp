@@ -16,7 +16,15 @@ using vantor::testing::AtlasFixture;
 
 namespace {
 
-class AssetCatalogueTest : public AtlasFixture {};
+class AssetCatalogueTest : public AtlasFixture {
+ protected:
+  // An 8 x 8 picture at `stem`.webp with one frame over the whole of it, described beside it.
+  void writeOneFrameAtlas(const std::string& stem, const std::string& frame) {
+    writeImage(stem + ".webp", 8, 8);
+    writeResource(stem + ".txt", vantor::testing::atlasText(vantor::testing::frameRow(
+                                     frame, 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
+  }
+};
 
 TEST_F(AssetCatalogueTest, AtlasFilesFollowTheGameAndTheAssetSuffix) {
   boot("iOS", 768, 1024);  // "@2x"
@@ -53,10 +61,7 @@ TEST_F(AssetCatalogueTest, LoadsForwardTheRunningGamesFilesUnderTheirIds) {
 
 TEST_F(AssetCatalogueTest, TheGameAtlasDecodesAheadOnlyWhileUnloadedAndUntilPlayEnds) {
   boot("iOS", 768, 1024);
-  writeImage("images/play-screen/match-game-asset-kovo@2x.webp", 8, 8);
-  writeResource("images/play-screen/match-game-asset-kovo@2x.txt",
-                vantor::testing::atlasText(
-                    vantor::testing::frameRow("1-BLUE.png", 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
+  writeOneFrameAtlas("images/play-screen/match-game-asset-kovo@2x", "1-BLUE.png");
   std::shared_ptr<void>& ahead = shell::assetCatalogue().gameAtlasAhead();
   shell::decodeGameAssetsAhead();
   EXPECT_TRUE(ahead);
@@ -74,10 +79,7 @@ TEST_F(AssetCatalogueTest, TheGameAtlasDecodesAheadOnlyWhileUnloadedAndUntilPlay
 
 TEST_F(AssetCatalogueTest, TheDialogAtlasStaysWhileAnyScenesUseItAndGoesWithTheLast) {
   boot("iOS", 768, 1024);
-  writeImage("images/dialog/dialog-asset-kovo@2x.webp", 8, 8);
-  writeResource("images/dialog/dialog-asset-kovo@2x.txt",
-                vantor::testing::atlasText(
-                    vantor::testing::frameRow("DIALOG-BOARD.png", 0, 0, 8, 8, 0, 0, 1, 1, 8, 8)));
+  writeOneFrameAtlas("images/dialog/dialog-asset-kovo@2x", "DIALOG-BOARD.png");
   shell::loadDialogAssets();  // the reward page
   shell::loadDialogAssets();  // a dialog over it
   shell::unloadDialogAssets();

@@ -43,6 +43,10 @@ std::optional<std::string> Host::open(const Config& config) {
   // Touch and mouse stay apart: the input layer maps each itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The 2D renderer never tests depth, so the window has no depth buffer: its memory is saved,
+  // and without one a software rasterizer (llvmpipe) bins each screen-aligned quad as one
+  // rectangle rather than two triangles, for less of the main thread's time in every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height, SDL_WINDOW_RESIZABLE);
   if (!window_) return std::string("cannot open the window: ") + SDL_GetError();

@@ -15,23 +15,27 @@
 #                           present 13-40 ms. The game's own: its libraries' loading ~10 ms before
 #                           main (the bare program's ~8), start-up 5 ms; the splash decodes while
 #                           the renderer opens.
-#   peak RSS in play        127.9-128.5 MiB against the bare program's 105.0-105.3. The peak is
+#   peak RSS in play        125.1-125.7 MiB against the bare program's 104.8-105.2. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.53-0.63 ms against the bare program's 0.30-0.37. What the bare
-#                           program does not pay: llvmpipe's vertex, setup and binning work for
-#                           the other ~100 quads of a play frame (~0.7 us each, 7-14 batches), and
-#                           our step and draw list (~0.09 ms); the play scene's first frame (its
-#                           fonts and the board's pictures, 35-39 ms; its atlas decodes while the
-#                           menu is up) adds ~0.02 ms to the average. Sharing one texture among
-#                           the pictures, with one blend for alpha over and adding, took ~0.09 ms
-#                           off replayed busy frames (matches every half second) but nothing off
-#                           this play, for 4-5 MiB more, so it is not done. Costs the game once
-#                           paid on top are gone: drawing from a render target made
-#                           llvmpipe run its frame twice (a second wake of all its threads), glibc
-#                           gave the driver's frame memory back to the system each frame, to fault
-#                           it in again the next, a sprite over the window's edge sent its whole
-#                           batch down llvmpipe's clipping path, and each scissor split a batch.
+#   main-thread CPU/frame   play 0.50-0.64 ms against the bare program's 0.31-0.37. Split in one
+#                           process, modes taking turns every second, as ratios to the same window
+#                           doing only the bare program's work: our step and draw list with only
+#                           the backdrop drawn 1.24-1.26; every draw from one texture in one blend
+#                           (a bound: wrong pixels) 1.35; every draw as it is 1.58-1.60. So what
+#                           is left is our own step and draw list, and llvmpipe's setup for each
+#                           change of texture or blend (5-8 a frame: the atlas, three text pages,
+#                           the comets' pictures). The play scene's first frame (fonts and the
+#                           board's pictures, 35-39 ms; its atlas decodes while the menu is up)
+#                           adds ~0.02 ms to the average. Shared texture pages made as needed took
+#                           ~0.01 ms off this play for 6-8 MiB more (the atlas fills a page of its
+#                           own), so they are not used. Costs the game once paid on top are gone:
+#                           a depth buffer it never used kept llvmpipe from binning quads as
+#                           rectangles, drawing from a render target made llvmpipe run its frame
+#                           twice (a second wake of all its threads), glibc gave the driver's frame
+#                           memory back to the system each frame, to fault it in again the next,
+#                           a sprite over the window's edge sent its whole batch down llvmpipe's
+#                           clipping path, and each scissor split a batch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

@@ -24,10 +24,10 @@
 #                           the backdrop drawn 1.24-1.26; every draw from one texture in one blend
 #                           (a bound: wrong pixels) 1.35; every draw as it is 1.58-1.60. So what
 #                           is left is our own step and draw list, and llvmpipe's setup for each
-#                           change of texture or blend (5-8 a frame: the atlas, three text pages,
-#                           the comets' pictures). The play scene's first frame (fonts and the
-#                           board's pictures, 35-39 ms; its atlas decodes while the menu is up)
-#                           adds ~0.02 ms to the average. Shared texture pages made as needed took
+#                           texture a frame draws from (the atlas, three text pages, the comets'
+#                           pictures; joining batches of one texture cut nothing). The play
+#                           scene's first frame (fonts and the board's pictures, 35-39 ms; its
+#                           atlas decodes while the menu is up) adds ~0.02 ms to the average. Shared texture pages made as needed took
 #                           ~0.01 ms off this play for 6-8 MiB more (the atlas fills a page of its
 #                           own), so they are not used. Costs the game once paid on top are gone:
 #                           a depth buffer it never used kept llvmpipe from binning quads as

@@ -31,9 +31,14 @@ std::unique_ptr<AssetCatalogue>& catalogueSlot() {
   return catalogue;
 }
 
+// The running game's files of a catalogued atlas.
+AtlasFiles filesOf(const std::string& id) {
+  const AssetCatalogue& c = assetCatalogue();
+  return c.runningGameFiles(*c.atlas(id));
+}
+
 void loadAtlas(const std::string& id) {
-  AssetCatalogue& c = assetCatalogue();
-  AtlasFiles files = c.runningGameFiles(*c.atlas(id));
+  const AtlasFiles files = filesOf(id);
   loadTexturePackerFiles(id, files.image, files.description);
 }
 
@@ -141,8 +146,7 @@ void loadGameAssets() {
 void decodeGameAssetsAhead() {
   AssetCatalogue& c = assetCatalogue();
   if (c.gameAtlasAhead() || atlasRegistry().isLoaded(getGameAssetId())) return;
-  const AtlasFiles files = c.runningGameFiles(*c.atlas(getGameAssetId()));
-  c.gameAtlasAhead() = eng::Texture::decodeAhead(atlasImageFile(files.image));
+  c.gameAtlasAhead() = eng::Texture::decodeAhead(atlasImageFile(filesOf(getGameAssetId()).image));
 }
 void unloadGameAssets() {
   assetCatalogue().gameAtlasAhead().reset();

@@ -7,6 +7,10 @@
 # presented frame, each as a ratio to the bare program (memory and start also as a difference).
 # With --play the script clicks into an Arcade game after the menu and lets the game run there, as
 # a returning player (the first game's tutorial seen, so play is plain play).
+# Then the bare program runs once more as the floor: drawing over its picture as many sprites, in
+# as many batches from textures of their own, as the game's play frame did (the game reports both).
+# The floor's ratio to the bare program is what those draws alone cost any program here; the game's
+# ratio to the floor, what the game adds to them.
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
 #
 # Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 1-7, --play, 5 runs):
@@ -117,10 +121,20 @@ game() {
 for run in $(seq "$runs"); do
   {
     timed bare "$build/bench/bare_sdl_window" | sed 's/^timing /bare /'
-    timed game "$build/apps/$game/$game" | sed 's/^timing /game /'
+    lines="$(timed game "$build/apps/$game/$game" | sed 's/^timing /game /')"
+    echo "$lines"
+    # The floor: the bare program drawing as many sprites in as many batches as the game's play
+    # frame did, beyond its own picture.
+    read -r batches triangles < <(echo "$lines" |
+      awk '$2 == "draws-per-frame" && $3 == "scripts/game-scene" { printf "%.0f %.0f\n", $4, $6 }')
+    if [ -n "${batches:-}" ] && [ "$batches" -gt 1 ]; then
+      timed bare "$build/bench/bare_sdl_window" --sprites $(((triangles - 2) / 2)) \
+        --batches $((batches - 1)) | sed 's/^timing /floor /'
+    fi
   } | awk -v run="$run" '
     # Figures by the names the script prints: bare.<line>, game.<line>[.<scene>].
     $2 == "first-frame-ms" || $2 == "peak-rss-mib" { v[$1 "." $2] = $3 }
+    $2 == "draws-per-frame" && $3 == "scripts/game-scene" { v[$1 ".batches.play"] = $4; v[$1 ".triangles.play"] = $6 }
     $2 == "cpu-per-frame-ms" || $2 == "all-cpu-per-frame-ms" || $2 == "fps" {
       scene = $3 == "scripts/menu-scene" ? "menu" : $3 == "scripts/game-scene" ? "play" : $3
       v[$1 "." $2 "." scene] = $4
@@ -135,6 +149,8 @@ for run in $(seq "$runs"); do
       ratio("all-thread-cpu/frame-menu-x", "game.all-cpu-per-frame-ms.menu", "bare.all-cpu-per-frame-ms.bare")
       ratio("all-thread-cpu/frame-play-x", "game.all-cpu-per-frame-ms.play", "bare.all-cpu-per-frame-ms.bare")
       ratio("main-thread-cpu/frame-play-x", "game.cpu-per-frame-ms.play", "bare.cpu-per-frame-ms.bare")
+      ratio("floor-main-thread-cpu/frame-x", "floor.cpu-per-frame-ms.bare", "bare.cpu-per-frame-ms.bare")
+      ratio("main-thread-cpu/frame-play-over-floor-x", "game.cpu-per-frame-ms.play", "floor.cpu-per-frame-ms.bare")
       ratio("fps-menu-x", "game.fps.menu", "bare.fps.bare")
       ratio("peak-rss-x", "game.peak-rss-mib", "bare.peak-rss-mib")
       diff("peak-rss-over-bare-mib", "game.peak-rss-mib", "bare.peak-rss-mib")

@@ -107,9 +107,11 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     app::start();
     connectInput(host, input);
     auto timings = StartTimings::fromEnvironment();
-    host.setPresentHandler([&timings, &splashAhead] {
+    host.setPresentHandler([&timings, &splashAhead, &host] {
       splashAhead.reset();  // taken by the first frame, or not needed after it
-      if (timings) timings->framePresented();
+      if (!timings) return;
+      const auto drawn = host.lastFrameCounts();
+      timings->framePresented(drawn.batches, drawn.triangles);
     });
     host.run();
     if (timings) timings->report();

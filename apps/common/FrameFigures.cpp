@@ -31,7 +31,7 @@ double FrameFigures::msSinceLaunch() const {
   return (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - launchNs_) / 1e6;
 }
 
-void FrameFigures::frame(const std::string& name) {
+void FrameFigures::frame(const std::string& name, int batches, int triangles) {
   if (!firstFrameSeen_) {
     firstFrameSeen_ = true;
     std::fprintf(stderr, "timing first-frame-ms %.1f\n", msSinceLaunch());
@@ -45,6 +45,8 @@ void FrameFigures::frame(const std::string& name) {
     t.mainCpuMs += main - lastMainMs_;
     t.allCpuMs += all - lastAllMs_;
     t.wallMs += wall - lastWallMs_;
+    t.batches += batches;
+    t.triangles += triangles;
   }
   lastMainMs_ = main;
   lastAllMs_ = all;
@@ -60,6 +62,9 @@ void FrameFigures::report() const {
                  t.allCpuMs / t.frames);
     std::fprintf(stderr, "timing fps %s %.1f\n", name.c_str(),
                  t.wallMs > 0 ? t.frames * 1e3 / t.wallMs : 0.0);
+    if (t.batches > 0)
+      std::fprintf(stderr, "timing draws-per-frame %s %.1f batches %.1f triangles\n", name.c_str(),
+                   double(t.batches) / t.frames, double(t.triangles) / t.frames);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

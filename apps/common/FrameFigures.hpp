@@ -2,8 +2,9 @@
 // Frame figures by a name (the top scene, or one for a program with no scenes), for the desktop
 // timing script, on only when VANTOR_TIMINGS holds the launch time (nanoseconds since the epoch,
 // `date +%s%N`): the first presented frame after the launch; per frame the main thread's CPU time,
-// the whole process's CPU time (every thread, the renderer's included) and the frame rate over the
-// time spent there; and at the end the peak resident memory. Depends on nothing but the C library,
+// the whole process's CPU time (every thread, the renderer's included), the frame rate over the
+// time spent there and, where the caller counts them, the batches and triangles it drew; and at the
+// end the peak resident memory. Depends on nothing but the C library,
 // so a bare SDL program prints the same lines as the game. Lines go to standard error.
 #include <cstdint>
 #include <map>
@@ -16,8 +17,9 @@ class FrameFigures {
   static std::optional<FrameFigures> fromEnvironment();
   double msSinceLaunch() const;
 
-  // After each presented frame, under the name the frame belongs to.
-  void frame(const std::string& name);
+  // After each presented frame, under the name the frame belongs to, with what it drew when
+  // counted.
+  void frame(const std::string& name, int batches = 0, int triangles = 0);
   // One line per name, then the peak resident memory.
   void report() const;
 
@@ -29,6 +31,7 @@ class FrameFigures {
     double mainCpuMs = 0;
     double allCpuMs = 0;
     double wallMs = 0;
+    long batches = 0, triangles = 0;
   };
   int64_t launchNs_;
   bool firstFrameSeen_ = false;

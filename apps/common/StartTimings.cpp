@@ -11,11 +11,11 @@ std::optional<StartTimings> StartTimings::fromEnvironment() {
   return StartTimings(std::move(*figures));
 }
 
-void StartTimings::framePresented() {
+void StartTimings::framePresented(int batches, int triangles) {
   auto& scenes = fl::SceneManager::get();
   auto top = scenes.getCurrentScene();
   const std::string name = top && top->getName() ? *top->getName() : "none";
-  figures_.frame(name);
+  figures_.frame(name, batches, triangles);
   if (!menuSeen_ && name == shell::MENU_SCENE && !scenes.isTransitioning()) {
     menuSeen_ = true;
     std::fprintf(stderr, "timing menu-frame-ms %.1f\n", figures_.msSinceLaunch());

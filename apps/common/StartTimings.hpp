@@ -11,8 +11,8 @@ class StartTimings {
   // None when VANTOR_TIMINGS is not set or not a number.
   static std::optional<StartTimings> fromEnvironment();
 
-  // After each presented frame.
-  void framePresented();
+  // After each presented frame, with the batches and triangles it drew.
+  void framePresented(int batches, int triangles);
   // Prints the summary.
   void report() const { figures_.report(); }
 

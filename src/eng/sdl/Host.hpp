@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-namespace eng::sdl {
+#include "eng/sdl/SdlRenderBackend.hpp"
 
-class SdlRenderBackend;
+namespace eng::sdl {
 
 class Host {
  public:
@@ -42,6 +42,11 @@ class Host {
   void setMinimiseHandler(std::function<void(bool)> h) { onMinimise_ = std::move(h); }
   // A frame was presented (for timing the start and the frames).
   void setPresentHandler(std::function<void()> h) { onPresent_ = std::move(h); }
+
+  // What the last presented frame sent to the renderer.
+  SdlRenderBackend::FrameCounts lastFrameCounts() const {
+    return backend_ ? backend_->lastFrame() : SdlRenderBackend::FrameCounts{};
+  }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }

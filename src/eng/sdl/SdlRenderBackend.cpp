@@ -225,6 +225,8 @@ void SdlRenderBackend::flush() {
   if (SDL_RenderGeometry(renderer_, batch_.texture, scratch_.data(),
                          static_cast<int>(scratch_.size()), nullptr, 0) != 0)
     log("Renderer: draw failed: ", SDL_GetError());
+  ++thisFrame_.batches;
+  thisFrame_.triangles += static_cast<int>(scratch_.size() / 3);
   scratch_.clear();
 }
 
@@ -278,6 +280,7 @@ void SdlRenderBackend::dropOnceUploaded(Texture& tex) {
 void SdlRenderBackend::begin(int width, int height, const Color& clear) {
   frame_ = {0, 0, width, height};
   firstDraw_ = true;
+  thisFrame_ = {};
   // Uploads of textures that no longer exist are dropped.
   for (auto it = textures_.begin(); it != textures_.end();) {
     auto owner = it->second.owner.lock();
@@ -360,6 +363,7 @@ void SdlRenderBackend::joinBatch(const Batch& batch) {
 
 void SdlRenderBackend::end() {
   flush();
+  lastFrame_ = thisFrame_;
   if (droppedThisFrame_) {
     droppedThisFrame_ = false;
     returnFreePages();

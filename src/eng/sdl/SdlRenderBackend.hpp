@@ -34,6 +34,13 @@ class SdlRenderBackend : public RenderBackend {
   void draw(const DrawCommand& command) override;
   void end() override;
 
+  // What the last finished frame sent to the renderer (for the desktop timings).
+  struct FrameCounts {
+    int batches = 0;    // SDL_RenderGeometry calls
+    int triangles = 0;  // in all of them
+  };
+  FrameCounts lastFrame() const { return lastFrame_; }
+
  private:
   struct Uploaded {
     std::weak_ptr<Texture> owner;
@@ -78,6 +85,7 @@ class SdlRenderBackend : public RenderBackend {
   bool customBlendWarned_ = false;
   bool droppedThisFrame_ = false;
   bool firstDraw_ = true;  // no draw of this frame has been seen yet
+  FrameCounts thisFrame_, lastFrame_;
   struct Backdrop {
     SDL_Texture* texture = nullptr;  // a plain texture, not a render target
     int w = 0, h = 0;                // window pixels

@@ -54,6 +54,7 @@ class UploadingBackend {
         all.push_back(pixel(x, y));
     return all;
   }
+  SdlRenderBackend::FrameCounts lastFrame() const { return backend_->lastFrame(); }
   uint32_t pixel(int x, int y) const {
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return rgba(p[0], p[1], p[2], p[3]);
@@ -236,6 +237,8 @@ TEST_F(SdlRenderBackendTest, AClipCutsItsOwnDrawOnlyWhereverItsDrawGoes) {
                          {35, rgba(255, 0, 0)},
                          {38, rgba(0, 0, 0)}})
     EXPECT_EQ(window.pixel(x, 10), want) << "at x " << x;
+  EXPECT_EQ(window.lastFrame().batches, 1);
+  EXPECT_EQ(window.lastFrame().triangles, 6) << "the cut sprite stays two triangles";
 }
 
 // Pixels written into a texture made in memory after its upload go up again before it next draws;

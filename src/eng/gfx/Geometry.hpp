@@ -58,6 +58,9 @@ struct Affine {
   static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
   // Positive degrees turn +x toward +y (clockwise on a y-down screen).
   static Affine rotate(double degrees) {
+    // Most props never turn: the matrix below without the sine and cosine (a signed zero, as
+    // sin(±0) is).
+    if (degrees == 0) return {1, degrees, -degrees, 1, 0, 0};
     double r = degrees * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {cs, sn, -sn, cs, 0, 0};

@@ -60,6 +60,36 @@ bool frameReadsTargetAlpha(const Display& display) {
 
 namespace {
 
+// A prop's world transform and colour, as Prop works them out. Props linked to one parent (a
+// board's pieces) come in a row: the parent's own are worked out once for the row rather than
+// once per prop, each a walk up its chain.
+class WorldOfProps {
+ public:
+  Affine transform(const Prop& prop) {
+    return lookUp(prop) ? parentTransform_ * prop.localTransform() : prop.localTransform();
+  }
+  // After transform(prop).
+  Color color(const Prop& prop) const {
+    return parent_ ? parentColor_ * prop.color() : prop.color();
+  }
+
+ private:
+  bool lookUp(const Prop& prop) {
+    auto parent = prop.parent();
+    if (parent != parent_) {
+      parent_ = std::move(parent);
+      if (parent_) {
+        parentTransform_ = parent_->worldTransform();
+        parentColor_ = parent_->worldColor();
+      }
+    }
+    return parent_ != nullptr;
+  }
+  std::shared_ptr<Prop> parent_;
+  Affine parentTransform_;
+  Color parentColor_;
+};
+
 // `cmd` is reused from layer to layer, so that a frame allocates its vertex list once.
 void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, DrawCommand& cmd) {
   if (!layer || !layer->visible()) return;
@@ -67,6 +97,7 @@ void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, Dr
   Color layerColor = layer->worldColor().clamped();
   Affine worldToWnd = layer->worldToWndTransform();
   cmd.layer = layer;
+  WorldOfProps world;
   layer->forEachInDrawOrder([&](const std::shared_ptr<Prop>& prop) {
     if (!prop->visible()) return;
     cmd.prop = prop;
@@ -77,8 +108,9 @@ void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, Dr
       if (!clip) return;
       cmd.clip = *clip;
     }
-    Color color = prop->worldColor().clamped() * layerColor;
-    PropSink sink(backend, cmd, worldToWnd * prop->worldTransform());
+    const Affine toWorld = world.transform(*prop);
+    Color color = world.color(*prop).clamped() * layerColor;
+    PropSink sink(backend, cmd, worldToWnd * toWorld);
     prop->drawContent(color, sink);
   });
 }

@@ -169,6 +169,42 @@ TEST_F(Layers, ReleasedTextureAndDetachedIndexedDeckDrawNothing) {
   EXPECT_TRUE(recordFrame().draws().empty());
 }
 
+// Children of two parents (one of them nested) taking turns in the draw order, beside a prop of
+// none: each draws exactly where its own world transform puts it, in its own world colour, also
+// after a parent moves between frames.
+TEST_F(Layers, EachPropDrawsByItsOwnWorldTransformAndColourWhateverItsNeighboursParents) {
+  display().setSize(200, 100);
+  auto layer = addLayer();
+  auto a = Prop::make(), b = Prop::make(), outer = Prop::make();
+  a->setLoc(30, 10);
+  a->setRot(30);
+  a->setColor(0.5, 1, 1, 1);
+  outer->setScl(2, 3);
+  outer->setColor(1, 0.5, 1, 1);
+  b->setLoc(-20, 5);
+  ASSERT_TRUE(b->setParent(outer));
+  std::vector<std::shared_ptr<Prop>> props;
+  for (const auto& parent : {a, b, a, b, std::shared_ptr<Prop>{}, a}) {
+    auto p = square(4);
+    p->setLoc(double(props.size()), 1);
+    if (parent) ASSERT_TRUE(p->setParent(parent));
+    layer->insertProp(p);
+    props.push_back(p);
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    if (frame == 1) a->setLoc(-7, 3);
+    const auto& draws = recordFrame().draws();
+    ASSERT_EQ(draws.size(), props.size());
+    const eng::Affine toWnd = layer->worldToWndTransform();
+    for (size_t i = 0; i < props.size(); ++i) {
+      const eng::Vec2 corner = (toWnd * props[i]->worldTransform()).apply(-4, -4);
+      EXPECT_EQ(draws[i].vertices[0].x, corner.x) << "frame " << frame << ", prop " << i;
+      EXPECT_EQ(draws[i].vertices[0].y, corner.y) << "frame " << frame << ", prop " << i;
+      EXPECT_EQ(draws[i].vertices[0].color.g, props[i]->worldColor().g) << "prop " << i;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

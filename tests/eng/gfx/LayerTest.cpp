@@ -187,7 +187,9 @@ TEST_F(Layers, EachPropDrawsByItsOwnWorldTransformAndColourWhateverItsNeighbours
   for (const auto& parent : {a, b, a, b, std::shared_ptr<Prop>{}, a}) {
     auto p = square(4);
     p->setLoc(double(props.size()), 1);
-    if (parent) ASSERT_TRUE(p->setParent(parent));
+    if (parent) {
+      ASSERT_TRUE(p->setParent(parent));
+    }
     layer->insertProp(p);
     props.push_back(p);
   }

@@ -22,16 +22,18 @@
 #   peak RSS in play        125.1-125.7 MiB against the bare program's 104.8-105.2. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.50-0.64 ms against the bare program's 0.31-0.37. Split in one
-#                           process, modes taking turns every second, as ratios to the same window
-#                           doing only the bare program's work: our step and draw list with only
-#                           the backdrop drawn 1.24-1.26; every draw from one texture in one blend
-#                           (a bound: wrong pixels) 1.35; every draw as it is 1.58-1.60. So what
-#                           is left is our own step and draw list, and llvmpipe's setup for each
-#                           texture a frame draws from (the atlas, three text pages, the comets'
-#                           pictures; joining batches of one texture cut nothing). The play
-#                           scene's first frame (fonts and the board's pictures, 35-39 ms; its
-#                           atlas decodes while the menu is up) adds ~0.02 ms to the average. Shared texture pages made as needed took
+#   main-thread CPU/frame   play 0.51-0.63 ms against the bare program's 0.30-0.39. The floor
+#                           (the bare program drawing the play frame's ~75-83 sprites in 6.5-10
+#                           batches) is 1.13-1.42 times the bare program, and the game 0.98-1.19
+#                           times the floor: on llvmpipe each sprite costs the main thread ~0.5 us
+#                           (its triangles' setup and binning) and each change of texture ~5 us,
+#                           whoever draws them. Split in one process, modes taking turns every
+#                           second, as ratios to the same window doing only the bare program's
+#                           work: our step and draw list with only the backdrop drawn 1.24-1.26;
+#                           every draw from one texture in one blend (a bound: wrong pixels) 1.35;
+#                           every draw as it is 1.42-1.60. The play scene's first frame (fonts and
+#                           the board's pictures, 35-39 ms; its atlas decodes while the menu is up)
+#                           adds ~0.02 ms to the average. Shared texture pages made as needed took
 #                           ~0.01 ms off this play for 6-8 MiB more (the atlas fills a page of its
 #                           own), so they are not used. Costs the game once paid on top are gone:
 #                           a depth buffer it never used kept llvmpipe from binning quads as

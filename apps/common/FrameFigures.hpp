@@ -4,8 +4,8 @@
 // `date +%s%N`): the first presented frame after the launch; per frame the main thread's CPU time,
 // the whole process's CPU time (every thread, the renderer's included), the frame rate over the
 // time spent there and, where the caller counts them, the batches and triangles it drew; and at the
-// end the peak resident memory. Depends on nothing but the C library,
-// so a bare SDL program prints the same lines as the game. Lines go to standard error.
+// end the peak resident memory. Depends on nothing but the C library, so a bare SDL program prints
+// the same lines as the game. Lines go to standard error.
 #include <cstdint>
 #include <map>
 #include <optional>

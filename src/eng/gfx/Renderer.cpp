@@ -65,29 +65,23 @@ namespace {
 // once per prop, each a walk up its chain.
 class WorldOfProps {
  public:
-  Affine transform(const Prop& prop) {
-    return lookUp(prop) ? parentTransform_ * prop.localTransform() : prop.localTransform();
-  }
-  // After transform(prop).
-  Color color(const Prop& prop) const {
-    return parent_ ? parentColor_ * prop.color() : prop.color();
+  struct World {
+    Affine transform;
+    Color color;
+  };
+  World of(const Prop& prop) {
+    auto parent = prop.parent();
+    if (!parent) return {prop.localTransform(), prop.color()};
+    if (parent != parent_) {
+      parent_ = std::move(parent);
+      parentWorld_ = {parent_->worldTransform(), parent_->worldColor()};
+    }
+    return {parentWorld_.transform * prop.localTransform(), parentWorld_.color * prop.color()};
   }
 
  private:
-  bool lookUp(const Prop& prop) {
-    auto parent = prop.parent();
-    if (parent != parent_) {
-      parent_ = std::move(parent);
-      if (parent_) {
-        parentTransform_ = parent_->worldTransform();
-        parentColor_ = parent_->worldColor();
-      }
-    }
-    return parent_ != nullptr;
-  }
   std::shared_ptr<Prop> parent_;
-  Affine parentTransform_;
-  Color parentColor_;
+  World parentWorld_;
 };
 
 // `cmd` is reused from layer to layer, so that a frame allocates its vertex list once.
@@ -108,8 +102,8 @@ void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, Dr
       if (!clip) return;
       cmd.clip = *clip;
     }
-    const Affine toWorld = world.transform(*prop);
-    Color color = world.color(*prop).clamped() * layerColor;
+    const auto [toWorld, worldColor] = world.of(*prop);
+    Color color = worldColor.clamped() * layerColor;
     PropSink sink(backend, cmd, worldToWnd * toWorld);
     prop->drawContent(color, sink);
   });

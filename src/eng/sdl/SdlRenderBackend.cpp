@@ -136,8 +136,8 @@ void SdlRenderBackend::queueBackdropCopy() {
   const SDL_Vertex quad[6] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}},
                               {{w, h}, white, {1, 1}}, {{0, 0}, white, {0, 0}},
                               {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
-  joinBatch({backdrop_.texture, SDL_BLENDMODE_NONE});
-  scratch_.insert(scratch_.end(), std::begin(quad), std::end(quad));
+  std::vector<SDL_Vertex>& into = place({backdrop_.texture, SDL_BLENDMODE_NONE}, {0, 0, w, h});
+  into.insert(into.end(), std::begin(quad), std::end(quad));
 }
 
 // A backdrop is kept only once it has stayed still a while: one that moves, fades, changes its
@@ -195,7 +195,6 @@ bool SdlRenderBackend::keepBackdrop(const DrawCommand& cmd) {
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  batch_ = {};
   return true;
 }
 
@@ -217,17 +216,49 @@ bool SdlRenderBackend::supports(SDL_BlendMode mode) {
 }
 
 void SdlRenderBackend::flush() {
-  if (scratch_.empty()) return;
-  if (batch_.texture)
-    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
-  else
-    SDL_SetRenderDrawBlendMode(renderer_, batch_.blend);
-  if (SDL_RenderGeometry(renderer_, batch_.texture, scratch_.data(),
-                         static_cast<int>(scratch_.size()), nullptr, 0) != 0)
-    log("Renderer: draw failed: ", SDL_GetError());
-  ++thisFrame_.batches;
-  thisFrame_.triangles += static_cast<int>(scratch_.size() / 3);
-  scratch_.clear();
+  for (size_t i = 0; i < waiting_; ++i) {
+    Pending& call = pending_[i];
+    if (call.vertices.empty()) continue;  // its draws were cut away whole
+    if (call.batch.texture)
+      SDL_SetTextureBlendMode(call.batch.texture, call.batch.blend);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, call.batch.blend);
+    if (SDL_RenderGeometry(renderer_, call.batch.texture, call.vertices.data(),
+                           static_cast<int>(call.vertices.size()), nullptr, 0) != 0)
+      log("Renderer: draw failed: ", SDL_GetError());
+    ++thisFrame_.batches;
+    thisFrame_.triangles += static_cast<int>(call.vertices.size() / 3);
+  }
+  waiting_ = 0;
+}
+
+bool SdlRenderBackend::Pending::meets(const Box& box) const {
+  return bounds.meets(box) &&
+         std::any_of(boxes.begin(), boxes.end(), [&box](const Box& b) { return b.meets(box); });
+}
+
+std::vector<SDL_Vertex>& SdlRenderBackend::place(const Batch& batch, const Box& box) {
+  size_t at = waiting_;
+  for (size_t i = waiting_; i > 0 && waiting_ - i < kLookBack; --i) {
+    if (pending_[i - 1].batch == batch) {
+      at = i - 1;
+      break;
+    }
+    if (pending_[i - 1].meets(box)) break;
+  }
+  if (at == waiting_) {
+    if (pending_.size() == waiting_) pending_.emplace_back();
+    Pending& fresh = pending_[waiting_++];
+    fresh.batch = batch;
+    fresh.vertices.clear();
+    fresh.boxes.clear();
+    fresh.bounds = box;
+  }
+  Pending& call = pending_[at];
+  call.boxes.push_back(box);
+  call.bounds = {std::min(call.bounds.x0, box.x0), std::min(call.bounds.y0, box.y0),
+                 std::max(call.bounds.x1, box.x1), std::max(call.bounds.y1, box.y1)};
+  return call.vertices;
 }
 
 const SdlRenderBackend::Uploaded* SdlRenderBackend::textureFor(
@@ -340,25 +371,21 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
     }
   }
 
-  joinBatch({tex, blend});
   // Cut by its clip or the frame's edge, the draw is cut here and still joins its neighbours.
-  std::vector<SDL_Vertex>& into = cutsNothing ? scratch_ : cut_;
+  const Box box{std::max<double>(span.xMin, x0) - 1, std::max<double>(span.yMin, y0) - 1,
+                std::min<double>(span.xMax, x1) + 1, std::min<double>(span.yMax, y1) + 1};
+  std::vector<SDL_Vertex>& call = place({tex, blend}, box);
+  std::vector<SDL_Vertex>& into = cutsNothing ? call : cut_;
   if (!cutsNothing) cut_.clear();
   for (const Vertex& v : cmd.vertices)
     into.push_back(sdlVertex(v, opacity));
-  if (!cutsNothing) clipTriangles(cut_, clip, scratch_);
+  if (!cutsNothing) clipTriangles(cut_, clip, call);
 
   const bool coversFrame =
       span.xMin <= 0 && span.yMin <= 0 && span.xMax >= frame_.w && span.yMax >= frame_.h;
   if (first && pixels_ == Pixels::DropOnceUploaded && blend == SDL_BLENDMODE_NONE && coversFrame &&
       SDL_RectEquals(&clip, &frame_) && stillBackdrop(cmd) && !keepBackdrop(cmd))
     backdrop_.stillFrames = 0;  // it cannot be kept here: ask again a while later, not each frame
-}
-
-// Draws in a row with one texture and blend go out as one batch, in the same order.
-void SdlRenderBackend::joinBatch(const Batch& batch) {
-  if (!(batch == batch_)) flush();
-  batch_ = batch;
 }
 
 void SdlRenderBackend::end() {

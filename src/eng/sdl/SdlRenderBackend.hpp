@@ -1,7 +1,9 @@
 #pragma once
-// Draws render commands on an SDL renderer with SDL_RenderGeometry, consecutive commands of one
-// texture and blend in one call (a clip cuts its draw's triangles before they go); an opaque
-// picture laid fully opaque goes without blending.
+// Draws render commands on an SDL renderer with SDL_RenderGeometry, commands of one texture and
+// blend in one call (a clip cuts its draw's triangles before they go); an opaque picture laid fully
+// opaque goes without blending. A command joins the last call of its texture and blend even when
+// other calls came between, so long as it touches none of their pixels: every pixel still sees its
+// draws in their order, and a software rasterizer pays for each change of texture or blend.
 // Textures are uploaded on first use, again when their pixels changed since, and dropped when their
 // texture object is gone. A window's backend also lets each texture read from a file or painted (a
 // glyph page) drop its memory copy once uploaded (the renderer holds the picture); one that renders
@@ -48,19 +50,34 @@ class SdlRenderBackend : public RenderBackend {
     uint64_t revision;  // of the pixels uploaded
     bool opaque;        // every pixel uploaded has alpha 255
   };
-  // What consecutive draws share to go out as one SDL_RenderGeometry call.
+  // What draws share to go out as one SDL_RenderGeometry call.
   struct Batch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     bool operator==(const Batch&) const = default;
   };
+  // The logical pixels a draw may touch, a pixel's margin around its triangles.
+  struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  // A call of the frame waiting to go out, with the box of each draw in it.
+  struct Pending {
+    Batch batch;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Box> boxes;
+    Box bounds;
+    bool meets(const Box& box) const;
+  };
+  // The calls a draw looks back over for one of its own texture and blend.
+  static constexpr size_t kLookBack = 8;
   const Uploaded* textureFor(const std::shared_ptr<Texture>& texture);
   // A window's backend lets the texture's memory copy go (when it can make it again).
   void dropOnceUploaded(Texture& texture);
   SDL_BlendMode sdlBlend(const BlendMode& mode);
   // The renderer draws with the mode (the fixed ones always; custom ones asked once each).
   bool supports(SDL_BlendMode mode);
-  // Sends the waiting batch.
+  // Sends the waiting calls, in order.
   void flush();
   SDL_FPoint scale() const;  // the renderer's, logical to window pixels
   bool seenBackdrop(const DrawCommand& command) const;
@@ -73,14 +90,16 @@ class SdlRenderBackend : public RenderBackend {
   // Counts the frames a would-be backdrop has stayed as it is; true once that is long enough.
   bool stillBackdrop(const DrawCommand& command);
   void queueBackdropCopy();
-  void joinBatch(const Batch& batch);
+  // Where a draw of `batch` over `box` goes: the last waiting call of its batch that no call after
+  // it meets the box, or a new one.
+  std::vector<SDL_Vertex>& place(const Batch& batch, const Box& box);
   SDL_Renderer* renderer_;
   Pixels pixels_;
   std::unordered_map<uint64_t, Uploaded> textures_;
-  std::vector<SDL_Vertex> scratch_;  // the waiting batch's vertices
-  std::vector<SDL_Vertex> cut_;      // a draw's triangles before they are cut to its clip
-  Batch batch_;
-  SDL_Rect frame_{};  // the frame's own rectangle, logical pixels
+  std::vector<Pending> pending_;  // the frame's waiting calls (kept from frame to frame)
+  size_t waiting_ = 0;            // how many of them this frame holds
+  std::vector<SDL_Vertex> cut_;   // a draw's triangles before they are cut to its clip
+  SDL_Rect frame_{};              // the frame's own rectangle, logical pixels
   std::unordered_map<int, bool> customSupport_;
   bool customBlendWarned_ = false;
   bool droppedThisFrame_ = false;

@@ -241,6 +241,40 @@ TEST_F(SdlRenderBackendTest, AClipCutsItsOwnDrawOnlyWhereverItsDrawGoes) {
   EXPECT_EQ(window.lastFrame().triangles, 6) << "the cut sprite stays two triangles";
 }
 
+// A draw joins an earlier call of its picture past a call of another only where it touches none of
+// that call's pixels; over them it goes after it, and every pixel shows the last draw laid on it.
+// World x from -20 to 20 is window x 0 to 40.
+TEST_F(SdlRenderBackendTest, ADrawJoinsAnEarlierCallOfItsPictureOnlyPastCallsItDoesNotTouch) {
+  const uint8_t kBlue[4] = {0, 0, 255, 255};
+  auto red = eng::Texture::load(writePng("red.png", 2, kRed));
+  auto blue = eng::Texture::load(writePng("blue.png", 2, kBlue));
+  ASSERT_TRUE(red && blue);
+  const uint32_t R = rgba(255, 0, 0), B = rgba(0, 0, 255), K = rgba(0, 0, 0);
+  struct Case {
+    const char* what;
+    double thirdX0, thirdX1;  // the second red sprite, after the blue one
+    int batches;
+    std::vector<std::pair<int, uint32_t>> pixels;  // window x, colour
+  };
+  for (const Case& c : {Case{"clear of the blue", 12, 18, 2, {{4, R}, {20, B}, {31, K}, {35, R}}},
+                        Case{"over the blue", 0, 10, 3, {{4, R}, {18, B}, {22, R}, {29, R}}},
+                        Case{"a pixel from it", 6, 12, 3, {{25, B}, {26, R}, {31, R}}}}) {
+    SCOPED_TRACE(c.what);
+    layer->clear();
+    auto sprite = [&](const std::shared_ptr<eng::Texture>& tex, double x0, double x1) {
+      std::static_pointer_cast<eng::QuadDeck>(show(tex)->deck())->setRect({x0, -10, x1, 10});
+    };
+    sprite(red, -18, -12);
+    sprite(blue, -5, 6);
+    sprite(red, c.thirdX0, c.thirdX1);
+    UploadingBackend window(40, 20);
+    window.render(display());
+    for (auto [x, want] : c.pixels)
+      EXPECT_EQ(window.pixel(x, 10), want) << "at x " << x;
+    EXPECT_EQ(window.lastFrame().batches, c.batches);
+  }
+}
+
 // Pixels written into a texture made in memory after its upload go up again before it next draws;
 // a texture read from a file, whose pixels a window's backend drops, takes no writes.
 TEST_F(SdlRenderBackendTest, PixelsWrittenAfterTheUploadAreUploadedAgain) {

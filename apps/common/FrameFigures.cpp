@@ -40,7 +40,11 @@ void FrameFigures::frame(const std::string& name, int batches, int triangles) {
   const double all = clockMs(CLOCK_PROCESS_CPUTIME_ID);
   const double wall = clockMs(CLOCK_MONOTONIC);
   if (lastMainMs_ >= 0) {
-    Totals& t = totals_[name];
+    if (!current_ || currentName_ != name) {
+      current_ = &totals_[name];
+      currentName_ = name;
+    }
+    Totals& t = *current_;
     ++t.frames;
     t.mainCpuMs += main - lastMainMs_;
     t.allCpuMs += all - lastAllMs_;

@@ -15,6 +15,8 @@ class FrameFigures {
  public:
   // None when VANTOR_TIMINGS is not set or not a number.
   static std::optional<FrameFigures> fromEnvironment();
+  FrameFigures(FrameFigures&&) = default;
+  FrameFigures& operator=(FrameFigures&&) = default;
   double msSinceLaunch() const;
 
   // After each presented frame, under the name the frame belongs to, with what it drew when
@@ -37,4 +39,7 @@ class FrameFigures {
   bool firstFrameSeen_ = false;
   double lastMainMs_ = -1, lastAllMs_ = -1, lastWallMs_ = -1;
   std::map<std::string, Totals> totals_;
+  // The last frame's totals (a name stays for many frames); the map's nodes stay where they are.
+  Totals* current_ = nullptr;
+  std::string currentName_;
 };

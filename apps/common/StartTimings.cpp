@@ -14,7 +14,9 @@ std::optional<StartTimings> StartTimings::fromEnvironment() {
 void StartTimings::framePresented(int batches, int triangles) {
   auto& scenes = fl::SceneManager::get();
   auto top = scenes.getCurrentScene();
-  const std::string name = top && top->getName() ? *top->getName() : "none";
+  static const std::string kNone = "none";
+  // By reference: a copy of the name would be the heap's, every frame.
+  const std::string& name = top && top->getName() ? *top->getName() : kNone;
   figures_.frame(name, batches, triangles);
   if (!menuSeen_ && name == shell::MENU_SCENE && !scenes.isTransitioning()) {
     menuSeen_ = true;

@@ -90,8 +90,8 @@ class SdlRenderBackend : public RenderBackend {
   // Counts the frames a would-be backdrop has stayed as it is; true once that is long enough.
   bool stillBackdrop(const DrawCommand& command);
   void queueBackdropCopy();
-  // Where a draw of `batch` over `box` goes: the last waiting call of its batch that no call after
-  // it meets the box, or a new one.
+  // Where a draw of `batch` over `box` goes: the latest waiting call of its batch (within the last
+  // kLookBack) when no call after that one meets the box, else a new call.
   std::vector<SDL_Vertex>& place(const Batch& batch, const Box& box);
   SDL_Renderer* renderer_;
   Pixels pixels_;

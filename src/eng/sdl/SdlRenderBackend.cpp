@@ -238,13 +238,20 @@ bool SdlRenderBackend::Pending::meets(const Box& box) const {
 }
 
 std::vector<SDL_Vertex>& SdlRenderBackend::place(const Batch& batch, const Box& box) {
+  // The latest call of the batch within reach, then whether any call after it meets the box (a
+  // picture the frame has not drawn yet looks over none of them).
   size_t at = waiting_;
   for (size_t i = waiting_; i > 0 && waiting_ - i < kLookBack; --i) {
     if (pending_[i - 1].batch == batch) {
       at = i - 1;
       break;
     }
-    if (pending_[i - 1].meets(box)) break;
+  }
+  if (at < waiting_) {
+    const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(at + 1),
+               last = pending_.begin() + static_cast<std::ptrdiff_t>(waiting_);
+    if (std::any_of(first, last, [&box](const Pending& call) { return call.meets(box); }))
+      at = waiting_;
   }
   if (at == waiting_) {
     if (pending_.size() == waiting_) pending_.emplace_back();

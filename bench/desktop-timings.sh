@@ -39,13 +39,13 @@
 #                           decodes while the menu is up) adds ~0.02 ms to the average. Shared
 #                           texture pages made as needed took ~0.01 ms off this play for 6-8 MiB
 #                           more (the atlas fills a page of its own), so they are not used. Costs
-#                           the game once paid on top are gone:
-#                           a depth buffer it never used kept llvmpipe from binning quads as
-#                           rectangles, drawing from a render target made llvmpipe run its frame
-#                           twice (a second wake of all its threads), glibc gave the driver's frame
-#                           memory back to the system each frame, to fault it in again the next,
-#                           a sprite over the window's edge sent its whole batch down llvmpipe's
-#                           clipping path, and each scissor split a batch.
+#                           the game once paid on top are gone: a depth buffer it never used kept
+#                           llvmpipe from binning quads as rectangles, drawing from a render target
+#                           made llvmpipe run its frame twice (a second wake of all its threads),
+#                           glibc gave the driver's frame memory back to the system each frame, to
+#                           fault it in again the next, a sprite over the window's edge sent its
+#                           whole batch down llvmpipe's clipping path, and each scissor split a
+#                           batch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

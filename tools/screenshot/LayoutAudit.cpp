@@ -115,7 +115,7 @@ std::vector<Item> itemsOnScreen() {
     item.rect = boundsOf(c.vertices, 0, c.vertices.size());
     if (!inside(window, c.clip)) item.rect = intersect(item.rect, c.clip);
     if (empty(item.rect)) continue;
-    if (auto seen = drawn.find(c.prop.get()); seen != drawn.end()) {
+    if (auto seen = drawn.find(c.prop); seen != drawn.end()) {
       Item& first = items[seen->second];
       first.rect = {
           std::min(first.rect.xMin, item.rect.xMin), std::min(first.rect.yMin, item.rect.yMin),
@@ -123,14 +123,14 @@ std::vector<Item> itemsOnScreen() {
       first.glyphHeight = std::max(first.glyphHeight, tallestGlyph(c));
       continue;
     }
-    drawn[c.prop.get()] = items.size();
-    item.object = dynamic_cast<const fl::DisplayObject*>(c.prop.get());
+    drawn[c.prop] = items.size();
+    item.object = dynamic_cast<const fl::DisplayObject*>(c.prop);
     if (item.object) {
       item.mayOverflow = item.object->mayOverflow();
       item.button = buttonOf(item.object);
       if (item.object->getName()) item.name = *item.object->getName();
     }
-    if (auto label = dynamic_cast<const fl::TextLabel*>(c.prop.get())) {
+    if (auto label = dynamic_cast<const fl::TextLabel*>(c.prop)) {
       item.text = true;
       item.name = quoted(label->getText());
       item.glyphHeight = tallestGlyph(c);

@@ -15,8 +15,10 @@ class Layer;
 class Prop;
 
 struct DrawCommand {
-  std::shared_ptr<const Layer> layer;
-  std::shared_ptr<const Prop> prop;
+  // Whose draw it is: the scene's own, alive while the frame is drawn. The walk takes no share in
+  // them, which would cost two atomic counts a draw.
+  const Layer* layer = nullptr;
+  const Prop* prop = nullptr;
   std::shared_ptr<Texture> texture;  // null: plain colour
   std::vector<Vertex> vertices;      // triangles, window pixels, colour already final
   BlendMode blend;

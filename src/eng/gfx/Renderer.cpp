@@ -16,7 +16,7 @@ class PropSink : public DrawSink {
     if (vertices.size() < 3) return;
     if (texture && texture->isReleased()) return;
     DrawCommand& cmd = cmd_;
-    cmd.texture = texture;
+    if (cmd.texture != texture) cmd.texture = texture;  // a run of one picture counts no shares
     bool premul = texture && texture->premultiplied();
     cmd.blend = premul && blend_ == BlendMode::normal() ? BlendMode::premultiplied() : blend_;
     size_t n = vertices.size() - vertices.size() % 3;
@@ -43,22 +43,9 @@ class PropSink : public DrawSink {
 bool readsTargetAlpha(BlendFactor f) {
   return f == BlendFactor::DstAlpha || f == BlendFactor::OneMinusDstAlpha;
 }
-
-}  // namespace
-
-bool frameReadsTargetAlpha(const Display& display) {
-  for (auto& layer : display.renderList()) {
-    if (!layer || !layer->visible()) continue;
-    if (layer->anyProp([](const Prop& prop) {
-          const BlendMode blend = prop.blendMode();
-          return prop.visible() && (readsTargetAlpha(blend.src) || readsTargetAlpha(blend.dst));
-        }))
-      return true;
-  }
-  return false;
+bool readsTargetAlpha(const BlendMode& blend) {
+  return readsTargetAlpha(blend.src) || readsTargetAlpha(blend.dst);
 }
-
-namespace {
 
 // A prop's world transform and colour, as Prop works them out. Props linked to one parent (a
 // board's pieces) come in a row: the parent's own are worked out once for the row rather than
@@ -84,18 +71,21 @@ class WorldOfProps {
   World parentWorld_;
 };
 
-// `cmd` is reused from layer to layer, so that a frame allocates its vertex list once.
-void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, DrawCommand& cmd) {
-  if (!layer || !layer->visible()) return;
+// `cmd` is reused from layer to layer, so that a frame allocates its vertex list once. True when a
+// visible prop blends by the target's alpha (drawn or cut away whole by its scissor).
+bool renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, DrawCommand& cmd) {
+  if (!layer || !layer->visible()) return false;
+  bool readsAlpha = false;
   Rect layerClip = layer->clipRect();
   Color layerColor = layer->worldColor().clamped();
   Affine worldToWnd = layer->worldToWndTransform();
-  cmd.layer = layer;
+  cmd.layer = layer.get();
   WorldOfProps world;
   layer->forEachInDrawOrder([&](const std::shared_ptr<Prop>& prop) {
     if (!prop->visible()) return;
-    cmd.prop = prop;
+    cmd.prop = prop.get();
     cmd.blend = prop->blendMode();
+    readsAlpha = readsAlpha || readsTargetAlpha(cmd.blend);
     cmd.clip = layerClip;
     if (auto& scissor = prop->scissorRect()) {
       auto clip = worldToWnd.applyBounds(scissor->rect.normalized()).intersected(layerClip);
@@ -107,16 +97,19 @@ void renderLayer(const std::shared_ptr<Layer>& layer, RenderBackend& backend, Dr
     PropSink sink(backend, cmd, worldToWnd * toWorld);
     prop->drawContent(color, sink);
   });
+  return readsAlpha;
 }
 
 }  // namespace
 
-void renderFrame(const Display& display, RenderBackend& backend) {
+bool renderFrame(const Display& display, RenderBackend& backend) {
   backend.begin(display.width(), display.height(), display.clearColor());
   DrawCommand cmd;
+  bool readsAlpha = false;
   for (auto& layer : display.renderList())
-    renderLayer(layer, backend, cmd);
+    readsAlpha = renderLayer(layer, backend, cmd) || readsAlpha;
   backend.end();
+  return readsAlpha;
 }
 
 }  // namespace eng

@@ -6,10 +6,8 @@
 
 namespace eng {
 
-void renderFrame(const Display& display, RenderBackend& backend);
-
-// A visible prop of a visible layer blends by the target's alpha: the frame must be drawn into a
-// target that keeps one (a window's own buffer may have none).
-bool frameReadsTargetAlpha(const Display& display);
+// True when a visible prop of a visible layer blends by the target's alpha: such a frame must be
+// drawn into a target that keeps one (a window's own buffer may have none).
+bool renderFrame(const Display& display, RenderBackend& backend);
 
 }  // namespace eng

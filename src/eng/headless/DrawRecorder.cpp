@@ -12,7 +12,7 @@ void DrawRecorder::begin(int width, int height, const Color& clear) {
 std::vector<const DrawCommand*> DrawRecorder::drawsOf(const Prop* prop) const {
   std::vector<const DrawCommand*> out;
   for (auto& d : draws_)
-    if (d.prop.get() == prop) out.push_back(&d);
+    if (d.prop == prop) out.push_back(&d);
   return out;
 }
 

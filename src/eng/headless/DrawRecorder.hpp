@@ -1,6 +1,7 @@
 #pragma once
 // A backend that keeps every draw of the last frame (layer, prop, vertices, uvs, colour, blend,
-// clip), for tests that read what would be on screen.
+// clip), for tests that read what would be on screen. A draw's layer and prop are the scene's:
+// read them while the scene holds them.
 #include <vector>
 
 #include "eng/gfx/RenderBackend.hpp"

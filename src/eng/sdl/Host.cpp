@@ -89,10 +89,9 @@ SDL_Texture* Host::alphaTarget() {
 }
 
 void Host::renderFrame() {
-  const Display& display = Display::get();
   // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
-  drawWindowFrame(renderer_, frameReadsTargetAlpha(display) ? alphaTarget() : nullptr, *backend_,
-                  display);
+  drawShownFrame(
+      renderer_, [this] { return alphaTarget(); }, readsAlpha_, *backend_, Display::get());
   SDL_RenderPresent(renderer_);
   if (onPresent_) onPresent_();
 }

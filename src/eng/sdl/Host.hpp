@@ -66,6 +66,7 @@ class Host {
   bool videoStarted_ = false;
   bool vsync_ = false;
   bool targetUnsupported_ = false;
+  bool readsAlpha_ = false;  // the last frame read the target's alpha
   std::function<void(const SDL_Event&)> onEvent_;
   std::function<void()> onQuit_;
   std::function<void(bool)> onMinimise_;

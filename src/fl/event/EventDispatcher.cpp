@@ -76,16 +76,18 @@ void EventDispatcher::dispatchEvent(Event& event, std::any data) {
 void EventDispatcher::dispatchEvent(std::string_view type, std::any data) {
   requireType(type, "dispatchEvent");
   EventCache& cache = eventCache();
+  // The event leaves its entry while it is dispatched (a listener dispatching the same type gets
+  // one of its own); the entry stays, so that a type dispatched every frame allocates nothing.
   std::unique_ptr<Event> event;
-  if (auto it = cache.find(type); it != cache.end()) {
-    event = std::move(it->second);
-    cache.erase(it);
-  } else {
-    event = std::make_unique<Event>(std::string(type));
-  }
+  if (auto it = cache.find(type); it != cache.end()) event = std::move(it->second);
+  if (!event) event = std::make_unique<Event>(std::string(type));
   // A listener that throws leaves the event out of the cache; the next dispatch makes a new one.
   dispatchEvent(*event, std::move(data));
-  eventCache()[std::string(type)] = std::move(event);
+  // A listener may have cleared the cache meanwhile: the entry is looked up again.
+  if (auto it = cache.find(type); it != cache.end())
+    it->second = std::move(event);
+  else
+    cache.emplace(std::string(type), std::move(event));
 }
 
 void EventDispatcher::clearEventListeners() {

@@ -131,7 +131,7 @@ TEST_F(Layers, RenderListDrawsDuplicatesAndScissorIntersectsTheViewport) {
   auto& rec = recordFrame();
   ASSERT_EQ(rec.draws().size(), 2u);
   const auto& d = rec.draws()[1];
-  EXPECT_EQ(d.layer, layer);
+  EXPECT_EQ(d.layer, layer.get());
   EXPECT_EQ(d.blend, eng::BlendMode::additive());
   EXPECT_NEAR(d.clip.xMin, 100, 1e-9);
   EXPECT_NEAR(d.clip.yMin, 0, 1e-9);

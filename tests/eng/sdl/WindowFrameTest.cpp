@@ -95,16 +95,49 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
     layer_->insertProp(prop);
   }
 
-  // The window's pixels after one frame, straight or through the target.
+  // The window's pixels after one frame, straight or through the target; readsAlpha_ tells
+  // whether the frame read the target's alpha.
   std::vector<uint32_t> frame(bool throughTarget) {
-    drawWindowFrame(renderer_, throughTarget ? target_ : nullptr, *backend_, display());
+    readsAlpha_ =
+        drawWindowFrame(renderer_, throughTarget ? target_ : nullptr, *backend_, display());
+    return windowPixels();
+  }
+  // What the window shows, read back, and then presented.
+  std::vector<uint32_t> windowPixels() {
+    auto px = readPixels();
+    SDL_RenderPresent(renderer_);
+    return px;
+  }
+  std::vector<uint32_t> targetPixels() {
+    SDL_SetRenderTarget(renderer_, target_);
+    auto px = readPixels();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return px;
+  }
+  // The current render target's pixels, alpha left out (a window's is not part of the picture).
+  std::vector<uint32_t> readPixels() {
     std::vector<uint32_t> px(size_t(kW) * kH);
     EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), kW * 4),
               0);
     for (auto& p : px)
-      p |= 0xff000000u;  // the window's alpha is not part of the picture
-    SDL_RenderPresent(renderer_);
+      p |= 0xff000000u;
     return px;
+  }
+  // The window's pixels after a frame shown as the host shows it (readsAlpha_ carried over), the
+  // target painted magenta before it.
+  std::vector<uint32_t> shownWithTargetPainted() {
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    eng::sdl::drawShownFrame(
+        renderer_,
+        [this] {
+          ++targetAsked_;
+          return target_;
+        },
+        readsAlpha_, *backend_, display());
+    return windowPixels();
   }
   static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
     const uint32_t p = px[size_t(y) * kW + x];
@@ -112,6 +145,8 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
   }
 
   std::shared_ptr<eng::Layer> layer_;
+  bool readsAlpha_ = false;
+  int targetAsked_ = 0;
 
  private:
   bool videoStarted_ = false, ignoring_ = false;
@@ -128,8 +163,8 @@ TEST_F(WindowFrameTest, AFrameWithoutAlphaReadsLooksTheSameStraightAndThroughThe
   quad(4, 4, 30, 20, {1, 0.5, 0, 0.5}, BlendMode::normal());
   quad(20, 10, 44, 28, {0.3, 0.3, 0.3, 1}, BlendMode::additive());
   quad(10, 16, 40, 30, {0, 1, 0, 0.4}, BlendMode::alphaAdditive());
-  EXPECT_FALSE(eng::frameReadsTargetAlpha(display()));
   EXPECT_EQ(frame(false), frame(true));
+  EXPECT_FALSE(readsAlpha_);
 }
 
 // The tutorial overlay reads the target's alpha: the frame goes through the target, where the
@@ -139,14 +174,47 @@ TEST_F(WindowFrameTest, TheTutorialOverlayGoesThroughTheTargetAndShowsItsSpotlig
   quad(0, 0, kW, kH, {0.6, 0.4, 0, 1}, BlendMode::normal());
   quad(0, 0, kW / 2.0, kH, {0, 0, 0, 1}, kLightBlend);  // the spotlight: the left half
   quad(0, 0, kW, kH, {0.2, 0.2, 0.2, 1}, kDarkBlend);
-  ASSERT_TRUE(eng::frameReadsTargetAlpha(display()));
   const auto shown = frame(true);
+  ASSERT_TRUE(readsAlpha_);
   EXPECT_EQ(at(shown, 10, 16), rgba(204, 153, 51)) << "the scene under the spotlight";
   EXPECT_EQ(at(shown, 38, 16), rgba(51, 51, 51)) << "the dark sheet";
 
   for (auto& prop : layer_->sortedProps())
     if (prop->blendMode() == kDarkBlend) prop->setVisible(false);
-  EXPECT_FALSE(eng::frameReadsTargetAlpha(display()));
+  frame(false);
+  EXPECT_FALSE(readsAlpha_);
+}
+
+// Shown frames go straight until one reads the target's alpha; that one is drawn again through
+// the target before it is shown, and so are the frames after it until one more after the last
+// that reads it. Whether a frame went through the target shows in the target: it is painted
+// magenta before each frame.
+TEST_F(WindowFrameTest, TheFirstFrameOfTheOverlayIsShownThroughTheTarget) {
+  const uint32_t magenta = rgba(255, 0, 255), plain = rgba(153, 102, 0),
+                 spotlit = rgba(204, 153, 51);
+  quad(0, 0, kW, kH, {0.6, 0.4, 0, 1}, BlendMode::normal());
+  const auto straight = shownWithTargetPainted();
+  EXPECT_FALSE(readsAlpha_);
+  EXPECT_EQ(targetAsked_, 0) << "a frame that reads no alpha never makes the target";
+  EXPECT_EQ(at(straight, 10, 16), plain);
+
+  quad(0, 0, kW / 2.0, kH, {0, 0, 0, 1}, kLightBlend);
+  quad(0, 0, kW, kH, {0.2, 0.2, 0.2, 1}, kDarkBlend);
+  for (const char* which : {"the overlay's first frame", "its next frame"}) {
+    const auto shown = shownWithTargetPainted();
+    EXPECT_TRUE(readsAlpha_) << which;
+    EXPECT_EQ(at(shown, 10, 16), spotlit) << which;
+    EXPECT_EQ(at(targetPixels(), 10, 16), spotlit) << which << " went through the target";
+  }
+
+  for (auto& prop : layer_->sortedProps())
+    if (prop->blendMode() == kDarkBlend || prop->blendMode() == kLightBlend)
+      prop->setVisible(false);
+  EXPECT_EQ(shownWithTargetPainted(), straight);
+  EXPECT_FALSE(readsAlpha_);
+  EXPECT_EQ(at(targetPixels(), 10, 16), plain) << "the frame after the overlay, through the target";
+  EXPECT_EQ(shownWithTargetPainted(), straight);
+  EXPECT_EQ(at(targetPixels(), 10, 16), magenta) << "then straight again";
 }
 
 }  // namespace

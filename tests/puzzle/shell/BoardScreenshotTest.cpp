@@ -22,7 +22,7 @@ TEST_F(BoardScreenshot, DealtBoardShowsSixtyFourPiecesInsideTheBoard) {
   eng::renderFrame(eng::Display::get(), recorder);
   std::set<const eng::Prop*> drawn;
   for (const auto& d : recorder.draws())
-    drawn.insert(d.prop.get());
+    drawn.insert(d.prop);
   EXPECT_EQ(drawn.size(), 64u);
   for (int r = 0; r < BOARD_ROWS; ++r)
     for (int c = 0; c < BOARD_COLS; ++c) {

@@ -64,7 +64,7 @@ TEST_F(PowerupScreenshot, CrossDestroyLasersAndSeekersShowMidEffect) {
   const auto draws = drawsOfFrame();
   int sheets = 0, additive = 0;
   for (const auto& d : draws)
-    if (dynamic_cast<const fl::SpriteSheet*>(d.prop.get())) {
+    if (dynamic_cast<const fl::SpriteSheet*>(d.prop)) {
       ++sheets;
       if (d.prop->blendMode() == eng::BlendMode::additive()) ++additive;
     }

@@ -48,7 +48,10 @@ const std::vector<size_t>& Layer::drawOrder() const {
     for (size_t i = 0; i < order_.size(); ++i)
       order_[i] = i;
     orderStale_ = false;
+    orderUnsorted_ = true;
   }
+  if (!orderUnsorted_) return order_;
+  orderUnsorted_ = false;
   auto below = [this](size_t a, size_t b) {
     const Entry &ea = props_[a], &eb = props_[b];
     int pa = ea.prop->priority().value_or(0), pb = eb.prop->priority().value_or(0);

@@ -66,14 +66,16 @@ class Layer : public virtual Prop {
   };
   std::shared_ptr<Viewport> viewport_ = Viewport::make(0, 0);
   std::shared_ptr<Camera> camera_;
-  // Indices into props_ in draw order. Kept from frame to frame: a prop's priority can change
-  // without the layer hearing of it, so each use checks the order and sorts only when it broke.
+  // Indices into props_ in draw order, kept from frame to frame: sorted again only once props came
+  // or went or one of them changed its priority.
   const std::vector<size_t>& drawOrder() const;
+  friend class Prop;  // a prop's new priority unsorts the order
 
   std::vector<Entry> props_;
   uint64_t nextSeq_ = 1;
   mutable std::vector<size_t> order_;
   mutable bool orderStale_ = true;
+  mutable bool orderUnsorted_ = true;
 };
 
 }  // namespace eng

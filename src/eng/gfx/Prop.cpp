@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "eng/gfx/AttrTween.hpp"
+#include "eng/gfx/Layer.hpp"
 
 namespace eng {
 
@@ -17,6 +18,12 @@ bool Prop::setParent(const std::shared_ptr<Prop>& parent) {
   }
   parent_ = parent;
   return true;
+}
+
+void Prop::setPriority(std::optional<int> p) {
+  if (p == priority_) return;
+  priority_ = p;
+  if (auto layer = layer_.lock()) layer->orderUnsorted_ = true;
 }
 
 Affine Prop::localTransform() const {

@@ -44,7 +44,8 @@ class Prop : public std::enable_shared_from_this<Prop> {
   const Color& color() const { return color_; }
   void setVisible(bool v) { visible_ = v; }
   bool visible() const { return visible_; }
-  void setPriority(std::optional<int> p) { priority_ = p; }
+  // A change tells the prop's layer, whose draw order then sorts again.
+  void setPriority(std::optional<int> p);
   const std::optional<int>& priority() const { return priority_; }
 
   void setDeck(std::shared_ptr<Deck> deck) { deck_ = std::move(deck); }

@@ -35,13 +35,6 @@ class Layer : public virtual Prop {
     for (size_t i : drawOrder())
       visit(props_[i].prop);
   }
-  // True when `test` holds for any prop, asked in no particular order.
-  template <class Test>
-  bool anyProp(Test test) const {
-    for (const auto& e : props_)
-      if (test(*e.prop)) return true;
-    return false;
-  }
   // The topmost visible prop containing the world point, or null.
   std::shared_ptr<Prop> propForPoint(double x, double y) const;
   // Every visible prop containing the world point, topmost first.

@@ -33,10 +33,7 @@ void BM_WindowBackendPlayFrame(benchmark::State& state) {
   } else {
     eng::sdl::SdlRenderBackend backend(renderer);
     for (auto _ : state) {
-      backend.begin(display.width(), display.height(), display.clearColor());
-      for (const auto& draw : recorder.draws())
-        backend.draw(draw);
-      backend.end();
+      recorder.replay(backend);
       SDL_RenderPresent(renderer);
     }
     state.counters["draws"] = static_cast<double>(recorder.draws().size());

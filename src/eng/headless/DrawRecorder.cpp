@@ -9,6 +9,13 @@ void DrawRecorder::begin(int width, int height, const Color& clear) {
   clear_ = clear;
 }
 
+void DrawRecorder::replay(RenderBackend& backend) const {
+  backend.begin(width_, height_, clear_);
+  for (const DrawCommand& d : draws_)
+    backend.draw(d);
+  backend.end();
+}
+
 std::vector<const DrawCommand*> DrawRecorder::drawsOf(const Prop* prop) const {
   std::vector<const DrawCommand*> out;
   for (auto& d : draws_)

@@ -1,7 +1,7 @@
 #pragma once
 // A backend that keeps every draw of the last frame (layer, prop, vertices, uvs, colour, blend,
-// clip), for tests that read what would be on screen. A draw's layer and prop are the scene's:
-// read them while the scene holds them.
+// clip), for tests that read what would be on screen and for a window that draws the frame later,
+// on another thread. A draw's layer and prop are the scene's: read them while the scene holds them.
 #include <vector>
 
 #include "eng/gfx/RenderBackend.hpp"
@@ -15,6 +15,8 @@ class DrawRecorder : public RenderBackend {
   void end() override { ++frames_; }
 
   const std::vector<DrawCommand>& draws() const { return draws_; }
+  // Hands the last frame, as it was drawn here, to another backend.
+  void replay(RenderBackend& backend) const;
   // The draws of one prop, in order.
   std::vector<const DrawCommand*> drawsOf(const Prop* prop) const;
   int frames() const { return frames_; }

@@ -5,8 +5,10 @@
 #endif
 
 #include "eng/core/Engine.hpp"
+#include "eng/core/FrameWorker.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/gfx/Renderer.hpp"
+#include "eng/headless/DrawRecorder.hpp"
 #include "eng/sdl/SdlRenderBackend.hpp"
 #include "eng/sdl/WindowFrame.hpp"
 
@@ -88,14 +90,6 @@ SDL_Texture* Host::alphaTarget() {
   return target_;
 }
 
-void Host::renderFrame() {
-  // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
-  drawShownFrame(
-      renderer_, [this] { return alphaTarget(); }, readsAlpha_, *backend_, Display::get());
-  SDL_RenderPresent(renderer_);
-  if (onPresent_) onPresent_();
-}
-
 void Host::run() {
   if (!renderer_) return;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -103,16 +97,37 @@ void Host::run() {
   Engine::get().setDeviceClock(
       [origin, freq] { return static_cast<double>(SDL_GetPerformanceCounter() - origin) / freq; });
   running_ = true;
+  // The next frame is stepped and its draws are listed on a thread of their own while this one
+  // presents the last frame. Only the present runs beside them: the draw of the listed frame and
+  // the events come between two steps, on this thread.
   Uint64 last = SDL_GetPerformanceCounter();
+  headless::DrawRecorder listed;
+  bool listedReadsAlpha = false;
+  FrameWorker worker([&] {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    Engine::get().advance(static_cast<double>(now - last) / freq);
+    last = now;
+    listedReadsAlpha = eng::renderFrame(Display::get(), listed);
+  });
+  worker.start();
+  bool presented = false;
   while (running_) {
+    worker.wait();
+    if (presented && onPresent_) onPresent_();
+    // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
+    drawShownFrame(
+        renderer_, [this] { return alphaTarget(); }, readsAlpha_,
+        [&] {
+          listed.replay(*backend_);
+          return listedReadsAlpha;
+        });
     SDL_Event e;
     while (SDL_PollEvent(&e))
       handle(e);
     if (!running_) break;
-    Uint64 now = SDL_GetPerformanceCounter();
-    Engine::get().advance(static_cast<double>(now - last) / freq);
-    last = now;
-    renderFrame();
+    worker.start();
+    SDL_RenderPresent(renderer_);
+    presented = true;
     // Without vsync (or while hidden) the loop would spin: yield a little.
     if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_Delay(vsync_ ? 10 : 1);
   }

@@ -1,9 +1,12 @@
 #pragma once
 // The desktop window: opens a resizable window scaled to the logical size, then runs the fixed-step
 // loop (advance by real time, one render after the last step of each frame) until it is closed.
-// Input code receives every SDL event through the event handler.
+// The steps and the walk over the scene run on a thread of their own, beside the present of the
+// frame before; every handler below runs on the caller's thread, never beside a step. Input code
+// receives every SDL event through the event handler.
 #include <SDL.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,7 +56,6 @@ class Host {
 
  private:
   void handle(const SDL_Event& e);
-  void renderFrame();
   // The RGBA target of the logical size, made on first need; null where targets are unsupported.
   SDL_Texture* alphaTarget();
 
@@ -62,7 +64,7 @@ class Host {
   SDL_Texture* target_ = nullptr;
   std::unique_ptr<SdlRenderBackend> backend_;
   Config config_;
-  bool running_ = false;
+  std::atomic<bool> running_ = false;
   bool videoStarted_ = false;
   bool vsync_ = false;
   bool targetUnsupported_ = false;

@@ -1,14 +1,11 @@
 #include "eng/sdl/WindowFrame.hpp"
 
-#include "eng/gfx/Renderer.hpp"
-
 namespace eng::sdl {
 
-bool drawWindowFrame(SDL_Renderer* renderer, SDL_Texture* alphaTarget, RenderBackend& backend,
-                     const Display& display) {
-  if (!alphaTarget) return renderFrame(display, backend);
+bool drawWindowFrame(SDL_Renderer* renderer, SDL_Texture* alphaTarget, const FrameDraw& draw) {
+  if (!alphaTarget) return draw();
   SDL_SetRenderTarget(renderer, alphaTarget);
-  const bool readsAlpha = renderFrame(display, backend);
+  const bool readsAlpha = draw();
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -18,11 +15,10 @@ bool drawWindowFrame(SDL_Renderer* renderer, SDL_Texture* alphaTarget, RenderBac
 }
 
 void drawShownFrame(SDL_Renderer* renderer, const std::function<SDL_Texture*()>& alphaTarget,
-                    bool& readsAlpha, RenderBackend& backend, const Display& display) {
+                    bool& readsAlpha, const FrameDraw& draw) {
   SDL_Texture* target = readsAlpha ? alphaTarget() : nullptr;
-  readsAlpha = drawWindowFrame(renderer, target, backend, display);
-  if (readsAlpha && !target && (target = alphaTarget()))
-    drawWindowFrame(renderer, target, backend, display);
+  readsAlpha = drawWindowFrame(renderer, target, draw);
+  if (readsAlpha && !target && (target = alphaTarget())) drawWindowFrame(renderer, target, draw);
 }
 
 }  // namespace eng::sdl

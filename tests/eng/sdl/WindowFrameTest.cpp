@@ -7,30 +7,15 @@
 #include <memory>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "eng/gfx/QuadDeck.hpp"
 #include "eng/gfx/Renderer.hpp"
 #include "eng/gfx/Texture.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 #include "eng/sdl/SdlRenderBackend.hpp"
 #include "support/GfxFixture.hpp"
+#include "support/OffscreenVideo.hpp"
 
 namespace {
-
-// The GL driver keeps allocations past its unloading; they are its own, not ours.
-void ignoreDriverAllocations(bool ignore) {
-#if defined(__SANITIZE_ADDRESS__)
-  if (ignore)
-    __lsan_disable();
-  else
-    __lsan_enable();
-#else
-  (void)ignore;
-#endif
-}
 
 using eng::BlendFactor;
 using eng::BlendMode;
@@ -50,14 +35,7 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
     GfxFixture::SetUp();
-    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started with another driver";
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    ignoreDriverAllocations(true);
-    videoStarted_ = ignoring_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      videoStarted_ = false;
-      GTEST_SKIP() << "no offscreen video";
-    }
+    if (auto why = video_.start(); !why.empty()) GTEST_SKIP() << why;
     window_ = SDL_CreateWindow("frame", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
     renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer_ || !SDL_RenderTargetSupported(renderer_))
@@ -75,9 +53,6 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (ignoring_) ignoreDriverAllocations(false);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     GfxFixture::TearDown();
   }
 
@@ -99,7 +74,7 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
   // whether the frame read the target's alpha.
   std::vector<uint32_t> frame(bool throughTarget) {
     readsAlpha_ =
-        drawWindowFrame(renderer_, throughTarget ? target_ : nullptr, *backend_, display());
+        eng::sdl::drawWindowFrame(renderer_, throughTarget ? target_ : nullptr, drawDisplay());
     return windowPixels();
   }
   // What the window shows, read back, and then presented.
@@ -136,8 +111,11 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
           ++targetAsked_;
           return target_;
         },
-        readsAlpha_, *backend_, display());
+        readsAlpha_, drawDisplay());
     return windowPixels();
+  }
+  eng::sdl::FrameDraw drawDisplay() {
+    return [this] { return eng::renderFrame(display(), *backend_); };
   }
   static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
     const uint32_t p = px[size_t(y) * kW + x];
@@ -149,7 +127,7 @@ class WindowFrameTest : public vantor::testing::GfxFixture {
   int targetAsked_ = 0;
 
  private:
-  bool videoStarted_ = false, ignoring_ = false;
+  vantor::testing::OffscreenVideo video_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;

@@ -22,36 +22,37 @@
 #   peak RSS in play        125.1-125.7 MiB against the bare program's 104.8-105.2. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.52-0.73 ms against the bare program's 0.30-0.48. The floor (the
-#                           bare program drawing the play frame's ~75-83 sprites in 5-9 batches) is
-#                           1.00-1.33 times the bare program, and the game 0.96-1.22 times the
-#                           floor: on llvmpipe each sprite costs the main thread ~0.5 us (its
-#                           triangles' setup and binning) and each change of texture ~5 us, whoever
-#                           draws them. Sampled by perf (20 kHz, 12 s of play beside the bare
-#                           program's 12 s), about half of what the game adds to the bare program is
-#                           its own code, spread thin (no function over 2 % of the thread: the
-#                           walk's cache misses on the props, the step), a quarter llvmpipe's own
-#                           (its memory copies grow with the calls), the rest libc, SDL and
-#                           llvmpipe's compiled shaders. Split in one process, modes taking turns
-#                           every second, as ratios to the same window doing only the bare program's
-#                           work: our step and draw list with only the backdrop drawn 1.24-1.26;
-#                           every draw from one texture in one blend (a bound: wrong pixels) 1.35;
-#                           every draw as it is 1.42-1.60. A draw joining the last call of its
-#                           picture past calls whose pixels it misses (comets, a sprite laid after
-#                           the labels) took 0.5-7 % off the whole run's main thread, the same way;
-#                           the batches of a play frame went from 6.5-10 to 5-9. The play scene's
-#                           first frame (fonts and the board's pictures, 35-39 ms; its atlas decodes
-#                           while the menu is up) adds ~0.02 ms to the average. Shared texture pages
-#                           made as needed took ~0.01 ms off this play for 6-8 MiB more (the atlas
-#                           fills a page of its own), so they are not used. Costs the game once paid
-#                           on top are gone: a depth buffer it never used kept llvmpipe from binning
-#                           quads as rectangles, drawing from a render target made llvmpipe run its
-#                           frame twice (a second wake of all its threads), glibc gave the driver's
-#                           frame memory back to the system each frame, to fault it in again the
-#                           next, a sprite over the window's edge sent its whole batch down
-#                           llvmpipe's clipping path, each scissor split a batch, every prop drawn
-#                           took a shared count (an atomic add and subtract), and a second walk over
-#                           every prop asked whether the frame reads the target's alpha.
+#   main-thread CPU/frame   play 0.72-0.85 ms against the bare program's 0.42-0.59 (measured on a
+#                           slower day than the lines above). The steps and the walk over the scene
+#                           run on a thread of their own, beside the present of the frame before:
+#                           the main thread polls the events, hands the listed frame to the
+#                           renderer and presents it. The floor (the bare program drawing the play
+#                           frame's ~65-78 sprites in 5-9 batches) is 1.06-1.40 times the bare
+#                           program, and the game 0.96-1.12 times the floor: on llvmpipe each
+#                           sprite costs the main thread ~0.5 us (its triangles' setup and binning)
+#                           and each change of texture ~5 us, whoever draws them. What the game adds
+#                           to the floor is the backend reading the listed frame (its vertices
+#                           arrive from the other thread's cache: half the backend's time is that
+#                           first read) and the wake of the other thread. Split in one process,
+#                           steps and walk on the main thread and off it taking turns every second,
+#                           off it took 8-14 % off the main thread. Before that, sampled by perf,
+#                           about half of what the game added to the bare program was its own code,
+#                           spread thin (the walk's cache misses on the props, the step), a quarter
+#                           llvmpipe's own (its memory copies grow with the calls). A draw joining
+#                           the last call of its picture past calls whose pixels it misses (comets,
+#                           a sprite laid after the labels) took 0.5-7 % off the whole run's main
+#                           thread; the batches of a play frame went from 6.5-10 to 5-9. Shared
+#                           texture pages made as needed took ~0.01 ms off this play for 6-8 MiB
+#                           more (the atlas fills a page of its own), so they are not used. Costs
+#                           the game once paid on top are gone: a depth buffer it never used kept
+#                           llvmpipe from binning quads as rectangles, drawing from a render target
+#                           made llvmpipe run its frame twice (a second wake of all its threads),
+#                           glibc gave the driver's frame memory back to the system each frame, to
+#                           fault it in again the next, a sprite over the window's edge sent its
+#                           whole batch down llvmpipe's clipping path, each scissor split a batch,
+#                           every prop drawn took a shared count (an atomic add and subtract), and
+#                           a second walk over every prop asked whether the frame reads the
+#                           target's alpha.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=tilmora play=0 runs=5

@@ -107,8 +107,11 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     app::start();
     connectInput(host, input);
     auto timings = StartTimings::fromEnvironment();
-    host.setPresentHandler([&timings, &splashAhead, &host] {
+    host.setFrameReadyHandler([&timings, &splashAhead] {
       splashAhead.reset();  // taken by the first frame, or not needed after it
+      if (timings) timings->frameListed();
+    });
+    host.setPresentHandler([&timings, &host] {
       if (!timings) return;
       const auto drawn = host.lastFrameCounts();
       timings->framePresented(drawn.batches, drawn.triangles);

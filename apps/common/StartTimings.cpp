@@ -11,14 +11,16 @@ std::optional<StartTimings> StartTimings::fromEnvironment() {
   return StartTimings(std::move(*figures));
 }
 
-void StartTimings::framePresented(int batches, int triangles) {
+void StartTimings::frameListed() {
   auto& scenes = fl::SceneManager::get();
   auto top = scenes.getCurrentScene();
-  static const std::string kNone = "none";
-  // By reference: a copy of the name would be the heap's, every frame.
-  const std::string& name = top && top->getName() ? *top->getName() : kNone;
-  figures_.frame(name, batches, triangles);
-  if (!menuSeen_ && name == shell::MENU_SCENE && !scenes.isTransitioning()) {
+  listedScene_.assign(top && top->getName() ? *top->getName() : std::string_view("none"));
+  listedSettled_ = !scenes.isTransitioning();
+}
+
+void StartTimings::framePresented(int batches, int triangles) {
+  figures_.frame(listedScene_, batches, triangles);
+  if (!menuSeen_ && listedScene_ == shell::MENU_SCENE && listedSettled_) {
     menuSeen_ = true;
     std::fprintf(stderr, "timing menu-frame-ms %.1f\n", figures_.msSinceLaunch());
   }

@@ -110,10 +110,9 @@ void Host::run() {
     listedReadsAlpha = eng::renderFrame(Display::get(), listed);
   });
   worker.start();
-  bool presented = false;
   while (running_) {
     worker.wait();
-    if (presented && onPresent_) onPresent_();
+    if (onFrameReady_) onFrameReady_();
     // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
     drawShownFrame(
         renderer_, [this] { return alphaTarget(); }, readsAlpha_,
@@ -127,7 +126,7 @@ void Host::run() {
     if (!running_) break;
     worker.start();
     SDL_RenderPresent(renderer_);
-    presented = true;
+    if (onPresent_) onPresent_();
     // Without vsync (or while hidden) the loop would spin: yield a little.
     if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_Delay(vsync_ ? 10 : 1);
   }

@@ -2,8 +2,8 @@
 // The desktop window: opens a resizable window scaled to the logical size, then runs the fixed-step
 // loop (advance by real time, one render after the last step of each frame) until it is closed.
 // The steps and the walk over the scene run on a thread of their own, beside the present of the
-// frame before; every handler below runs on the caller's thread, never beside a step. Input code
-// receives every SDL event through the event handler.
+// frame before; every handler below runs on the caller's thread, and all but the present handler
+// never beside a step. Input code receives every SDL event through the event handler.
 #include <SDL.h>
 
 #include <atomic>
@@ -43,7 +43,10 @@ class Host {
   void setQuitHandler(std::function<void()> h) { onQuit_ = std::move(h); }
   // The window was minimised (true) or restored (false).
   void setMinimiseHandler(std::function<void(bool)> h) { onMinimise_ = std::move(h); }
-  // A frame was presented (for timing the start and the frames).
+  // A frame's draws are listed and no step runs: the game may be read (for timing the frames).
+  void setFrameReadyHandler(std::function<void()> h) { onFrameReady_ = std::move(h); }
+  // That frame was presented (for timing the start and the frames). The next frame's step runs
+  // beside it: it must not touch the game.
   void setPresentHandler(std::function<void()> h) { onPresent_ = std::move(h); }
 
   // What the last presented frame sent to the renderer.
@@ -72,6 +75,7 @@ class Host {
   std::function<void(const SDL_Event&)> onEvent_;
   std::function<void()> onQuit_;
   std::function<void(bool)> onMinimise_;
+  std::function<void()> onFrameReady_;
   std::function<void()> onPresent_;
 };
 

@@ -14,7 +14,7 @@
 namespace {
 
 // The window's loop on a hidden window: its steps run on a thread of their own, beside the present
-// of the frame before, and never beside the caller's handlers.
+// of the frame before, and never beside the caller's other handlers.
 class HostTest : public vantor::testing::GfxFixture {
  protected:
   void SetUp() override {
@@ -43,10 +43,10 @@ class HostTest : public vantor::testing::GfxFixture {
   int steps_ = 0;
 };
 
-TEST_F(HostTest, StepsRunOnTheirOwnThreadAndNeverBesideTheHandlers) {
+TEST_F(HostTest, StepsRunOnTheirOwnThreadAndNeverBesideTheEventsOrTheReadyFrame) {
   const auto caller = std::this_thread::get_id();
   std::atomic<bool> stepping = false;
-  std::atomic<int> overlaps = 0, events = 0, presents = 0;
+  std::atomic<int> overlaps = 0, events = 0, ready = 0, presents = 0;
   std::thread::id steppedOn;
   onStep([&](int n) {
     stepping = true;
@@ -60,9 +60,14 @@ TEST_F(HostTest, StepsRunOnTheirOwnThreadAndNeverBesideTheHandlers) {
     if (stepping || std::this_thread::get_id() != caller) ++overlaps;
     if (e.type == SDL_USEREVENT) ++events;
   });
-  host_.setPresentHandler([&] {
+  host_.setFrameReadyHandler([&] {
     if (stepping || std::this_thread::get_id() != caller) ++overlaps;
-    ++presents;
+    ++ready;
+  });
+  // The present handler may run beside the next step, never off the caller's thread, and each
+  // presented frame was ready first.
+  host_.setPresentHandler([&] {
+    if (std::this_thread::get_id() != caller || ++presents > ready) ++overlaps;
   });
   host_.run();
   EXPECT_EQ(steps_, 12);

@@ -11,7 +11,7 @@ namespace eng::headless {
 class DrawRecorder : public RenderBackend {
  public:
   void begin(int width, int height, const Color& clear) override;
-  void draw(const DrawCommand& command) override { draws_.push_back(command); }
+  void draw(const DrawCommand& command) override;
   void end() override { ++frames_; }
 
   const std::vector<DrawCommand>& draws() const { return draws_; }
@@ -26,6 +26,8 @@ class DrawRecorder : public RenderBackend {
 
  private:
   std::vector<DrawCommand> draws_;
+  // The vertex lists of the frame before, reused: a window lists every frame here.
+  std::vector<std::vector<Vertex>> spareVertices_;
   int frames_ = 0;
   int width_ = 0, height_ = 0;
   Color clear_;

@@ -1,8 +1,8 @@
 #pragma once
-// One frame on a window's renderer. Straight to the window, or (given an RGBA
-// target of the logical size) into the target and then copied to the window: only a frame whose
-// blend modes read the target's alpha needs the target, as a window's own buffer may keep no
-// alpha. Either way a frame that reads no alpha shows the same pixels.
+// One frame on a window's renderer. Straight to the window, or (given an RGBA target of the logical
+// size) into the target and then copied to the window: only a frame whose blend modes read the
+// target's alpha needs the target, as a window's own buffer may keep no alpha. Either way a frame
+// that reads no alpha shows the same pixels.
 #include <SDL.h>
 
 #include <functional>

@@ -245,7 +245,19 @@ bool Texture::writePixels(int x, int y, int w, int h, const uint8_t* rgba) {
     std::copy_n(rgba + r * row, row,
                 pixels_.begin() + (static_cast<size_t>(y + r) * width_ + x) * 4);
   writes_.push_back({x, y, w, h});
+  if (opaque_) opaque_ = false;
   return true;
+}
+
+bool Texture::everyPixelOpaque() const {
+  if (!opaque_) {
+    const std::vector<uint8_t>& rgba = pixels();
+    bool all = true;
+    for (size_t i = 3; i < rgba.size() && all; i += 4)
+      all = rgba[i] == 255;
+    opaque_ = all;
+  }
+  return *opaque_ && !released_;
 }
 
 std::optional<Texture::Block> Texture::changedSince(uint64_t revision) const {

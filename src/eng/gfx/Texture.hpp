@@ -62,6 +62,10 @@ class Texture {
   // painted, which can make it again, does.
   void dropPixels();
   bool hasPixelsInMemory() const { return !pixels_.empty(); }
+  // Every pixel has alpha 255: found from the pixels when first asked (reading them if dropped)
+  // and kept, so the answer outlives a drop; a write after that makes it false rather than look
+  // again. False once released.
+  bool everyPixelOpaque() const;
   // Copies a w x h block of RGBA8 (rows top to bottom) to (x, y) of a texture made in memory and
   // counts a new revision, so backends upload it again (a painted one without its pixels in memory
   // only counts it). False (nothing written) for a texture read from a file or released, or a
@@ -92,6 +96,7 @@ class Texture {
   bool premultiplied_;
   mutable bool dropped_ = false;
   mutable bool released_ = false;
+  mutable std::optional<bool> opaque_;
   Filter filter_ = Filter::Linear;
   std::string path_;
   uint64_t id_;

@@ -8,7 +8,7 @@
 #include "eng/core/FrameWorker.hpp"
 #include "eng/gfx/Display.hpp"
 #include "eng/gfx/Renderer.hpp"
-#include "eng/headless/DrawRecorder.hpp"
+#include "eng/sdl/DrawBatcher.hpp"
 #include "eng/sdl/SdlRenderBackend.hpp"
 #include "eng/sdl/WindowFrame.hpp"
 
@@ -97,11 +97,12 @@ void Host::run() {
   Engine::get().setDeviceClock(
       [origin, freq] { return static_cast<double>(SDL_GetPerformanceCounter() - origin) / freq; });
   running_ = true;
-  // The next frame is stepped and its draws are listed on a thread of their own while this one
-  // presents the last frame. Only the present runs beside them: the draw of the listed frame and
-  // the events come between two steps, on this thread.
+  // The next frame is stepped and its draws are listed, batched as the renderer takes them, on a
+  // thread of their own while this one presents the last frame. Only the present runs beside
+  // them: the draw of the listed frame (its uploads too) and the events come between two steps,
+  // on this thread.
   Uint64 last = SDL_GetPerformanceCounter();
-  headless::DrawRecorder listed;
+  DrawBatcher listed(BlendSupport::of(renderer_));
   bool listedReadsAlpha = false;
   FrameWorker worker([&] {
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -117,7 +118,7 @@ void Host::run() {
     drawShownFrame(
         renderer_, [this] { return alphaTarget(); }, readsAlpha_,
         [&] {
-          listed.replay(*backend_);
+          backend_->draw(listed);
           return listedReadsAlpha;
         });
     SDL_Event e;

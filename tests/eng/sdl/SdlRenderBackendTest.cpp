@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "eng/core/Log.hpp"
 #include "eng/gfx/GlyphPages.hpp"
@@ -47,6 +48,12 @@ class UploadingBackend {
     eng::renderFrame(display, *backend_);
     SDL_RenderFlush(renderer_);
   }
+  // As a window does: the frame listed on a thread of its own, then drawn here.
+  void renderListedApart(const eng::Display& display) {
+    std::thread([&] { eng::renderFrame(display, listed_); }).join();
+    backend_->draw(listed_);
+    SDL_RenderFlush(renderer_);
+  }
   std::vector<uint32_t> pixels() const {
     std::vector<uint32_t> all;
     for (int y = 0; y < surface_->h; ++y)
@@ -64,6 +71,7 @@ class UploadingBackend {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderBackend> backend_;
+  eng::sdl::DrawBatcher listed_{eng::sdl::BlendSupport::of(renderer_)};
 };
 
 class SdlRenderBackendTest : public vantor::testing::GfxFixture {
@@ -211,6 +219,30 @@ TEST_F(SdlRenderBackendTest, AKeptBackdropShowsWhatDrawingItsPictureShows) {
     window.render(display());
     plain.render(display());
     EXPECT_EQ(window.pixels(), plain.pixels()) << "frame " << frame;
+  }
+}
+
+// A window lists its frame on another thread and draws it on its own: the same pixels and calls as
+// the backend drawing the frame itself, a kept backdrop, a picture whose pixels it dropped and
+// one drawn opaque over the rest included.
+TEST_F(SdlRenderBackendTest, AFrameListedOnAnotherThreadDrawsAsTheBackendDrawsItself) {
+  std::vector<uint8_t> px;
+  for (int i = 0; i < 20; ++i)
+    px.insert(px.end(), {uint8_t(12 * i), uint8_t(200 - 9 * i), 90, 255});
+  auto backdrop = show(eng::Texture::fromPixels(5, 4, px));
+  auto red = show(eng::Texture::load(writePng("red.png", 2, kRed)));
+  std::static_pointer_cast<eng::QuadDeck>(red->deck())->setRect({-12, -6, 4, 6});
+  auto over = show(eng::Texture::fromPixels(1, 1, {255, 255, 255, 255}));
+  std::static_pointer_cast<eng::QuadDeck>(over->deck())->setRect({-5, -8, 9, 5});
+  over->setColor({1, 1, 1, 0.5});
+  UploadingBackend window(40, 20), plain(40, 20, SdlRenderBackend::Pixels::Keep);
+  const int still = SdlRenderBackend::kStillFramesToKeep + 2;
+  for (int frame = 0; frame < 2 * still; ++frame) {
+    if (frame == still) backdrop->setLoc(1, 0);
+    window.renderListedApart(display());
+    plain.render(display());
+    ASSERT_EQ(window.pixels(), plain.pixels()) << "frame " << frame;
+    EXPECT_EQ(window.lastFrame().batches, plain.lastFrame().batches) << "frame " << frame;
   }
 }
 

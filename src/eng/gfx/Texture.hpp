@@ -66,6 +66,9 @@ class Texture {
   // and kept, so the answer outlives a drop; a write after that makes it false rather than look
   // again. False once released.
   bool everyPixelOpaque() const;
+  // The same, known without reading or painting the pixels (from an earlier answer, or the pixels
+  // in memory); false where it is not.
+  bool knownOpaque() const { return (opaque_ || hasPixelsInMemory()) && everyPixelOpaque(); }
   // Copies a w x h block of RGBA8 (rows top to bottom) to (x, y) of a texture made in memory and
   // counts a new revision, so backends upload it again (a painted one without its pixels in memory
   // only counts it). False (nothing written) for a texture read from a file or released, or a

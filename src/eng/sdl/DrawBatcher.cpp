@@ -73,11 +73,12 @@ VertexSpan spanOf(const std::vector<Vertex>& vertices) {
 }
 
 // A fully opaque draw of an opaque picture, in a mode that then leaves the picture's own pixels:
-// it can replace what lies below without blending, with the same result.
+// it can replace what lies below without blending, with the same result. A picture not read yet
+// is read where it is uploaded, one at a time, not here: until then it blends, to the same pixels.
 bool replacesBelow(const BlendMode& blend, const Texture* texture, const VertexSpan& span) {
   return texture && span.opaque &&
          (blend == BlendMode::normal() || blend == BlendMode::premultiplied()) &&
-         texture->everyPixelOpaque();
+         texture->knownOpaque();
 }
 
 }  // namespace

@@ -110,17 +110,18 @@ void Host::run() {
     last = now;
     listedReadsAlpha = eng::renderFrame(Display::get(), listed);
   });
+  // Made once: a function made each frame would allocate for what it holds.
+  const std::function<SDL_Texture*()> target = [this] { return alphaTarget(); };
+  const FrameDraw drawListed = [&] {
+    backend_->draw(listed);
+    return listedReadsAlpha;
+  };
   worker.start();
   while (running_) {
     worker.wait();
     if (onFrameReady_) onFrameReady_();
     // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
-    drawShownFrame(
-        renderer_, [this] { return alphaTarget(); }, readsAlpha_,
-        [&] {
-          backend_->draw(listed);
-          return listedReadsAlpha;
-        });
+    drawShownFrame(renderer_, target, readsAlpha_, drawListed);
     SDL_Event e;
     while (SDL_PollEvent(&e))
       handle(e);

@@ -161,6 +161,7 @@ const SdlRenderBackend::Uploaded* SdlRenderBackend::textureFor(
   }
   SDL_SetTextureScaleMode(
       t, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  tex->everyPixelOpaque();  // known from now on, when its pixels are gone
   const Uploaded& up = textures_[tex->id()] = {tex, t, tex->revision()};
   dropOnceUploaded(*tex);
   return &up;

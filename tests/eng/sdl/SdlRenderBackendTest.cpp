@@ -223,14 +223,16 @@ TEST_F(SdlRenderBackendTest, AKeptBackdropShowsWhatDrawingItsPictureShows) {
 }
 
 // A window lists its frame on another thread and draws it on its own: the same pixels and calls as
-// the backend drawing the frame itself, a kept backdrop, a picture whose pixels it dropped and
-// one drawn opaque over the rest included.
+// the backend drawing the frame itself, a kept backdrop and a picture read only once it is drawn
+// (opaque over the rest, its pixels dropped once uploaded) included.
 TEST_F(SdlRenderBackendTest, AFrameListedOnAnotherThreadDrawsAsTheBackendDrawsItself) {
   std::vector<uint8_t> px;
   for (int i = 0; i < 20; ++i)
     px.insert(px.end(), {uint8_t(12 * i), uint8_t(200 - 9 * i), 90, 255});
   auto backdrop = show(eng::Texture::fromPixels(5, 4, px));
-  auto red = show(eng::Texture::load(writePng("red.png", 2, kRed)));
+  eng::Texture::LoadOptions deferred;
+  deferred.deferDecode = true;
+  auto red = show(eng::Texture::load(writePng("red.png", 2, kRed), deferred));
   std::static_pointer_cast<eng::QuadDeck>(red->deck())->setRect({-12, -6, 4, 6});
   auto over = show(eng::Texture::fromPixels(1, 1, {255, 255, 255, 255}));
   std::static_pointer_cast<eng::QuadDeck>(over->deck())->setRect({-5, -8, 9, 5});

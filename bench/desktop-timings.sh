@@ -22,20 +22,22 @@
 #   peak RSS in play        125.1-125.7 MiB against the bare program's 104.8-105.2. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.72-0.85 ms against the bare program's 0.42-0.59 (measured on a
-#                           slower day than the lines above). The steps and the walk over the scene
-#                           run on a thread of their own, beside the present of the frame before:
-#                           the main thread polls the events, hands the listed frame to the
-#                           renderer and presents it. The floor (the bare program drawing the play
-#                           frame's ~65-78 sprites in 5-9 batches) is 1.06-1.40 times the bare
-#                           program, and the game 0.96-1.12 times the floor: on llvmpipe each
-#                           sprite costs the main thread ~0.5 us (its triangles' setup and binning)
-#                           and each change of texture ~5 us, whoever draws them. What the game adds
-#                           to the floor is the backend reading the listed frame (its vertices
-#                           arrive from the other thread's cache: half the backend's time is that
-#                           first read) and the wake of the other thread. Split in one process,
-#                           steps and walk on the main thread and off it taking turns every second,
-#                           off it took 8-14 % off the main thread. Before that, sampled by perf,
+#   main-thread CPU/frame   play 0.60-0.70 ms against the bare program's 0.38-0.60 (measured on a
+#                           slower day than the lines above). The steps, the walk over the scene
+#                           and the batching of its draws into the renderer's calls run on a
+#                           thread of their own, beside the present of the frame before: the main
+#                           thread uploads new pictures, hands the finished calls to the
+#                           renderer, polls the events and presents. The floor (the bare program
+#                           drawing the play frame's ~65-80 sprites in 5-8 batches) is 0.88-1.70
+#                           times the bare program, the spread of this machine's noise, and the
+#                           game 0.88-1.02 times the floor at the median: on llvmpipe each
+#                           sprite costs the main thread ~0.8 us (its triangles' setup and
+#                           binning) and each change of texture ~12 us, whoever draws them. What
+#                           the game adds to the floor is the wake of the other thread and the
+#                           uploads' bookkeeping. Batching on the other thread took 3-11 % off the
+#                           main thread (against the build before it, taking turns); the steps
+#                           and the walk leaving it before that took 8-14 % (split in one
+#                           process, taking turns every second). Before that, sampled by perf,
 #                           about half of what the game added to the bare program was its own code,
 #                           spread thin (the walk's cache misses on the props, the step), a quarter
 #                           llvmpipe's own (its memory copies grow with the calls). A draw joining

@@ -1,7 +1,8 @@
 #pragma once
 // A backend that keeps every draw of the last frame (layer, prop, vertices, uvs, colour, blend,
-// clip), for tests that read what would be on screen and for a window that draws the frame later,
-// on another thread. A draw's layer and prop are the scene's: read them while the scene holds them.
+// clip), for tests that read what would be on screen and for handing one recorded frame to another
+// backend again and again (a benchmark). A draw's layer and prop are the scene's: read them while
+// the scene holds them.
 #include <vector>
 
 #include "eng/gfx/RenderBackend.hpp"
@@ -26,7 +27,8 @@ class DrawRecorder : public RenderBackend {
 
  private:
   std::vector<DrawCommand> draws_;
-  // The vertex lists of the frame before, reused: a window lists every frame here.
+  // The vertex lists of the frame before, reused: a run that records every frame allocates
+  // nothing per draw.
   std::vector<std::vector<Vertex>> spareVertices_;
   int frames_ = 0;
   int width_ = 0, height_ = 0;

@@ -38,7 +38,7 @@ void onPlayFrame(benchmark::State& state, DrawFrame drawFrame) {
     state.SkipWithError("no renderer");
   } else {
     eng::sdl::SdlRenderBackend backend(renderer);
-    eng::sdl::DrawBatcher listed(eng::sdl::BlendSupport::of(renderer));
+    eng::sdl::DrawBatcher listed(backend.blendSupport());
     recorder.replay(listed);
     for (auto _ : state) {
       drawFrame(backend, recorder, listed);

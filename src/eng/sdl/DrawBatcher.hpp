@@ -36,6 +36,7 @@ class BlendSupport {
 class DrawBatcher : public RenderBackend {
  public:
   explicit DrawBatcher(BlendSupport support) : support_(support) {}
+  const BlendSupport& blendSupport() const { return support_; }
 
   void begin(int width, int height, const Color& clear) override;
   void draw(const DrawCommand& command) override;

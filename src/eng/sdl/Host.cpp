@@ -102,7 +102,7 @@ void Host::run() {
   // them: the draw of the listed frame (its uploads too) and the events come between two steps,
   // on this thread.
   Uint64 last = SDL_GetPerformanceCounter();
-  DrawBatcher listed(BlendSupport::of(renderer_));
+  DrawBatcher listed(backend_->blendSupport());
   bool listedReadsAlpha = false;
   FrameWorker worker([&] {
     const Uint64 now = SDL_GetPerformanceCounter();

@@ -37,6 +37,8 @@ class SdlRenderBackend : public RenderBackend {
   void end() override;
   // Draws a frame listed elsewhere (for this renderer's blend modes).
   void draw(const DrawBatcher& frame);
+  // The renderer's blend modes, as asked once when the backend was made.
+  const BlendSupport& blendSupport() const { return listed_.blendSupport(); }
 
   // What the last finished frame sent to the renderer (for the desktop timings).
   struct FrameCounts {

@@ -11,8 +11,9 @@ namespace {
 
 class DrawRecorderTest : public vantor::testing::GfxFixture {};
 
-// A frame listed on one thread is drawn by the window on another: what the replay hands on must be
-// the frame as the walk drew it, down to each draw's picture, vertices, blend and clip.
+// A recorded frame is handed to another backend (the window backend's benchmark replays one): what
+// the replay hands on must be the frame as the walk drew it, down to each draw's picture,
+// vertices, blend and clip.
 TEST_F(DrawRecorderTest, AReplayHandsOnTheFrameAsItWasDrawn) {
   display().setSize(64, 48);
   display().setClearColor({0.1, 0.2, 0.3, 1});

@@ -27,7 +27,7 @@ class HostTest : public vantor::testing::GfxFixture {
     if (hook_ >= 0) engine().removeStepHook(hook_);
     GfxFixture::TearDown();
   }
-  // Steps run `step` (its return: the step after which the window closes, counted from 1).
+  // Each step runs `step` with its number, counted from 1.
   void onStep(std::function<void(int)> step) {
     hook_ = engine().addStepHook([this, step = std::move(step)] { step(++steps_); });
   }

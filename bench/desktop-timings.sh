@@ -2,15 +2,20 @@
 # The desktop game's figures beside a bare SDL program's (bench/bare: a 768x1024 window, a vsync
 # renderer, one full-window texture), both in a release build under a virtual X display, taking
 # turns in one run: on a shared machine absolute times mean little, ratios taken side by side do.
+# Each program starts with the machine to itself (the other stopped), for its start-up figures and
+# the game's menu; then the two take turns a second at a time, one stopped (SIGSTOP) while the
+# other runs, for as long as the game plays: a drift in the machine's load meets both alike. (The
+# bare program against itself: 0.97-1.03 taking turns so, 0.92-1.10 one run after the other.)
 # Per run, and then min and median over the runs: all-thread CPU per frame (menu, play), main-thread
 # CPU per frame (play), the menu's frame rate, the peak resident memory and exec to the first
 # presented frame, each as a ratio to the bare program (memory and start also as a difference).
 # With --play the script clicks into an Arcade game after the menu and lets the game run there, as
 # a returning player (the first game's tutorial seen, so play is plain play).
-# Then the bare program runs once more as the floor: drawing over its picture as many sprites, in
-# as many batches from textures of their own, as the game's play frame did (the game reports both).
-# The floor's ratio to the bare program is what those draws alone cost any program here; the game's
-# ratio to the floor, what the game adds to them.
+# Then the bare program runs once more as the floor, taking turns with another bare program:
+# drawing over its picture as many sprites, in as many batches from textures of their own, as the
+# game's play frame did (the game reports both). The floor's ratio to the bare program is what
+# those draws alone cost any program here; the game's ratio to the floor, what the game adds to
+# them.
 #   bench/desktop-timings.sh [tilmora|drivona] [--play] [--runs N]
 #
 # Measured on the 15-core build machine (Xvfb, OpenGL on llvmpipe, load 1-7, --play, 5 runs):
@@ -88,63 +93,110 @@ sleep 1
 export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 unset SDL_VIDEODRIVER
 
-# Runs a program with the launch time, lets `drive` act on its window, closes it and prints its
-# timing lines.
-timed() {
-  local drive="$1" log data pid window
-  shift
-  log="$(mktemp)" data="$(mktemp -d)"
+# Starts a program with the launch time, its standard error going to the file $1 and its saved
+# games and settings to the fresh folder $2, and sets `pid`.
+launch() {
+  local log="$1" data="$2"
+  shift 2
   if [ "$play" = 1 ]; then
     mkdir -p "$data/Willowleap/${game^}"
     echo 'return { firstRun = false, showedTutorial = true, autoHint = true, animatedComets = true }' \
       >"$data/Willowleap/${game^}/state-data.sav"
   fi
-  # Each run starts afresh: saved games and settings go to a fresh folder.
   XDG_DATA_HOME="$data" VANTOR_TIMINGS="$(date +%s%N)" "$@" 2>"$log" &
   pid=$!
-  sleep 1
-  window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
-  "$drive" "$window"
+}
+# Closes a program (resumed first, so it can end) and prints its timing lines, named $3.
+finish() {
+  local pid="$1" log="$2" name="$3"
+  kill -CONT "$pid" 2>/dev/null || true
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  grep '^timing' "$log" || true
-  rm -rf "$log" "$data"
+  grep '^timing' "$log" | sed "s/^timing /$name /" || true
 }
-bare() { sleep 5; }
+# The bare program and the one measured take turns: $runner runs while $stopped is stopped.
+runner="" stopped=""
+turn() {
+  kill -STOP "$runner" 2>/dev/null || true
+  kill -CONT "$stopped" 2>/dev/null || true
+  local was="$runner"
+  runner="$stopped" stopped="$was"
+}
+# Lets the measured program run for $1 seconds and the bare program as long after it, a second at
+# a time, and gives the measured one its turn back.
+taking_turns() {
+  local left="$1"
+  while [ "$left" -gt 0 ]; do
+    sleep 1
+    turn
+    sleep 1
+    turn
+    left=$((left - 1))
+  done
+}
 game() {
   local window="$1" w h
-  sleep 3  # splash, then the menu's opening
+  sleep 3  # splash, then the menu's opening, the game alone: the menu's figures are its own
   if [ "$play" = 1 ]; then
     # Window pixels of a point of the 768x1024 layout.
     read -r w h < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
     at() { echo $(($1 * w / 768)) $(($2 * h / 1024)); }
     xdotool mousemove --window "$window" $(at 180 450) click 1  # the Arcade button
-    sleep 6  # the deal and "Get Ready!"
+    taking_turns 6  # the deal and "Get Ready!"
     # The mode's message stands over the board at every game's start: closed, as a player does.
     xdotool mousemove --window "$window" $(at 653 323) click 1
-    sleep 1
+    taking_turns 1
     # Drags between neighbouring cells (left to right), two a second: swaps, matches, misses.
-    for i in $(seq 40); do
-      r=$((RANDOM % 8)) c=$((RANDOM % 7))
-      xdotool mousemove --window "$window" $(at $((103 + 80 * c)) $((358 + 80 * r))) mousedown 1 \
-        mousemove --window "$window" $(at $((183 + 80 * c)) $((358 + 80 * r))) mouseup 1
-      sleep 0.5
+    for i in $(seq 20); do
+      for j in 1 2; do
+        r=$((RANDOM % 8)) c=$((RANDOM % 7))
+        xdotool mousemove --window "$window" $(at $((103 + 80 * c)) $((358 + 80 * r))) mousedown 1 \
+          mousemove --window "$window" $(at $((183 + 80 * c)) $((358 + 80 * r))) mouseup 1
+        sleep 0.5
+      done
+      turn
+      sleep 1
+      turn
     done
+  else
+    taking_turns 5
   fi
+}
+floor() { taking_turns 10; }
+# Runs the bare program and then the measured one (started alone, each measures its first frame
+# with the machine to itself), lets `drive` act on the measured one's window while the two take
+# turns, closes both and prints their timing lines, named $1 and $2.
+side_by_side() {
+  local bare_name="$1" name="$2" drive="$3" scratch bare_pid window
+  shift 3
+  scratch="$(mktemp -d)"
+  mkdir "$scratch/bare" "$scratch/measured"
+  launch "$scratch/bare.log" "$scratch/bare" "$build/bench/bare_sdl_window"
+  bare_pid=$pid
+  xdotool search --sync --onlyvisible --pid "$bare_pid" >/dev/null
+  sleep 1
+  kill -STOP "$bare_pid"
+  launch "$scratch/measured.log" "$scratch/measured" "$@"
+  runner=$pid stopped=$bare_pid
+  sleep 1
+  window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+  "$drive" "$window"
+  finish "$bare_pid" "$scratch/bare.log" "$bare_name"
+  finish "$pid" "$scratch/measured.log" "$name"
+  rm -rf "$scratch"
 }
 
 for run in $(seq "$runs"); do
   {
-    timed bare "$build/bench/bare_sdl_window" | sed 's/^timing /bare /'
-    lines="$(timed game "$build/apps/$game/$game" | sed 's/^timing /game /')"
+    lines="$(side_by_side bare game game "$build/apps/$game/$game")"
     echo "$lines"
     # The floor: the bare program drawing as many sprites in as many batches as the game's play
-    # frame did, beyond its own picture.
+    # frame did, beyond its own picture, taking turns with the bare program itself.
     read -r batches triangles < <(echo "$lines" |
-      awk '$2 == "draws-per-frame" && $3 == "scripts/game-scene" { printf "%.0f %.0f\n", $4, $6 }')
+      awk '$1 == "game" && $2 == "draws-per-frame" && $3 == "scripts/game-scene" { printf "%.0f %.0f\n", $4, $6 }')
     if [ -n "${batches:-}" ] && [ "$batches" -gt 1 ]; then
-      timed bare "$build/bench/bare_sdl_window" --sprites $(((triangles - 2) / 2)) \
-        --batches $((batches - 1)) | sed 's/^timing /floor /'
+      side_by_side floorbare floor floor "$build/bench/bare_sdl_window" \
+        --sprites $(((triangles - 2) / 2)) --batches $((batches - 1))
     fi
   } | awk -v run="$run" '
     # Figures by the names the script prints: bare.<line>, game.<line>[.<scene>].
@@ -164,8 +216,12 @@ for run in $(seq "$runs"); do
       ratio("all-thread-cpu/frame-menu-x", "game.all-cpu-per-frame-ms.menu", "bare.all-cpu-per-frame-ms.bare")
       ratio("all-thread-cpu/frame-play-x", "game.all-cpu-per-frame-ms.play", "bare.all-cpu-per-frame-ms.bare")
       ratio("main-thread-cpu/frame-play-x", "game.cpu-per-frame-ms.play", "bare.cpu-per-frame-ms.bare")
-      ratio("floor-main-thread-cpu/frame-x", "floor.cpu-per-frame-ms.bare", "bare.cpu-per-frame-ms.bare")
-      ratio("main-thread-cpu/frame-play-over-floor-x", "game.cpu-per-frame-ms.play", "floor.cpu-per-frame-ms.bare")
+      ratio("floor-main-thread-cpu/frame-x", "floor.cpu-per-frame-ms.bare", "floorbare.cpu-per-frame-ms.bare")
+      # The game over the floor, each against the bare program it took turns with.
+      g = "game.cpu-per-frame-ms.play"; f = "floor.cpu-per-frame-ms.bare"
+      gb = "bare.cpu-per-frame-ms.bare"; fb = "floorbare.cpu-per-frame-ms.bare"
+      if ((g in v) && (f in v) && v[gb] > 0 && v[fb] > 0 && v[f] > 0)
+        printf "main-thread-cpu/frame-play-over-floor-x %d %.2f\n", run, (v[g] / v[gb]) / (v[f] / v[fb])
       ratio("fps-menu-x", "game.fps.menu", "bare.fps.bare")
       ratio("peak-rss-x", "game.peak-rss-mib", "bare.peak-rss-mib")
       diff("peak-rss-over-bare-mib", "game.peak-rss-mib", "bare.peak-rss-mib")

@@ -1,5 +1,6 @@
 #include "common/FrameFigures.hpp"
 
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -8,6 +9,13 @@
 #include <ctime>
 
 namespace {
+
+// Set when the program resumes from a stop.
+volatile sig_atomic_t resumed = 0;
+
+void onContinue(int) {
+  resumed = 1;
+}
 
 double clockMs(clockid_t clock) {
   timespec t{};
@@ -23,6 +31,11 @@ std::optional<FrameFigures> FrameFigures::fromEnvironment() {
   char* end = nullptr;
   const long long ns = std::strtoll(text, &end, 10);
   if (*end != '\0' || ns <= 0) return std::nullopt;
+  struct sigaction action {};
+  action.sa_handler = onContinue;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGCONT, &action, nullptr);
   return FrameFigures(ns);
 }
 
@@ -48,10 +61,14 @@ void FrameFigures::frame(const std::string& name, int batches, int triangles) {
     ++t.frames;
     t.mainCpuMs += main - lastMainMs_;
     t.allCpuMs += all - lastAllMs_;
-    t.wallMs += wall - lastWallMs_;
+    if (!resumed) {
+      t.wallMs += wall - lastWallMs_;
+      ++t.timedFrames;
+    }
     t.batches += batches;
     t.triangles += triangles;
   }
+  resumed = 0;
   lastMainMs_ = main;
   lastAllMs_ = all;
   lastWallMs_ = wall;
@@ -65,7 +82,7 @@ void FrameFigures::report() const {
     std::fprintf(stderr, "timing all-cpu-per-frame-ms %s %.3f\n", name.c_str(),
                  t.allCpuMs / t.frames);
     std::fprintf(stderr, "timing fps %s %.1f\n", name.c_str(),
-                 t.wallMs > 0 ? t.frames * 1e3 / t.wallMs : 0.0);
+                 t.wallMs > 0 ? t.timedFrames * 1e3 / t.wallMs : 0.0);
     if (t.batches > 0)
       std::fprintf(stderr, "timing draws-per-frame %s %.1f batches %.1f triangles\n", name.c_str(),
                    double(t.batches) / t.frames, double(t.triangles) / t.frames);

@@ -6,6 +6,9 @@
 // time spent there and, where the caller counts them, the batches and triangles it drew; and at the
 // end the peak resident memory. Depends on nothing but the C library, so a bare SDL program prints
 // the same lines as the game. Lines go to standard error.
+// The script lets two programs take turns by stopping one (SIGSTOP) while the other runs: a frame
+// the program was stopped in counts its CPU time (none accrues while stopped) but not its wall
+// time, which the stop would stretch, so the frame rate is that of the frames shown running.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,6 +36,7 @@ class FrameFigures {
     double mainCpuMs = 0;
     double allCpuMs = 0;
     double wallMs = 0;
+    long timedFrames = 0;  // the frames the wall time is of (none the program was stopped in)
     long batches = 0, triangles = 0;
   };
   int64_t launchNs_;

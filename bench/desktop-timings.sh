@@ -202,7 +202,8 @@ for run in $(seq "$runs"); do
     # Figures by the names the script prints: bare.<line>, game.<line>[.<scene>].
     $2 == "first-frame-ms" || $2 == "peak-rss-mib" { v[$1 "." $2] = $3 }
     $2 == "draws-per-frame" && $3 == "scripts/game-scene" { v[$1 ".batches.play"] = $4; v[$1 ".triangles.play"] = $6 }
-    $2 == "cpu-per-frame-ms" || $2 == "all-cpu-per-frame-ms" || $2 == "fps" {
+    $2 == "repeated-frames" && $3 == "scripts/game-scene" && $6 > 0 { v[$1 ".repeated-share.play"] = $4 / $6 }
+    $2 == "cpu-per-frame-ms" || $2 == "all-cpu-per-frame-ms" || $2 == "fps" || $2 == "cpu-per-drawn-frame-ms" {
       scene = $3 == "scripts/menu-scene" ? "menu" : $3 == "scripts/game-scene" ? "play" : $3
       v[$1 "." $2 "." scene] = $4
     }
@@ -216,6 +217,10 @@ for run in $(seq "$runs"); do
       ratio("all-thread-cpu/frame-menu-x", "game.all-cpu-per-frame-ms.menu", "bare.all-cpu-per-frame-ms.bare")
       ratio("all-thread-cpu/frame-play-x", "game.all-cpu-per-frame-ms.play", "bare.all-cpu-per-frame-ms.bare")
       ratio("main-thread-cpu/frame-play-x", "game.cpu-per-frame-ms.play", "bare.cpu-per-frame-ms.bare")
+      # Of the frames in play, the share that repeated the one on screen and was left standing;
+      # and the main thread's cost of the frames drawn, alone.
+      if ("game.repeated-share.play" in v) printf "repeated-frames-play-share %d %.2f\n", run, v["game.repeated-share.play"]
+      ratio("main-thread-cpu/drawn-frame-play-x", "game.cpu-per-drawn-frame-ms.play", "bare.cpu-per-frame-ms.bare")
       ratio("floor-main-thread-cpu/frame-x", "floor.cpu-per-frame-ms.bare", "floorbare.cpu-per-frame-ms.bare")
       # The game over the floor, each against the bare program it took turns with.
       g = "game.cpu-per-frame-ms.play"; f = "floor.cpu-per-frame-ms.bare"

@@ -114,7 +114,7 @@ int runDesktopGame(const char* engineType, const char* gameName) {
     host.setPresentHandler([&timings, &host] {
       if (!timings) return;
       const auto drawn = host.lastFrameCounts();
-      timings->framePresented(drawn.batches, drawn.triangles);
+      timings->framePresented(drawn.batches, drawn.triangles, host.lastFrameRepeated());
     });
     host.run();
     if (timings) timings->report();

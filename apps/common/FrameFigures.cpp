@@ -44,7 +44,7 @@ double FrameFigures::msSinceLaunch() const {
   return (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - launchNs_) / 1e6;
 }
 
-void FrameFigures::frame(const std::string& name, int batches, int triangles) {
+void FrameFigures::frame(const std::string& name, int batches, int triangles, bool repeated) {
   if (!firstFrameSeen_) {
     firstFrameSeen_ = true;
     std::fprintf(stderr, "timing first-frame-ms %.1f\n", msSinceLaunch());
@@ -60,6 +60,10 @@ void FrameFigures::frame(const std::string& name, int batches, int triangles) {
     Totals& t = *current_;
     ++t.frames;
     t.mainCpuMs += main - lastMainMs_;
+    if (repeated) {
+      ++t.repeated;
+      t.repeatedMainCpuMs += main - lastMainMs_;
+    }
     t.allCpuMs += all - lastAllMs_;
     if (!resumed) {
       t.wallMs += wall - lastWallMs_;
@@ -83,6 +87,11 @@ void FrameFigures::report() const {
                  t.allCpuMs / t.frames);
     std::fprintf(stderr, "timing fps %s %.1f\n", name.c_str(),
                  t.wallMs > 0 ? t.timedFrames * 1e3 / t.wallMs : 0.0);
+    if (t.frames > t.repeated)
+      std::fprintf(stderr, "timing cpu-per-drawn-frame-ms %s %.3f\n", name.c_str(),
+                   (t.mainCpuMs - t.repeatedMainCpuMs) / double(t.frames - t.repeated));
+    std::fprintf(stderr, "timing repeated-frames %s %ld of %ld\n", name.c_str(), t.repeated,
+                 t.frames);
     if (t.batches > 0)
       std::fprintf(stderr, "timing draws-per-frame %s %.1f batches %.1f triangles\n", name.c_str(),
                    double(t.batches) / t.frames, double(t.triangles) / t.frames);

@@ -23,8 +23,9 @@ class FrameFigures {
   double msSinceLaunch() const;
 
   // After each presented frame, under the name the frame belongs to, with what it drew when
-  // counted.
-  void frame(const std::string& name, int batches = 0, int triangles = 0);
+  // counted. A repeated frame left the last picture on screen rather than drawing it again: it
+  // counts as a frame shown, and its cost is also reported apart.
+  void frame(const std::string& name, int batches = 0, int triangles = 0, bool repeated = false);
   // One line per name, then the peak resident memory.
   void report() const;
 
@@ -37,6 +38,8 @@ class FrameFigures {
     double allCpuMs = 0;
     double wallMs = 0;
     long timedFrames = 0;  // the frames the wall time is of (none the program was stopped in)
+    long repeated = 0;
+    double repeatedMainCpuMs = 0;
     long batches = 0, triangles = 0;
   };
   int64_t launchNs_;

@@ -18,8 +18,8 @@ void StartTimings::frameListed() {
   listedSettled_ = !scenes.isTransitioning();
 }
 
-void StartTimings::framePresented(int batches, int triangles) {
-  figures_.frame(listedScene_, batches, triangles);
+void StartTimings::framePresented(int batches, int triangles, bool repeated) {
+  figures_.frame(listedScene_, batches, triangles, repeated);
   if (!menuSeen_ && listedScene_ == shell::MENU_SCENE && listedSettled_) {
     menuSeen_ = true;
     std::fprintf(stderr, "timing menu-frame-ms %.1f\n", figures_.msSinceLaunch());

@@ -14,9 +14,10 @@ class StartTimings {
 
   // Once a frame's draws are listed, while the game may be read: notes its top scene.
   void frameListed();
-  // After that frame was presented, with the batches and triangles it drew. The next frame's step
-  // may run meanwhile, so the game is not read here.
-  void framePresented(int batches, int triangles);
+  // After that frame was presented, with the batches and triangles it drew (those of the picture
+  // it left on screen when it repeated the frame before). The next frame's step may run meanwhile,
+  // so the game is not read here.
+  void framePresented(int batches, int triangles, bool repeated);
   // Prints the summary.
   void report() const { figures_.report(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "eng/core/Log.hpp"
@@ -221,6 +222,31 @@ void DrawBatcher::draw(const DrawCommand& cmd) {
     backdrop_.revision = cmd.texture->revision();
     backdrop_.vertices = cmd.vertices;
   }
+}
+
+void DrawBatcher::end() {
+  // A picture written while the frame was listed (a glyph drawn for the first time) goes up as it
+  // stands now.
+  for (size_t i = 0; i < waiting_; ++i) {
+    Batch& batch = pending_[i].batch;
+    batch.revision = batch.texture ? batch.texture->revision() : 0;
+  }
+}
+
+bool DrawBatcher::repeats(const DrawBatcher& before) const {
+  if (!SDL_RectEquals(&frame_, &before.frame_) ||
+      std::memcmp(&clear_, &before.clear_, sizeof clear_) != 0 || waiting_ != before.waiting_ ||
+      hasBackdrop_ != before.hasBackdrop_)
+    return false;
+  for (size_t i = 0; i < waiting_; ++i) {
+    const Batch &now = pending_[i].batch, &then = before.pending_[i].batch;
+    if (now.texture != then.texture || now.revision != then.revision || now.blend != then.blend ||
+        now.vertices.size() != then.vertices.size() ||
+        std::memcmp(now.vertices.data(), then.vertices.data(),
+                    now.vertices.size() * sizeof(SDL_Vertex)) != 0)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace eng::sdl

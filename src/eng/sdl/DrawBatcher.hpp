@@ -40,13 +40,14 @@ class DrawBatcher : public RenderBackend {
 
   void begin(int width, int height, const Color& clear) override;
   void draw(const DrawCommand& command) override;
-  void end() override {}
+  void end() override;
 
   // One call of the frame, in order.
   struct Batch {
     std::shared_ptr<Texture> texture;  // null: plain colour
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     std::vector<SDL_Vertex> vertices;  // empty when its draws were cut away whole
+    uint64_t revision = 0;             // of the picture, as the frame ended
   };
   size_t batchCount() const { return waiting_; }
   const Batch& batch(size_t i) const { return pending_[i].batch; }
@@ -59,6 +60,12 @@ class DrawBatcher : public RenderBackend {
     std::vector<Vertex> vertices;  // as the command gave them
   };
   const Backdrop* backdrop() const { return hasBackdrop_ ? &backdrop_ : nullptr; }
+
+  // Whether this frame draws exactly what `before` drew: the same size and clear colour, and the
+  // same calls, of the same pictures at the same revisions, with the same vertices. Its pixels are
+  // then those already shown. `before` holds its pictures, so no other picture can be at one of
+  // theirs.
+  bool repeats(const DrawBatcher& before) const;
 
   int width() const { return frame_.w; }
   int height() const { return frame_.h; }

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <thread>
+
 #include "eng/core/Engine.hpp"
 #include "eng/core/FrameWorker.hpp"
 #include "eng/gfx/Display.hpp"
@@ -72,11 +74,25 @@ void Host::handle(const SDL_Event& e) {
   } else if (e.type == SDL_WINDOWEVENT) {
     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && onMinimise_) onMinimise_(true);
     if (e.window.event == SDL_WINDOWEVENT_RESTORED && onMinimise_) onMinimise_(false);
+    // The window's pixels may be gone or stale: a frame that repeats the last is drawn anyway.
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        redraw_ = true;
+        break;
+      default:
+        break;
+    }
   } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
     // Uploaded textures may be lost: start over with a fresh backend (textures that dropped their
     // pixels read them again from their files).
     backend_ =
         std::make_unique<SdlRenderBackend>(renderer_, SdlRenderBackend::Pixels::DropOnceUploaded);
+    redraw_ = true;
   }
 }
 
@@ -102,36 +118,71 @@ void Host::run() {
   // them: the draw of the listed frame (its uploads too) and the events come between two steps,
   // on this thread.
   Uint64 last = SDL_GetPerformanceCounter();
-  DrawBatcher listed(backend_->blendSupport());
-  bool listedReadsAlpha = false;
+  // Two listings take turns, so the one on screen stays whole for the next to be compared with.
+  DrawBatcher listings[2] = {DrawBatcher(backend_->blendSupport()),
+                             DrawBatcher(backend_->blendSupport())};
+  DrawBatcher* listing = &listings[0];
+  const DrawBatcher* shown = nullptr;  // as the frame on screen was listed
+  bool listedReadsAlpha = false, listedRepeats = false;
   FrameWorker worker([&] {
     const Uint64 now = SDL_GetPerformanceCounter();
     Engine::get().advance(static_cast<double>(now - last) / freq);
     last = now;
-    listedReadsAlpha = eng::renderFrame(Display::get(), listed);
+    listedReadsAlpha = eng::renderFrame(Display::get(), *listing);
+    listedRepeats = shown && listing->repeats(*shown);
   });
   // Made once: a function made each frame would allocate for what it holds.
   const std::function<SDL_Texture*()> target = [this] { return alphaTarget(); };
   const FrameDraw drawListed = [&] {
-    backend_->draw(listed);
+    backend_->draw(*listing);
     return listedReadsAlpha;
   };
+  using Clock = std::chrono::steady_clock;
+  const std::chrono::nanoseconds period = refreshPeriod();
+  Clock::time_point lastRefresh = Clock::now();
+  bool standing = false;  // the last frame was left on screen
   worker.start();
   while (running_) {
     worker.wait();
     if (onFrameReady_) onFrameReady_();
-    // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
-    drawShownFrame(renderer_, target, readsAlpha_, drawListed);
+    lastRepeated_ = listedRepeats && listedReadsAlpha == readsAlpha_ && !redraw_;
+    if (!lastRepeated_) {
+      // Only a frame that blends by the target's alpha pays for the RGBA target and its copy.
+      drawShownFrame(renderer_, target, readsAlpha_, drawListed);
+      shown = listing;
+      listing = listing == &listings[0] ? &listings[1] : &listings[0];
+      redraw_ = false;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
       handle(e);
     if (!running_) break;
     worker.start();
-    SDL_RenderPresent(renderer_);
+    // While the picture stands the frames keep to the refresh on a clock of their own; the first
+    // frame drawn after it waits its turn too, or it would come early.
+    if (lastRepeated_ || standing) {
+      const Clock::time_point next = lastRefresh + period;
+      std::this_thread::sleep_until(next);
+      const Clock::time_point now = Clock::now();
+      lastRefresh = now - next > period ? now : next;
+    }
+    standing = lastRepeated_;
+    if (!lastRepeated_) {
+      SDL_RenderPresent(renderer_);
+      lastRefresh = Clock::now();
+    }
     if (onPresent_) onPresent_();
     // Without vsync (or while hidden) the loop would spin: yield a little.
     if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_Delay(vsync_ ? 10 : 1);
   }
+}
+
+std::chrono::nanoseconds Host::refreshPeriod() const {
+  SDL_DisplayMode mode{};
+  const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : 60;
+  return std::chrono::nanoseconds(1'000'000'000 / hz);
 }
 
 }  // namespace eng::sdl

@@ -4,9 +4,12 @@
 // The steps and the walk over the scene run on a thread of their own, beside the present of the
 // frame before; every handler below runs on the caller's thread, and all but the present handler
 // never beside a step. Input code receives every SDL event through the event handler.
+// A frame that would draw exactly what the window shows is not drawn again: the window keeps its
+// picture until the next refresh, as a still board or menu needs no work from the renderer.
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +56,8 @@ class Host {
   SdlRenderBackend::FrameCounts lastFrameCounts() const {
     return backend_ ? backend_->lastFrame() : SdlRenderBackend::FrameCounts{};
   }
+  // The last frame repeated the one before it: it was left on screen, not drawn or presented.
+  bool lastFrameRepeated() const { return lastRepeated_; }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -61,6 +66,8 @@ class Host {
   void handle(const SDL_Event& e);
   // The RGBA target of the logical size, made on first need; null where targets are unsupported.
   SDL_Texture* alphaTarget();
+  // The time of one refresh of the window's display.
+  std::chrono::nanoseconds refreshPeriod() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -72,6 +79,8 @@ class Host {
   bool vsync_ = false;
   bool targetUnsupported_ = false;
   bool readsAlpha_ = false;  // the last frame read the target's alpha
+  bool redraw_ = false;      // the window's picture must be drawn afresh (it was exposed, resized)
+  bool lastRepeated_ = false;
   std::function<void(const SDL_Event&)> onEvent_;
   std::function<void()> onQuit_;
   std::function<void(bool)> onMinimise_;

@@ -182,6 +182,7 @@ void SdlRenderBackend::draw(const DrawCommand& cmd) {
 }
 
 void SdlRenderBackend::end() {
+  listed_.end();
   draw(listed_);
 }
 

@@ -5,9 +5,12 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "eng/gfx/QuadDeck.hpp"
+#include "eng/gfx/Texture.hpp"
 #include "support/GfxFixture.hpp"
 #include "support/OffscreenVideo.hpp"
 
@@ -21,7 +24,7 @@ class HostTest : public vantor::testing::GfxFixture {
     GfxFixture::SetUp();
     if (auto why = video_.start(); !why.empty()) GTEST_SKIP() << why;
     if (auto error = host_.open({"host", 48, 32, 48, 32})) GTEST_SKIP() << *error;
-    addLayer();
+    layer_ = addLayer();
   }
   void TearDown() override {
     if (hook_ >= 0) engine().removeStepHook(hook_);
@@ -39,6 +42,7 @@ class HostTest : public vantor::testing::GfxFixture {
 
   vantor::testing::OffscreenVideo video_;  // outlives the host's window
   eng::sdl::Host host_;
+  std::shared_ptr<eng::Layer> layer_;
   int hook_ = -1;
   int steps_ = 0;
 };
@@ -88,6 +92,74 @@ TEST_F(HostTest, AFaultInAStepEndsTheLoopOnTheCallersThread) {
     EXPECT_STREQ(e.what(), "the board went missing");
   }
   EXPECT_EQ(steps_, 3);
+}
+
+// A frame that lists what the window shows is left standing; a change in the scene, or a window
+// event that may have spoilt the picture, has the next frame drawn.
+TEST_F(HostTest, AFrameThatRepeatsTheShownOneIsLeftStandingUntilSomethingChanges) {
+  // Translucent, so that no write makes it opaque or not and so changes its blend.
+  auto picture = eng::Texture::fromPixels(2, 2, std::vector<uint8_t>(16, 128));
+  auto deck = eng::QuadDeck::make();
+  deck->setTexture(picture);
+  deck->setRect({-10, -10, 10, 10});
+  auto prop = eng::Prop::make();
+  prop->setDeck(deck);
+  layer_->insertProp(prop);
+  constexpr int kMove = 6, kExpose = 12, kRepaint = 18, kLast = 24;
+  const uint32_t window = SDL_GetWindowID(host_.window());
+  onStep([&](int n) {
+    if (n == kMove) prop->setLoc(3, 0);
+    if (n == kRepaint) {
+      const uint8_t red[4] = {255, 0, 0, 128};
+      picture->writePixels(0, 0, 1, 1, red);
+    }
+    SDL_Event e{};
+    e.type = n == kLast ? SDL_QUIT : SDL_WINDOWEVENT;
+    e.window.windowID = window;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    if (n == kExpose || n == kLast) SDL_PushEvent(&e);
+  });
+  // Per frame: the steps taken when it was listed, whether the window had an event of its own since
+  // the frame before, and whether the frame was left standing.
+  struct Frame {
+    int steps = 0;
+    bool windowEvent = false, exposed = false;
+    std::optional<bool> repeated;  // none for the last, which the quit leaves unpresented
+  };
+  std::vector<Frame> frames;
+  bool windowEvent = false, exposed = false;
+  host_.setEventHandler([&](const SDL_Event& e) {
+    windowEvent = windowEvent || e.type == SDL_WINDOWEVENT;
+    exposed = exposed || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED);
+  });
+  host_.setFrameReadyHandler([&] {
+    frames.push_back(
+        {steps_, std::exchange(windowEvent, false), std::exchange(exposed, false), std::nullopt});
+  });
+  host_.setPresentHandler([&] { frames.back().repeated = host_.lastFrameRepeated(); });
+  host_.run();
+  ASSERT_GE(frames.size(), 4u);
+  const auto changedBy = [&](size_t i) {
+    for (int step : {kMove, kRepaint})
+      if (frames[i - 1].steps < step && step <= frames[i].steps) return true;
+    return false;
+  };
+  frames.pop_back();
+  EXPECT_EQ(frames[0].repeated, false);
+  int drawn = 0;
+  for (size_t i = 1; i < frames.size(); ++i) {
+    ASSERT_TRUE(frames[i].repeated.has_value());
+    drawn += !*frames[i].repeated;
+    // A frame is drawn for a reason, and every reason draws one.
+    if (!*frames[i].repeated) {
+      EXPECT_TRUE(changedBy(i) || frames[i].windowEvent) << "frame " << i;
+    }
+    if (changedBy(i) || frames[i].exposed) {
+      EXPECT_FALSE(*frames[i].repeated) << "frame " << i;
+    }
+  }
+  EXPECT_GE(drawn, 3);
+  EXPECT_LT(drawn, static_cast<int>(frames.size()) / 2) << "the still frames were drawn again";
 }
 
 }  // namespace

@@ -27,19 +27,28 @@
 #   peak RSS in play        125.1-125.7 MiB against the bare program's 104.8-105.2. The peak is
 #                           the first frame of the mode's message, while its atlas decodes (a
 #                           lossless WebP needs libwebp's whole-image buffer beside ours).
-#   main-thread CPU/frame   play 0.60-0.70 ms against the bare program's 0.38-0.60 (measured on a
-#                           slower day than the lines above). The steps, the walk over the scene
-#                           and the batching of its draws into the renderer's calls run on a
-#                           thread of their own, beside the present of the frame before: the main
-#                           thread uploads new pictures, hands the finished calls to the
-#                           renderer, polls the events and presents. The floor (the bare program
-#                           drawing the play frame's ~65-80 sprites in 5-8 batches) is 0.88-1.70
-#                           times the bare program, the spread of this machine's noise, and the
-#                           game 0.88-1.02 times the floor at the median: on llvmpipe each
-#                           sprite costs the main thread ~0.8 us (its triangles' setup and
-#                           binning) and each change of texture ~12 us, whoever draws them. What
-#                           the game adds to the floor is the wake of the other thread and the
-#                           uploads' bookkeeping. Batching on the other thread took 3-11 % off the
+#   main-thread CPU/frame   play 0.78-0.98 times the bare program's for Tilmora, 0.91-1.22 for
+#                           Drivona (taking turns; the menu's frame rate 0.95-0.99 times the
+#                           bare program's 63 fps, as a frame left standing keeps to the display's
+#                           60 Hz). A frame that would draw just what the window
+#                           shows is left standing till the next refresh: 29-41 % of Tilmora's
+#                           play frames, 16-38 % of Drivona's (its special pieces sparkle all the
+#                           while), each costing the main thread 0.1-0.25 ms (its sleep and wake,
+#                           the event poll) against 0.8-0.95 ms for a frame drawn. The frames
+#                           drawn cost 1.18-1.28 and 1.30-1.41 times the bare program's. The
+#                           steps, the walk over the scene and the batching of its draws into the
+#                           renderer's calls run on a thread of their own, beside the present of
+#                           the frame before: the main thread uploads new pictures, hands the
+#                           finished calls to the renderer, polls the events and presents. The
+#                           floor (the bare program drawing the play frame's ~70-85 sprites in 5-9
+#                           batches) is 1.17-1.23 times the bare program for Tilmora's frame,
+#                           1.26-1.30 for Drivona's, and the frames the game draws 0.99-1.10 times
+#                           the floor: on llvmpipe each sprite costs the main thread ~0.8 us (its
+#                           triangles' setup and binning) and each change of texture ~12 us,
+#                           whoever draws them. What the game adds to the floor is the wake of the
+#                           other thread and the uploads' bookkeeping. (One run after the other
+#                           rather than by turns, the floor alone ranged 0.88-1.70.) Batching on
+#                           the other thread took 3-11 % off the
 #                           main thread (against the build before it, taking turns); the steps
 #                           and the walk leaving it before that took 8-14 % (split in one
 #                           process, taking turns every second). Before that, sampled by perf,
@@ -173,6 +182,9 @@ side_by_side() {
   mkdir "$scratch/bare" "$scratch/measured"
   launch "$scratch/bare.log" "$scratch/bare" "$build/bench/bare_sdl_window"
   bare_pid=$pid
+  # Not searched for at once: SDL opens and closes a window of its own while it starts, and a
+  # search that meets it as it goes fails.
+  sleep 1
   xdotool search --sync --onlyvisible --pid "$bare_pid" >/dev/null
   sleep 1
   kill -STOP "$bare_pid"
@@ -218,15 +230,16 @@ for run in $(seq "$runs"); do
       ratio("all-thread-cpu/frame-play-x", "game.all-cpu-per-frame-ms.play", "bare.all-cpu-per-frame-ms.bare")
       ratio("main-thread-cpu/frame-play-x", "game.cpu-per-frame-ms.play", "bare.cpu-per-frame-ms.bare")
       # Of the frames in play, the share that repeated the one on screen and was left standing;
-      # and the main thread's cost of the frames drawn, alone.
+      # and what the main thread spent on the frames drawn, alone.
       if ("game.repeated-share.play" in v) printf "repeated-frames-play-share %d %.2f\n", run, v["game.repeated-share.play"]
       ratio("main-thread-cpu/drawn-frame-play-x", "game.cpu-per-drawn-frame-ms.play", "bare.cpu-per-frame-ms.bare")
       ratio("floor-main-thread-cpu/frame-x", "floor.cpu-per-frame-ms.bare", "floorbare.cpu-per-frame-ms.bare")
-      # The game over the floor, each against the bare program it took turns with.
-      g = "game.cpu-per-frame-ms.play"; f = "floor.cpu-per-frame-ms.bare"
+      # The game over the floor, each against the bare program it took turns with: the frames the
+      # game drew, as the floor draws every frame.
+      g = "game.cpu-per-drawn-frame-ms.play"; f = "floor.cpu-per-frame-ms.bare"
       gb = "bare.cpu-per-frame-ms.bare"; fb = "floorbare.cpu-per-frame-ms.bare"
       if ((g in v) && (f in v) && v[gb] > 0 && v[fb] > 0 && v[f] > 0)
-        printf "main-thread-cpu/frame-play-over-floor-x %d %.2f\n", run, (v[g] / v[gb]) / (v[f] / v[fb])
+        printf "main-thread-cpu/drawn-frame-play-over-floor-x %d %.2f\n", run, (v[g] / v[gb]) / (v[f] / v[fb])
       ratio("fps-menu-x", "game.fps.menu", "bare.fps.bare")
       ratio("peak-rss-x", "game.peak-rss-mib", "bare.peak-rss-mib")
       diff("peak-rss-over-bare-mib", "game.peak-rss-mib", "bare.peak-rss-mib")

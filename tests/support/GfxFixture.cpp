@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "eng/gfx/QuadDeck.hpp"
 #include "eng/gfx/Renderer.hpp"
 #include "eng/headless/SoftwareRenderer.hpp"
 
@@ -26,6 +27,18 @@ std::shared_ptr<eng::Layer> GfxFixture::addLayer() {
   list.push_back(layer);
   display().setRenderList(list);
   return layer;
+}
+
+std::shared_ptr<eng::Prop> GfxFixture::addSprite(eng::Layer& layer,
+                                                 std::shared_ptr<eng::Texture> picture,
+                                                 const eng::Rect& rect) {
+  auto deck = eng::QuadDeck::make();
+  deck->setTexture(std::move(picture));
+  deck->setRect(rect);
+  auto prop = eng::Prop::make();
+  prop->setDeck(deck);
+  layer.insertProp(prop);
+  return prop;
 }
 
 const eng::headless::DrawRecorder& GfxFixture::recordFrame() {

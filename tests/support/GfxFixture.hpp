@@ -8,6 +8,10 @@
 
 #include "eng/core/Engine.hpp"
 #include "eng/gfx/Display.hpp"
+#include "eng/gfx/Geometry.hpp"
+#include "eng/gfx/Layer.hpp"
+#include "eng/gfx/Prop.hpp"
+#include "eng/gfx/Texture.hpp"
 #include "eng/headless/DrawRecorder.hpp"
 
 namespace vantor::testing {
@@ -20,6 +24,10 @@ class GfxFixture : public ::testing::Test {
   eng::Display& display() { return eng::Display::get(); }
   // A layer of the display's size (world = pixels, origin at the centre) added to the render list.
   std::shared_ptr<eng::Layer> addLayer();
+  // A prop showing `picture` over `rect` (model coordinates), added to `layer`.
+  static std::shared_ptr<eng::Prop> addSprite(eng::Layer& layer,
+                                              std::shared_ptr<eng::Texture> picture,
+                                              const eng::Rect& rect);
   // Draws the display once into the recorder and returns it.
   const eng::headless::DrawRecorder& recordFrame();
   // Renders the display to tempDir()/name; returns the path (empty on failure).

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "eng/gfx/QuadDeck.hpp"
 #include "eng/gfx/Texture.hpp"
 #include "support/GfxFixture.hpp"
 #include "support/OffscreenVideo.hpp"
@@ -99,12 +98,7 @@ TEST_F(HostTest, AFaultInAStepEndsTheLoopOnTheCallersThread) {
 TEST_F(HostTest, AFrameThatRepeatsTheShownOneIsLeftStandingUntilSomethingChanges) {
   // Translucent, so that no write makes it opaque or not and so changes its blend.
   auto picture = eng::Texture::fromPixels(2, 2, std::vector<uint8_t>(16, 128));
-  auto deck = eng::QuadDeck::make();
-  deck->setTexture(picture);
-  deck->setRect({-10, -10, 10, 10});
-  auto prop = eng::Prop::make();
-  prop->setDeck(deck);
-  layer_->insertProp(prop);
+  auto prop = addSprite(*layer_, picture, {-10, -10, 10, 10});
   constexpr int kMove = 6, kExpose = 12, kRepaint = 18, kLast = 24;
   const uint32_t window = SDL_GetWindowID(host_.window());
   onStep([&](int n) {

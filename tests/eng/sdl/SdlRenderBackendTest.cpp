@@ -89,13 +89,7 @@ class SdlRenderBackendTest : public vantor::testing::GfxFixture {
   }
   // A sprite over the whole 40 x 20 display.
   std::shared_ptr<eng::Prop> show(const std::shared_ptr<eng::Texture>& tex) {
-    auto deck = eng::QuadDeck::make();
-    deck->setTexture(tex);
-    deck->setRect({-20, -10, 20, 10});
-    auto p = eng::Prop::make();
-    p->setDeck(deck);
-    layer->insertProp(p);
-    return p;
+    return addSprite(*layer, tex, {-20, -10, 20, 10});
   }
   void SetUp() override {
     GfxFixture::SetUp();

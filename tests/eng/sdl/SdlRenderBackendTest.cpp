@@ -35,6 +35,7 @@ class UploadingBackend {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     backend_ = std::make_unique<SdlRenderBackend>(renderer_, pixels);
+    listed_ = eng::sdl::DrawBatcher(backend_->blendSupport());
   }
   ~UploadingBackend() {
     backend_.reset();
@@ -71,7 +72,8 @@ class UploadingBackend {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderBackend> backend_;
-  eng::sdl::DrawBatcher listed_{eng::sdl::BlendSupport::of(renderer_)};
+  // Listed for the backend's renderer once it exists.
+  eng::sdl::DrawBatcher listed_{eng::sdl::BlendSupport::all()};
 };
 
 class SdlRenderBackendTest : public vantor::testing::GfxFixture {
